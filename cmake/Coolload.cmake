@@ -1,0 +1,33 @@
+# Each folder is one target whose sources are the folder's own files, so that adding a file needs no
+# edit here. The link list of a target names the folders below it that it uses.
+
+# coolload_library(NAME <target> KIND <STATIC|SHARED> [PUBLIC_LINKS ...] [PRIVATE_LINKS ...])
+function(coolload_library)
+    cmake_parse_arguments(ARG "" "NAME;KIND" "PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        add_library(${ARG_NAME} INTERFACE)
+        target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${ARG_NAME} INTERFACE ${ARG_PUBLIC_LINKS})
+        return()
+    endif()
+    add_library(${ARG_NAME} ${ARG_KIND} ${sources})
+    target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+endfunction()
+
+# coolload_tests(NAME <target> LINKS ...): one test program of every test source below the folder.
+function(coolload_tests)
+    cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${ARG_NAME} ${sources})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} coolload_testmain GTest::gmock)
+    target_compile_definitions(${ARG_NAME} PRIVATE COOLLOAD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                   COOLLOAD_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

@@ -16,18 +16,21 @@ constexpr std::array<std::pair<ResultCode, const char*>, 23> kTexts{{
     {ResultCode::NoCapacity, "Die Dichte oder Kapazität einer Hüllfläche geht gegen Null."},
     {ResultCode::PartialCapacity, "Teilweise fehlende Bauteilkapazitäten."},
     {ResultCode::UndefinedCoefficients, "Wärmeübergangskoeffizienten undefiniert. Siehe Konfiguration."},
-    {ResultCode::AdiabaticOutsideCoefficient, "Es wurde ein äußerer Wärmeübergangskoeffizient definiert, trotz "
-                                              "der adiabaten Einstellung des Bauteils."},
-    {ResultCode::GroundOutsideEmissivity, "Es wurde ein äußerer Epsilon-Wert > 0 definiert, trotz der grenzt an "
-                                          "Erdboden-Einstellung des Bauteils."},
+    {ResultCode::AdiabaticOutsideCoefficient,
+     "Es wurde ein äußerer Wärmeübergangskoeffizient definiert, trotz "
+     "der adiabaten Einstellung des Bauteils."},
+    {ResultCode::GroundOutsideEmissivity,
+     "Es wurde ein äußerer Epsilon-Wert > 0 definiert, trotz der grenzt an "
+     "Erdboden-Einstellung des Bauteils."},
     {ResultCode::AdiabaticOutsideEmissivity,
      "Es wurde ein äußerer Epsilon-Wert > 0 definiert, trotz der adiabaten Einstellung des Bauteils."},
     {ResultCode::NoArea, "Eine Hüllfläche hat keine Flächenangabe."},
     {ResultCode::NoResult, "Kein Ergebnis für diesen Raum ermittelbar. Bitte prüfen Sie die Eingaben der "
                            "Hüllflächen und deren Stoffwerte auf Plausibilität."},
     {ResultCode::NoConvergence, "Kalkulation konvergiert nicht ausreichend."},
-    {ResultCode::NoTransferFunctions, "Keine CTF-Koeffizienten aus den Schichtaufbauten ermittelbar. Bitte die "
-                                      "Stoffwerte der Schichtaufbauten überprüfen."},
+    {ResultCode::NoTransferFunctions,
+     "Keine CTF-Koeffizienten aus den Schichtaufbauten ermittelbar. Bitte die "
+     "Stoffwerte der Schichtaufbauten überprüfen."},
     {ResultCode::InversionFailed, "Matrixinversion nicht erfolgreich."},
     {ResultCode::InvalidOutsideTemperature, "Ungültige Außentemperatur."},
     {ResultCode::InvalidTargetTemperature, "Ungültige Solltemperatur."},

@@ -44,8 +44,7 @@ public:
     bool IsType(KernelType type) const { return m_type == type; }
 
     /// Takes the child into this object's ownership and makes this object its parent.
-    template <class T>
-    T* AddChild(std::unique_ptr<T> child)
+    template <class T> T* AddChild(std::unique_ptr<T> child)
     {
         T* added = child.get();
         AddChildObject(std::move(child));

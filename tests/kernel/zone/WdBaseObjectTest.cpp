@@ -50,7 +50,8 @@ TEST(KernelObjectTree, NamesEveryKnownCodeAndReportsAnUnknownOne)
 {
     const WdBaseObject object;
     EXPECT_EQ(object.GetResultText(ResultCode::Success), "ASHRAE Kernel: Berechnung erfolgreich.");
-    EXPECT_EQ(object.GetResultText(ResultCode::NoRoomArea), "Keine Raumfläche definiert. Bitte Raumfläche hinzufügen.");
+    EXPECT_EQ(object.GetResultText(ResultCode::NoRoomArea),
+              "Keine Raumfläche definiert. Bitte Raumfläche hinzufügen.");
     for (int code = -100; code <= -79; ++code)
         EXPECT_NE(object.GetResultText(ResultCode(code)), "Unbekannter Fehler...") << code;
 

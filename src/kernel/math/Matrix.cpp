@@ -9,40 +9,34 @@
 template <class T>
 WdMatrixT<T>::WdMatrixT(int rows, int cols)
     : m_rows(std::max(rows, 1)), m_cols(std::max(cols, 1)), m_data(std::size_t(m_rows) * std::size_t(m_cols))
-{
-}
+{}
 
-template <class T>
-WdMatrixT<T> WdMatrixT<T>::Identity(int n)
+template <class T> WdMatrixT<T> WdMatrixT<T>::Identity(int n)
 {
     WdMatrixT identity(n, n);
     identity.SetDiagonal(1);
     return identity;
 }
 
-template <class T>
-void WdMatrixT<T>::Fill(T value)
+template <class T> void WdMatrixT<T>::Fill(T value)
 {
     std::fill(m_data.begin(), m_data.end(), value);
 }
 
-template <class T>
-void WdMatrixT<T>::SetDiagonal(T value)
+template <class T> void WdMatrixT<T>::SetDiagonal(T value)
 {
     for (int i = 0; i < std::min(m_rows, m_cols); ++i)
         At(i, i) = value;
 }
 
-template <class T>
-void WdMatrixT<T>::Clear()
+template <class T> void WdMatrixT<T>::Clear()
 {
     m_data.clear();
     m_rows = m_cols = 0;
     m_valid = false;
 }
 
-template <class T>
-bool WdMatrixT<T>::IsSymmetric(T tol) const
+template <class T> bool WdMatrixT<T>::IsSymmetric(T tol) const
 {
     if (!IsSquare())
         return false;
@@ -53,8 +47,7 @@ bool WdMatrixT<T>::IsSymmetric(T tol) const
     return true;
 }
 
-template <class T>
-bool WdMatrixT<T>::IsSymmetricInMagnitude(T tol) const
+template <class T> bool WdMatrixT<T>::IsSymmetricInMagnitude(T tol) const
 {
     if (!IsSquare())
         return false;
@@ -65,8 +58,7 @@ bool WdMatrixT<T>::IsSymmetricInMagnitude(T tol) const
     return true;
 }
 
-template <class T>
-bool WdMatrixT<T>::IsEqual(const WdMatrixT& other, T tol) const
+template <class T> bool WdMatrixT<T>::IsEqual(const WdMatrixT& other, T tol) const
 {
     if (m_rows != other.m_rows || m_cols != other.m_cols)
         return false;
@@ -76,8 +68,7 @@ bool WdMatrixT<T>::IsEqual(const WdMatrixT& other, T tol) const
     return true;
 }
 
-template <class T>
-WdMatrixT<T> WdMatrixT<T>::Elementwise(const WdMatrixT& a, const WdMatrixT& b, T sign)
+template <class T> WdMatrixT<T> WdMatrixT<T>::Elementwise(const WdMatrixT& a, const WdMatrixT& b, T sign)
 {
     WdMatrixT result(a.m_rows, a.m_cols);
     if (a.m_rows != b.m_rows || a.m_cols != b.m_cols) {
@@ -89,20 +80,17 @@ WdMatrixT<T> WdMatrixT<T>::Elementwise(const WdMatrixT& a, const WdMatrixT& b, T
     return result;
 }
 
-template <class T>
-WdMatrixT<T> WdMatrixT<T>::Add(const WdMatrixT& a, const WdMatrixT& b)
+template <class T> WdMatrixT<T> WdMatrixT<T>::Add(const WdMatrixT& a, const WdMatrixT& b)
 {
     return Elementwise(a, b, 1);
 }
 
-template <class T>
-WdMatrixT<T> WdMatrixT<T>::Subtract(const WdMatrixT& a, const WdMatrixT& b)
+template <class T> WdMatrixT<T> WdMatrixT<T>::Subtract(const WdMatrixT& a, const WdMatrixT& b)
 {
     return Elementwise(a, b, -1);
 }
 
-template <class T>
-WdMatrixT<T> WdMatrixT<T>::Multiply(const WdMatrixT& a, const WdMatrixT& b)
+template <class T> WdMatrixT<T> WdMatrixT<T>::Multiply(const WdMatrixT& a, const WdMatrixT& b)
 {
     if (a.m_cols != b.m_rows) {
         if (a.m_rows == 1 && a.m_cols == 1)
@@ -128,8 +116,7 @@ WdMatrixT<T> WdMatrixT<T>::Multiply(const WdMatrixT& a, const WdMatrixT& b)
     return result;
 }
 
-template <class T>
-WdMatrixT<T> WdMatrixT<T>::Scale(const WdMatrixT& a, T factor)
+template <class T> WdMatrixT<T> WdMatrixT<T>::Scale(const WdMatrixT& a, T factor)
 {
     WdMatrixT result = a;
     for (T& element : result.m_data)
@@ -137,8 +124,7 @@ WdMatrixT<T> WdMatrixT<T>::Scale(const WdMatrixT& a, T factor)
     return result;
 }
 
-template <class T>
-void WdMatrixT<T>::AddInPlace(const WdMatrixT& other)
+template <class T> void WdMatrixT<T>::AddInPlace(const WdMatrixT& other)
 {
     if (m_rows != other.m_rows || m_cols != other.m_cols) {
         m_valid = false;
@@ -148,8 +134,7 @@ void WdMatrixT<T>::AddInPlace(const WdMatrixT& other)
         m_data[i] += other.m_data[i];
 }
 
-template <class T>
-void WdMatrixT<T>::MultiplyInPlace(const WdMatrixT& other)
+template <class T> void WdMatrixT<T>::MultiplyInPlace(const WdMatrixT& other)
 {
     if (!IsSquare() || !other.IsSquare() || m_rows != other.m_rows) {
         m_valid = false;
@@ -158,8 +143,7 @@ void WdMatrixT<T>::MultiplyInPlace(const WdMatrixT& other)
     *this = Multiply(*this, other);
 }
 
-template <class T>
-T WdMatrixT<T>::Trace() const
+template <class T> T WdMatrixT<T>::Trace() const
 {
     T sum = 0;
     for (int i = 0; i < std::min(m_rows, m_cols); ++i)
@@ -167,8 +151,7 @@ T WdMatrixT<T>::Trace() const
     return sum;
 }
 
-template <class T>
-T WdMatrixT<T>::Norm(int kind) const
+template <class T> T WdMatrixT<T>::Norm(int kind) const
 {
     T norm = 0;
     for (int i = 0; i < m_rows; ++i) {
@@ -206,24 +189,22 @@ bool WdMatrixT<T>::Solve(WdMatrixT a, WdMatrixT b, WdMatrixT& x, bool pivoting, 
     WdMatrixT column(n, 1);
     for (int i = 0; i < n; ++i)
         column.At(i, 0) = b.GetAt(i, 0);
-    return matrix_detail::EliminateAndSolve(a.m_data.data(), n, column.m_data.data(), 1, x.m_data.data(), pivoting,
-                                            tol);
+    return matrix_detail::EliminateAndSolve(a.m_data.data(), n, column.m_data.data(), 1, x.m_data.data(),
+                                            pivoting, tol);
 }
 
-template <class T>
-bool WdMatrixT<T>::Inverse(WdMatrixT a, WdMatrixT& inverse, bool pivoting, T tol)
+template <class T> bool WdMatrixT<T>::Inverse(WdMatrixT a, WdMatrixT& inverse, bool pivoting, T tol)
 {
     const int n = a.m_rows;
     if (!a.IsSquare() || n < 1 || a.m_data.empty())
         return false;
     inverse = WdMatrixT(n, n);
     WdMatrixT identity = Identity(n);
-    return matrix_detail::EliminateAndSolve(a.m_data.data(), n, identity.m_data.data(), n, inverse.m_data.data(),
-                                            pivoting, tol);
+    return matrix_detail::EliminateAndSolve(a.m_data.data(), n, identity.m_data.data(), n,
+                                            inverse.m_data.data(), pivoting, tol);
 }
 
-template <class T>
-std::string WdMatrixT<T>::ToString(int decimals) const
+template <class T> std::string WdMatrixT<T>::ToString(int decimals) const
 {
     T largest = 0;
     bool negative = false;
@@ -247,8 +228,7 @@ std::string WdMatrixT<T>::ToString(int decimals) const
     return text + "\n";
 }
 
-template <class T>
-std::string WdMatrixT<T>::TraceText(const std::string& name, int decimals) const
+template <class T> std::string WdMatrixT<T>::TraceText(const std::string& name, int decimals) const
 {
     char header[256];
     if (name.empty())
@@ -258,8 +238,7 @@ std::string WdMatrixT<T>::TraceText(const std::string& name, int decimals) const
     return std::string(header) + "\n" + ToString(decimals);
 }
 
-template <class T>
-bool inverseMatrixTridiagonal(WdMatrixT<T> a, WdMatrixT<T>& inverse, T tol)
+template <class T> bool inverseMatrixTridiagonal(WdMatrixT<T> a, WdMatrixT<T>& inverse, T tol)
 {
     const int n = a.GetRows();
     if (!a.IsSquare() || n < 1 || a.GetCols() < 1)
@@ -286,8 +265,7 @@ namespace {
 
 /// The smallest q >= 1 whose Taylor series of degree 2q meets the relative tolerance for a matrix of
 /// norm nu: nu / tol < (2q + 1) 2^(2q - 3) ((2q)! / q!)^2.
-template <class T>
-int TaylorHalfDegree(T nu, T tol)
+template <class T> int TaylorHalfDegree(T nu, T tol)
 {
     const T ratio = nu / tol;
     for (int q = 1; q < 40; ++q) {
@@ -302,8 +280,7 @@ int TaylorHalfDegree(T nu, T tol)
 
 } // namespace
 
-template <class T>
-bool calcExponentialMatrix(const WdMatrixT<T>& a, WdMatrixT<T>& out, T tol)
+template <class T> bool calcExponentialMatrix(const WdMatrixT<T>& a, WdMatrixT<T>& out, T tol)
 {
     if (!a.IsValid() || !a.IsSquare())
         return false;

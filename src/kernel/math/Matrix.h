@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-template <class T>
-class WdMatrixT
+template <class T> class WdMatrixT
 {
 public:
     /// A 1x1 zero matrix.
@@ -87,44 +86,36 @@ private:
 
 using WdMatrix = WdMatrixT<double>;
 
-template <class T>
-WdMatrixT<T> operator*(const WdMatrixT<T>& a, const WdMatrixT<T>& b)
+template <class T> WdMatrixT<T> operator*(const WdMatrixT<T>& a, const WdMatrixT<T>& b)
 {
     return WdMatrixT<T>::Multiply(a, b);
 }
-template <class T>
-WdMatrixT<T> operator+(const WdMatrixT<T>& a, const WdMatrixT<T>& b)
+template <class T> WdMatrixT<T> operator+(const WdMatrixT<T>& a, const WdMatrixT<T>& b)
 {
     return WdMatrixT<T>::Add(a, b);
 }
-template <class T>
-WdMatrixT<T> operator-(const WdMatrixT<T>& a, const WdMatrixT<T>& b)
+template <class T> WdMatrixT<T> operator-(const WdMatrixT<T>& a, const WdMatrixT<T>& b)
 {
     return WdMatrixT<T>::Subtract(a, b);
 }
-template <class T>
-WdMatrixT<T> operator*(const WdMatrixT<T>& a, T factor)
+template <class T> WdMatrixT<T> operator*(const WdMatrixT<T>& a, T factor)
 {
     return WdMatrixT<T>::Scale(a, factor);
 }
-template <class T>
-WdMatrixT<T> operator*(T factor, const WdMatrixT<T>& a)
+template <class T> WdMatrixT<T> operator*(T factor, const WdMatrixT<T>& a)
 {
     return WdMatrixT<T>::Scale(a, factor);
 }
-template <class T>
-WdMatrixT<T> operator/(const WdMatrixT<T>& a, T divisor)
+template <class T> WdMatrixT<T> operator/(const WdMatrixT<T>& a, T divisor)
 {
     return WdMatrixT<T>::Scale(a, T(1) / divisor);
 }
 
 /// Inverse of a tridiagonal matrix by forward elimination below the diagonal.
-template <class T>
-bool inverseMatrixTridiagonal(WdMatrixT<T> a, WdMatrixT<T>& inverse, T tol);
+template <class T> bool inverseMatrixTridiagonal(WdMatrixT<T> a, WdMatrixT<T>& inverse, T tol);
 
 /// exp(A) by scaling and squaring of a truncated Taylor series; false for an invalid or non-square A.
-template <class T>
-bool calcExponentialMatrix(const WdMatrixT<T>& a, WdMatrixT<T>& out, T tol);
+template <class T> bool calcExponentialMatrix(const WdMatrixT<T>& a, WdMatrixT<T>& out, T tol);
 
 extern template class WdMatrixT<double>;
 extern template class WdMatrixT<long double>;

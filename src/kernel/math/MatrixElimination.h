@@ -9,8 +9,7 @@ namespace matrix_detail {
 
 /// Pivot step at column k: without pivoting |a(k,k)| must reach tol; with pivoting the first row of the
 /// largest magnitude below k is swapped up (in a and in the companion b) when it reaches tol.
-template <class T>
-bool PivotStep(T* a, int n, T* b, int bCols, int k, bool pivoting, T tol)
+template <class T> bool PivotStep(T* a, int n, T* b, int bCols, int k, bool pivoting, T tol)
 {
     if (!pivoting)
         return std::abs(a[k * n + k]) >= tol;
@@ -33,8 +32,7 @@ bool PivotStep(T* a, int n, T* b, int bCols, int k, bool pivoting, T tol)
 }
 
 /// Back substitution of column c of b into column c of x, for an upper-triangular a.
-template <class T>
-bool BackSubstitute(const T* a, int n, const T* b, T* x, int bCols, int c, T tol)
+template <class T> bool BackSubstitute(const T* a, int n, const T* b, T* x, int bCols, int c, T tol)
 {
     for (int i = n - 1; i >= 0; --i) {
         T sum = 0;
@@ -49,8 +47,7 @@ bool BackSubstitute(const T* a, int n, const T* b, T* x, int bCols, int c, T tol
 
 /// Eliminates below the diagonal of a (n x n), carrying b (n x bCols) along, and back-substitutes
 /// every column of b into x (n x bCols, zero on entry). Stops at the first failure.
-template <class T>
-bool EliminateAndSolve(T* a, int n, T* b, int bCols, T* x, bool pivoting, T tol)
+template <class T> bool EliminateAndSolve(T* a, int n, T* b, int bCols, T* x, bool pivoting, T tol)
 {
     for (int k = 0; k + 1 < n; ++k) {
         if (!PivotStep(a, n, b, bCols, k, pivoting, tol) || std::abs(a[k * n + k]) < tol)

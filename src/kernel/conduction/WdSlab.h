@@ -31,10 +31,10 @@ public:
     /// Thickness, density, conductivity and specific heat each closer than the float epsilon.
     bool IsEqual(const WdSlab& other) const;
 
-    double GetResistance() const { return thickness / conductivity; }                       ///< m²K/W
-    double GetResistanceOf(double length) const { return length / conductivity; }           ///< m²K/W
-    double GetCapacityOf(double length) const { return specificHeat * length * density; }   ///< Wh/(m²K)
-    double GetDiffusivity() const;                                                          ///< m²/h
+    double GetResistance() const { return thickness / conductivity; }                     ///< m²K/W
+    double GetResistanceOf(double length) const { return length / conductivity; }         ///< m²K/W
+    double GetCapacityOf(double length) const { return specificHeat * length * density; } ///< Wh/(m²K)
+    double GetDiffusivity() const;                                                        ///< m²/h
     bool IsLight() const { return specificHeat * density < kLightLayerCapacity; }
 
     /// Success, ZeroThickness or ZeroConductivity, thickness first.

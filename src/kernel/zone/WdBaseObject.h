@@ -52,7 +52,8 @@ public:
     }
 
     std::size_t GetChildCount() const { return m_children.size(); }
-    WdBaseObject* GetChild(std::size_t index) const { return m_children[index].get(); }
+    const WdBaseObject* GetChild(std::size_t index) const { return m_children[index].get(); }
+    WdBaseObject* GetChild(std::size_t index) { return m_children[index].get(); }
     void DeleteChildren() { m_children.clear(); }
     void DeleteLastChild();
 

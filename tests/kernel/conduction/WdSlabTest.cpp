@@ -26,13 +26,13 @@ TEST(MaterialLayer, PlacesNodesSoThatFacesLieHalfASpacingOutside)
         double dx;
     };
     const Case cases[] = {
-        {0.24, true, true, 24, 0.01},            // alone: n spacings
-        {0.10, true, false, 10, 0.10 / 10.5},    // first: (n + 0.5) dx
-        {0.10, false, true, 11, 0.10 / 10.5},    // last: (n - 0.5) dx
-        {0.095, true, false, 9, 0.095 / 9.5},    // first, target met by (n - 0.5)
-        {0.095, false, true, 10, 0.095 / 9.5},   // last, target met
-        {0.015, false, false, 2, 0.0075},        // thinner than two spacings
-        {0.0001, false, false, 2, 0.00005},      // a foil
+        {0.24, true, true, 24, 0.01},          // alone: n spacings
+        {0.10, true, false, 10, 0.10 / 10.5},  // first: (n + 0.5) dx
+        {0.10, false, true, 11, 0.10 / 10.5},  // last: (n - 0.5) dx
+        {0.095, true, false, 9, 0.095 / 9.5},  // first, target met by (n - 0.5)
+        {0.095, false, true, 10, 0.095 / 9.5}, // last, target met
+        {0.015, false, false, 2, 0.0075},      // thinner than two spacings
+        {0.0001, false, false, 2, 0.00005},    // a foil
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thickness);

@@ -40,11 +40,12 @@ void WriteWallInformation(WdTextFile& file, WdWall& wall)
     char line[256];
     for (int i = 0; i < wall.GetLayerCount(); ++i) {
         const WdSlab& layer = wall.GetLayer(std::size_t(i));
-        std::snprintf(line, sizeof line,
-                      "Slabnumber %d | Thickness %.3f | Conductivity %.3f | Capacity %.3f | Density %.3f | dx %.6f | "
-                      "cntNodes %d",
-                      i + 1, layer.thickness, layer.conductivity, layer.specificHeat, layer.density, layer.dx,
-                      layer.nodeCount);
+        std::snprintf(
+            line, sizeof line,
+            "Slabnumber %d | Thickness %.3f | Conductivity %.3f | Capacity %.3f | Density %.3f | dx %.6f | "
+            "cntNodes %d",
+            i + 1, layer.thickness, layer.conductivity, layer.specificHeat, layer.density, layer.dx,
+            layer.nodeCount);
         file.WriteText(line, true);
     }
     file.WriteText("Total Wall Thickness: ", false);

@@ -11,16 +11,14 @@
 namespace layer_stack {
 
 /// Calls f(layer) for every layer of the object, in order.
-template <class F>
-void ForEachLayer(const WdBaseObject& stack, F&& f)
+template <class F> void ForEachLayer(const WdBaseObject& stack, F&& f)
 {
     for (std::size_t i = 0; i < stack.GetChildCount(); ++i)
         if (const WdBaseObject* child = stack.GetChild(i); child->IsType(KernelType::Slab))
             f(static_cast<const WdSlab&>(*child));
 }
 
-template <class F>
-void ForEachLayer(WdBaseObject& stack, F&& f)
+template <class F> void ForEachLayer(WdBaseObject& stack, F&& f)
 {
     for (std::size_t i = 0; i < stack.GetChildCount(); ++i)
         if (WdBaseObject* child = stack.GetChild(i); child->IsType(KernelType::Slab))
@@ -62,8 +60,7 @@ inline double GetUValue(const WdBaseObject& stack, double hi, double ho)
 
 /// Sums length/λ (or c·length·ρ) of the part of [x1, x2] inside each layer; the range is clipped to
 /// the stack. T is the arithmetic of the sum.
-template <class T, bool capacity>
-T SumOverRange(const WdBaseObject& stack, T x1, T x2)
+template <class T, bool capacity> T SumOverRange(const WdBaseObject& stack, T x1, T x2)
 {
     if (!(x1 > 0))
         x1 = 0;
@@ -73,7 +70,8 @@ T SumOverRange(const WdBaseObject& stack, T x1, T x2)
     ForEachLayer(stack, [&](const WdSlab& layer) {
         const T start = T(layer.depthOffset);
         const T overlap = std::max(T(0), std::min(x2, start + T(layer.thickness)) - std::max(x1, start));
-        sum += capacity ? T(layer.specificHeat) * overlap * T(layer.density) : overlap / T(layer.conductivity);
+        sum +=
+            capacity ? T(layer.specificHeat) * overlap * T(layer.density) : overlap / T(layer.conductivity);
     });
     return sum;
 }
@@ -93,7 +91,8 @@ inline ResultCode CheckLayers(const WdBaseObject& stack)
 inline ResultCode CheckCapacities(const WdBaseObject& stack)
 {
     int withMass = 0;
-    ForEachLayer(stack, [&](const WdSlab& layer) { withMass += layer.CheckCapacity() == ResultCode::Success; });
+    ForEachLayer(stack,
+                 [&](const WdSlab& layer) { withMass += layer.CheckCapacity() == ResultCode::Success; });
     const int count = CountLayers(stack);
     if (count == 0)
         return ResultCode::NoLayers;

@@ -75,7 +75,8 @@ void WdTextFile::WriteText(std::string_view text, bool newline)
         return;
     }
     for (const char16_t unit : ToUtf16(line)) {
-        const unsigned char bytes[2] = {static_cast<unsigned char>(unit & 0xFF), static_cast<unsigned char>(unit >> 8)};
+        const unsigned char bytes[2] = {static_cast<unsigned char>(unit & 0xFF),
+                                        static_cast<unsigned char>(unit >> 8)};
         std::fwrite(bytes, 1, 2, m_file);
     }
 }

@@ -30,8 +30,7 @@ public:
     void WriteNumber(double value, int decimals, bool newline);
     /// One width for the whole matrix, from its largest magnitude; no separator between elements.
     void WriteMatrix(const double* const* rows, int rowCount, int columnCount, int decimals);
-    template <class T>
-    void WriteMatrix(const WdMatrixT<T>& matrix, int decimals);
+    template <class T> void WriteMatrix(const WdMatrixT<T>& matrix, int decimals);
 
 private:
     void WriteWithWidth(double value, int width, int decimals);
@@ -41,8 +40,7 @@ private:
     bool m_unicode = false;
 };
 
-template <class T>
-void WdTextFile::WriteMatrix(const WdMatrixT<T>& matrix, int decimals)
+template <class T> void WdTextFile::WriteMatrix(const WdMatrixT<T>& matrix, int decimals)
 {
     std::vector<std::vector<double>> values(std::size_t(matrix.GetRows()));
     std::vector<const double*> rows;

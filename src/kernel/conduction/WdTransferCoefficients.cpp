@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr double kTargetSpacing = 0.01;     ///< m between nodes
-constexpr double kTimeStep = 1.0;           ///< h
-constexpr int kMostNodes = 300;             ///< beyond this a stack is refused unbuilt
-constexpr int kMostNodesForRetry = 100;     ///< up to this, a failed symmetry is retried in long double
+constexpr double kTargetSpacing = 0.01; ///< m between nodes
+constexpr double kTimeStep = 1.0;       ///< h
+constexpr int kMostNodes = 300;         ///< beyond this a stack is refused unbuilt
+constexpr int kMostNodesForRetry = 100; ///< up to this, a failed symmetry is retried in long double
 constexpr double kExponentialTolerance = 1e-8;
 constexpr double kPivotTolerance = 1e-16;
 constexpr double kSymmetryTolerance = 1e-8;
@@ -32,14 +32,12 @@ enum class Outcome
     Asymmetric,
 };
 
-template <class T>
-T Resistance(const WdWall& wall, T x1, T x2)
+template <class T> T Resistance(const WdWall& wall, T x1, T x2)
 {
     return layer_stack::SumOverRange<T, false>(wall, x1, x2);
 }
 
-template <class T>
-T Capacity(const WdWall& wall, T x1, T x2)
+template <class T> T Capacity(const WdWall& wall, T x1, T x2)
 {
     return layer_stack::SumOverRange<T, true>(wall, x1, x2);
 }
@@ -49,11 +47,12 @@ void WriteLayerTable(WdTextFile& file, const WdWall& wall)
     char line[256];
     for (int i = 0; i < wall.GetLayerCount(); ++i) {
         const WdSlab& layer = wall.GetLayer(std::size_t(i));
-        std::snprintf(line, sizeof line,
-                      "Slabnumber %d | Thickness %.3f | Conductivity %.3f | Capacity %.3f | Density %.3f | dx %.6f | "
-                      "cntNodes %d",
-                      i + 1, layer.thickness, layer.conductivity, layer.specificHeat, layer.density, layer.dx,
-                      layer.nodeCount);
+        std::snprintf(
+            line, sizeof line,
+            "Slabnumber %d | Thickness %.3f | Conductivity %.3f | Capacity %.3f | Density %.3f | dx %.6f | "
+            "cntNodes %d",
+            i + 1, layer.thickness, layer.conductivity, layer.specificHeat, layer.density, layer.dx,
+            layer.nodeCount);
         file.WriteText(line, true);
     }
 }
@@ -143,8 +142,7 @@ Outcome TransferCoefficients(const WdMatrixT<T>& a, const WdMatrixT<T>& b, const
 }
 
 /// The whole computation in the arithmetic T: the model, then its rows.
-template <class T>
-Outcome ComputeRows(WdWall& wall, CTFRows& rows)
+template <class T> Outcome ComputeRows(WdWall& wall, CTFRows& rows)
 {
     WdMatrixT<T> a, b, c, d;
     SetUpStateSpaceMatrices(wall, a, b, c, d, kTargetSpacing);
@@ -277,8 +275,9 @@ template void SetUpStateSpaceMatrices(WdWall&, WdMatrixT<double>&, WdMatrixT<dou
                                       WdMatrixT<double>&, double, WdTextFile*);
 template void SetUpStateSpaceMatrices(WdWall&, WdMatrixT<long double>&, WdMatrixT<long double>&,
                                       WdMatrixT<long double>&, WdMatrixT<long double>&, double, WdTextFile*);
-template bool calcTransferCoefficients(const WdMatrixT<double>&, const WdMatrixT<double>&, const WdMatrixT<double>&,
-                                       const WdMatrixT<double>&, CTFRows&, double, WdTextFile*);
+template bool calcTransferCoefficients(const WdMatrixT<double>&, const WdMatrixT<double>&,
+                                       const WdMatrixT<double>&, const WdMatrixT<double>&, CTFRows&, double,
+                                       WdTextFile*);
 template bool calcTransferCoefficients(const WdMatrixT<long double>&, const WdMatrixT<long double>&,
                                        const WdMatrixT<long double>&, const WdMatrixT<long double>&, CTFRows&,
                                        double, WdTextFile*);

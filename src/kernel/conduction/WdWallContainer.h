@@ -19,8 +19,7 @@ public:
     /// stack without layers.
     int FindOrAddWall(const WdBaseObject& layers);
     /// Sets the surface's wall index; false for no surface or no layers.
-    template <class Surface>
-    bool RegisterSurface(Surface* surface)
+    template <class Surface> bool RegisterSurface(Surface* surface)
     {
         if (!surface)
             return false;

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,11 +39,13 @@ struct Wall
     std::vector<Layer> layers; // inside first
 };
 
-const Wall kLightPanel{"light panel", {{0.0125, 0.25, 1000, 900}, {0.10, 0.04, 1000, 30}, {0.0125, 0.25, 1000, 900}}};
+const Wall kLightPanel{"light panel",
+                       {{0.0125, 0.25, 1000, 900}, {0.10, 0.04, 1000, 30}, {0.0125, 0.25, 1000, 900}}};
 const Wall kInsulatedBrick{
     "insulated brick",
     {{0.015, 0.7, 1000, 1400}, {0.24, 0.6, 900, 1400}, {0.10, 0.035, 1450, 20}, {0.015, 0.87, 1000, 1800}}};
-const Wall kHeavyConcrete{"heavy concrete", {{0.30, 2.1, 1000, 2400}, {0.08, 0.04, 1000, 50}, {0.12, 0.8, 900, 1800}}};
+const Wall kHeavyConcrete{"heavy concrete",
+                          {{0.30, 2.1, 1000, 2400}, {0.08, 0.04, 1000, 50}, {0.12, 0.8, 900, 1800}}};
 const Wall kMetreOfConcrete{"metre of concrete", {{1.0, 2.1, 1000, 2400}}};
 const Wall kFoilInside{
     "foil behind concrete",
@@ -63,7 +65,8 @@ std::array<Complex, 4> ExactTransmission(const Wall& wall)
 {
     std::array<Complex, 4> m{1.0, 0.0, 0.0, 1.0};
     for (const Layer& layer : wall.layers) {
-        const double diffusivity = layer.conductivity / (layer.specificHeat / kJPerWh * layer.density); // m²/h
+        const double diffusivity =
+            layer.conductivity / (layer.specificHeat / kJPerWh * layer.density); // m²/h
         const Complex k = std::sqrt(Complex(0, kOmega / diffusivity));
         const Complex kl = k * layer.thickness;
         const std::array<Complex, 4> l{std::cosh(kl), -std::sinh(kl) / (layer.conductivity * k),
@@ -88,8 +91,7 @@ Complex ExactAdmittance(const Wall& wall)
 }
 
 /// The response of the rows to a daily sinusoid: Σ c_j z^j / (1 + Σ φ_j z^j), z = exp(-iω·1 h).
-template <class Coefficient>
-Complex RowResponse(const CTFRows& rows, Coefficient coefficient)
+template <class Coefficient> Complex RowResponse(const CTFRows& rows, Coefficient coefficient)
 {
     Complex numerator = 0;
     Complex denominator = 1;
@@ -127,7 +129,8 @@ TEST(Conduction, MatchesTheExactDailyResponse)
         ASSERT_EQ(CalcWallCTF(built), ResultCode::Success);
         EXPECT_NEAR(GetCTFUValue(built.ctf), ExactUValue(wall), 1e-6);
 
-        std::printf("%s rows %zu U %.9f exact %.9f\n", wall.name, built.ctf.size(), GetCTFUValue(built.ctf), ExactUValue(wall));
+        std::printf("%s rows %zu U %.9f exact %.9f\n", wall.name, built.ctf.size(), GetCTFUValue(built.ctf),
+                    ExactUValue(wall));
         const Complex through = RowResponse(built.ctf, [](const CTF& row) { return row.m_Ucross; });
         EXPECT_NEAR(std::abs(through) / std::abs(ExactThroughWall(wall)), 1.0, 0.025);
         EXPECT_LE(LagMinutes(through, ExactThroughWall(wall)), 6.0);

@@ -85,14 +85,15 @@ std::vector<double> HourlyMeans(const std::vector<double>& steps, int stepsPerHo
 }
 
 /// The five rows of times and positions, in degrees and radians.
-std::string PositionRows(const std::vector<double>& times, RowFormat timeFormat, const std::vector<double>& altitude,
-                         const std::vector<double>& azimuth)
+std::string PositionRows(const std::vector<double>& times, RowFormat timeFormat,
+                         const std::vector<double>& altitude, const std::vector<double>& azimuth)
 {
     const double toDegrees = RadiansToDegrees(1);
     return "\nZeit/h:             \t" + FormatRow(times, timeFormat) + "\nSolar Altitude °:   \t" +
            FormatRow(Scaled(altitude, toDegrees), kDegreeFormat) + "\nSolar Azimuth °:    \t" +
            FormatRow(Scaled(azimuth, toDegrees), kDegreeFormat) + "\nSolar Altitude:     \t" +
-           FormatRow(altitude, kRadianFormat) + "\nSolar Azimuth:      \t" + FormatRow(azimuth, kRadianFormat);
+           FormatRow(altitude, kRadianFormat) + "\nSolar Azimuth:      \t" +
+           FormatRow(azimuth, kRadianFormat);
 }
 
 /// South-based degrees turned into degrees from north over east.
@@ -152,15 +153,15 @@ void WdRadiation::LogPreparedDay() const
     const radiationData* entry = GetPreparedDay(m_dayOfYear);
     if (!entry)
         return WriteLog("\nPrepareData-Error");
-    std::string text = "\n" + std::string(74, '/') + "\nZeit:" + Format("\nJahrestag:    \t%d", m_dayOfYear) +
-                       Format("\nZeitzone:     \t%.2f", m_timeZone) +
-                       Format("\nLSM (UTC*15°):\t%.2f", m_standardMeridian) + "\nOrt:" +
-                       Format("\nLatitude:     \t%9.4f\t in Rad: \t%9.4f", RadiansToDegrees(m_latitude), m_latitude) +
-                       Format("\nLongitude:    \t%9.4f\t in Rad: \t%9.4f", RadiansToDegrees(m_longitude),
-                              m_longitude) +
-                       Format("\ntaub (beam):  \t%.2f", entry->tauBeam) +
-                       Format("\ntaud (diff):  \t%.2f", entry->tauDiffuse) +
-                       Format("\nrhoG:         \t%.2f", entry->groundReflectance);
+    std::string text =
+        "\n" + std::string(74, '/') + "\nZeit:" + Format("\nJahrestag:    \t%d", m_dayOfYear) +
+        Format("\nZeitzone:     \t%.2f", m_timeZone) + Format("\nLSM (UTC*15°):\t%.2f", m_standardMeridian) +
+        "\nOrt:" +
+        Format("\nLatitude:     \t%9.4f\t in Rad: \t%9.4f", RadiansToDegrees(m_latitude), m_latitude) +
+        Format("\nLongitude:    \t%9.4f\t in Rad: \t%9.4f", RadiansToDegrees(m_longitude), m_longitude) +
+        Format("\ntaub (beam):  \t%.2f", entry->tauBeam) +
+        Format("\ntaud (diff):  \t%.2f", entry->tauDiffuse) +
+        Format("\nrhoG:         \t%.2f", entry->groundReflectance);
     const int steps = StepsPerHour();
     if (IsAveragingMode())
         text += PositionRows(entry->time, kStepTimeFormat, entry->altitude, entry->azimuth) + "\n";
@@ -181,13 +182,15 @@ void WdRadiation::LogSurfaceHeader(double azimuth, double tilt) const
     if (trackTheSun)
         return WriteLog("\nFläche:\nOrientierung: Immer zur Sonne\nNeigung:      variabel");
     WriteLog("\nFläche:" +
-             Format("\nOrientierung:\t%6.1f\t\t(Anmerkung: Orientierung 0° == Norden)", NorthBasedDegrees(azimuth)) +
+             Format("\nOrientierung:\t%6.1f\t\t(Anmerkung: Orientierung 0° == Norden)",
+                    NorthBasedDegrees(azimuth)) +
              Format("\nNeigung:     \t%6.1f", RadiansToDegrees(tilt)));
 }
 
 void WdRadiation::LogStep(double time, double altitude, double azimuth, double incidence) const
 {
-    std::string text = "\n" + std::string(36, '-') + Format(IsAveragingMode() ? "\n\t%.1fUhr" : "\n\t%.0fUhr", time);
+    std::string text =
+        "\n" + std::string(36, '-') + Format(IsAveragingMode() ? "\n\t%.1fUhr" : "\n\t%.0fUhr", time);
     const double toDegrees = RadiansToDegrees(1);
     if (altitude <= 0) {
         text += Format("\nSol Altitude:    \t%12.8f\t in Rad: \t%12.8f", altitude * toDegrees, altitude) +
@@ -220,15 +223,16 @@ void WdRadiation::LogStepTau(double beamNormal, double diffuseHorizontal, double
 void WdRadiation::LogStep2005(const Ashrae2005Coefficients& c, double y, double beamNormal,
                               const StepIrradiance& step) const
 {
-    WriteLog(Format("\nA: apparent solar constant:      \t%.4f\t", c.A) +
-             Format("\nB: atmospheric extinction coeff: \t%10.5f\t", c.B) +
-             Format("\nC: sky diffuse factor:           \t%10.5f\t", c.C) +
-             Format("\nCN: clearness number multiplier: \t%10.5f\t", 1.0) +
-             Format("\ngetY:                            \t%10.5f\t", y) +
-             Format("\nI Direkt (vor):                  \t%10.5f\t", beamNormal) +
-             Format("\nI Direkt (auf):                  \t%10.5f\t (= I_Dir*cos(Einfallswinkel))", step.direct) +
-             Format("\nI Diff:                          \t%10.5f\t", step.diffuse) +
-             Format("\nI Ground:                        \t%10.5f\t", step.ground));
+    WriteLog(
+        Format("\nA: apparent solar constant:      \t%.4f\t", c.A) +
+        Format("\nB: atmospheric extinction coeff: \t%10.5f\t", c.B) +
+        Format("\nC: sky diffuse factor:           \t%10.5f\t", c.C) +
+        Format("\nCN: clearness number multiplier: \t%10.5f\t", 1.0) +
+        Format("\ngetY:                            \t%10.5f\t", y) +
+        Format("\nI Direkt (vor):                  \t%10.5f\t", beamNormal) +
+        Format("\nI Direkt (auf):                  \t%10.5f\t (= I_Dir*cos(Einfallswinkel))", step.direct) +
+        Format("\nI Diff:                          \t%10.5f\t", step.diffuse) +
+        Format("\nI Ground:                        \t%10.5f\t", step.ground));
 }
 
 void WdRadiation::LogSurfaceIrradiance(const HourlyDoubles& direct, const HourlyDoubles& diffuse,
@@ -241,6 +245,7 @@ void WdRadiation::LogSurfaceIrradiance(const HourlyDoubles& direct, const Hourly
             "I direkt:           \t" + FormatRow(ToVector(direct), kIrradianceFormat) + "\n" +
             "I diffus:           \t" + FormatRow(ToVector(diffuse), kIrradianceFormat) + "\n" +
             "I Bodenrefl.:       \t" + FormatRow(ToVector(ground), kIrradianceFormat) + "\n" +
-            "sol. Einfallswinkel:\t" + FormatRow(ToVector(incidence, RadiansToDegrees(1)), kDegreeFormat) + "\n";
+            "sol. Einfallswinkel:\t" + FormatRow(ToVector(incidence, RadiansToDegrees(1)), kDegreeFormat) +
+            "\n";
     WriteLog(text);
 }

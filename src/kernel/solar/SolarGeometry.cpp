@@ -12,7 +12,7 @@ constexpr int kMonthsPerYear = 12;
 
 /// Days of the year before the first of month 1..12, and after the last of it.
 constexpr std::array<int, kMonthsPerYear + 1> kDaysBeforeMonth{0,   31,  59,  90,  120, 151, 181,
-                                                              212, 243, 273, 304, 334, 365};
+                                                               212, 243, 273, 304, 334, 365};
 
 /// ASHRAE Handbook of Fundamentals 2005, chapter 31, table 7: the 21st of January to December.
 constexpr std::array<Ashrae2005Coefficients, kMonthsPerYear> kAshrae2005{{
@@ -122,8 +122,8 @@ double CalcApparentSolarTime(double longitudeDegrees, double meridianDegrees, do
 
 double CalcHourAngle(double longitude, double meridian, double standardTime, int dayOfYear)
 {
-    const double solarTime =
-        CalcApparentSolarTime(RadiansToDegrees(longitude), RadiansToDegrees(meridian), standardTime, dayOfYear);
+    const double solarTime = CalcApparentSolarTime(RadiansToDegrees(longitude), RadiansToDegrees(meridian),
+                                                   standardTime, dayOfYear);
     return DegreesToRadians(15 * (solarTime - 12));
 }
 
@@ -144,13 +144,14 @@ double CalcSolarAzimuth(double altitude, double latitude, double longitude, int 
     double denominator = std::cos(altitude) * std::cos(latitude);
     if (std::abs(denominator) < kSmallestDenominator)
         denominator = kSmallestDenominator;
-    const double cosine = (std::sin(altitude) * std::sin(latitude) - std::sin(CalcDeclination(dayOfYear))) /
-                          denominator;
+    const double cosine =
+        (std::sin(altitude) * std::sin(latitude) - std::sin(CalcDeclination(dayOfYear))) / denominator;
     const double azimuth = std::acos(ClampUnit(cosine));
     // Near the date line the apparent solar time leaves 0..24 h; the half of the day counts after wrapping.
-    const double solarTime = std::fmod(
-        CalcApparentSolarTime(RadiansToDegrees(longitude), RadiansToDegrees(meridian), standardTime, dayOfYear),
-        kHoursPerDay);
+    const double solarTime =
+        std::fmod(CalcApparentSolarTime(RadiansToDegrees(longitude), RadiansToDegrees(meridian), standardTime,
+                                        dayOfYear),
+                  kHoursPerDay);
     const double wrappedTime = solarTime < 0 ? solarTime + kHoursPerDay : solarTime;
     return wrappedTime >= 12 ? azimuth : -azimuth;
 }

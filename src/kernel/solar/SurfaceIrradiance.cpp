@@ -34,8 +34,9 @@ double CalcSkyDiffuseOnSurface(double diffuseHorizontal, double incidence, doubl
     return diffuseHorizontal * y * std::sin(tilt);
 }
 
-double CalcGroundReflectedIrradiance(double beamNormal, double diffuseHorizontal, double altitude, double tilt,
-                                     double groundReflectance)
+double CalcGroundReflectedIrradiance(double beamNormal, double diffuseHorizontal, double altitude,
+                                     double tilt, double groundReflectance)
 {
-    return (beamNormal * std::sin(altitude) + diffuseHorizontal) * groundReflectance * (1 - std::cos(tilt)) / 2;
+    return (beamNormal * std::sin(altitude) + diffuseHorizontal) * groundReflectance * (1 - std::cos(tilt)) /
+           2;
 }

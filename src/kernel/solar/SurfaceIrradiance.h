@@ -12,8 +12,8 @@ double getY(double incidence);
 double CalcSkyDiffuseOnSurface(double diffuseHorizontal, double incidence, double tilt);
 
 /// Ground-reflected irradiance on the surface, W/m², from beam normal and diffuse horizontal values.
-double CalcGroundReflectedIrradiance(double beamNormal, double diffuseHorizontal, double altitude, double tilt,
-                                     double groundReflectance);
+double CalcGroundReflectedIrradiance(double beamNormal, double diffuseHorizontal, double altitude,
+                                     double tilt, double groundReflectance);
 
 /// Whether a tilt is vertical within the machine epsilon of doubles, compared in degrees.
 bool IsVerticalTilt(double tilt);

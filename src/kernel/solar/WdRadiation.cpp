@@ -165,9 +165,9 @@ void WdRadiation::CalcClearSkyIrradiance(int dayOfYear, double altitude, double 
         LogClearSky(e0, ab, ad, airMass);
 }
 
-StepIrradiance WdRadiation::CalcStepIrradianceTau(int dayOfYear, double altitude, double incidence, double tilt,
-                                                  double groundReflectance, double tauBeam, double tauDiffuse,
-                                                  bool detail) const
+StepIrradiance WdRadiation::CalcStepIrradianceTau(int dayOfYear, double altitude, double incidence,
+                                                  double tilt, double groundReflectance, double tauBeam,
+                                                  double tauDiffuse, bool detail) const
 {
     double beamNormal = 0;
     double diffuseHorizontal = 0;
@@ -176,14 +176,15 @@ StepIrradiance WdRadiation::CalcStepIrradianceTau(int dayOfYear, double altitude
     StepIrradiance step;
     step.direct = cosine > 0 ? beamNormal * cosine : 0;
     step.diffuse = CalcSkyDiffuseOnSurface(diffuseHorizontal, incidence, tilt);
-    step.ground = CalcGroundReflectedIrradiance(beamNormal, diffuseHorizontal, altitude, tilt, groundReflectance);
+    step.ground =
+        CalcGroundReflectedIrradiance(beamNormal, diffuseHorizontal, altitude, tilt, groundReflectance);
     if (detail)
         LogStepTau(beamNormal, diffuseHorizontal, getY(incidence), step);
     return step;
 }
 
-StepIrradiance WdRadiation::CalcStepIrradiance2005(int dayOfYear, double altitude, double incidence, double tilt,
-                                                   double groundReflectance, bool detail) const
+StepIrradiance WdRadiation::CalcStepIrradiance2005(int dayOfYear, double altitude, double incidence,
+                                                   double tilt, double groundReflectance, bool detail) const
 {
     const Ashrae2005Coefficients c = GetASHRAE2005CoefficientsForDay(dayOfYear);
     const double beamNormal = c.A * std::exp(-c.B / std::sin(altitude)); // clearness number 1
@@ -198,21 +199,23 @@ StepIrradiance WdRadiation::CalcStepIrradiance2005(int dayOfYear, double altitud
     return step;
 }
 
-StepIrradiance WdRadiation::CalcStep(double altitude, double incidence, double tilt, const radiationData& entry,
-                                     bool detail) const
+StepIrradiance WdRadiation::CalcStep(double altitude, double incidence, double tilt,
+                                     const radiationData& entry, bool detail) const
 {
     switch (m_solarModel) {
     case SolarModel::Ashrae2013Tau:
         return CalcStepIrradianceTau(m_dayOfYear, altitude, incidence, tilt, entry.groundReflectance,
                                      entry.tauBeam, entry.tauDiffuse, detail);
     case SolarModel::Ashrae2005:
-        return CalcStepIrradiance2005(m_dayOfYear, altitude, incidence, tilt, entry.groundReflectance, detail);
+        return CalcStepIrradiance2005(m_dayOfYear, altitude, incidence, tilt, entry.groundReflectance,
+                                      detail);
     }
     return {};
 }
 
-void WdRadiation::CalcSurfaceIrradiance(int month, int day, double azimuth, double tilt, HourlyDoubles& direct,
-                                        HourlyDoubles& diffuse, HourlyDoubles& ground, HourlyDoubles& incidence)
+void WdRadiation::CalcSurfaceIrradiance(int month, int day, double azimuth, double tilt,
+                                        HourlyDoubles& direct, HourlyDoubles& diffuse, HourlyDoubles& ground,
+                                        HourlyDoubles& incidence)
 {
     SetDay(month, day);
     const radiationData* entry = m_dayCache.at(static_cast<std::size_t>(m_dayIndex)).get();
@@ -265,8 +268,8 @@ void GetSurfaceIrradiance(int month, int day, double azimuth, double tilt, Hourl
                           HourlyFloats& diffuse, HourlyFloats& ground, HourlyFloats& incidence)
 {
     HourlyDoubles values[4] = {};
-    WdRadiation::GetInstance().CalcSurfaceIrradiance(month, day, azimuth, tilt, values[0], values[1], values[2],
-                                                     values[3]);
+    WdRadiation::GetInstance().CalcSurfaceIrradiance(month, day, azimuth, tilt, values[0], values[1],
+                                                     values[2], values[3]);
     HourlyFloats* outputs[4] = {&direct, &diffuse, &ground, &incidence};
     for (int series = 0; series < 4; ++series)
         std::transform(values[series].begin(), values[series].end(), outputs[series]->begin(),

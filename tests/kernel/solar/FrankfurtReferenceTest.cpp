@@ -32,7 +32,7 @@ struct Orientation
     double azimuth, tilt;
     bool tracking;
 };
-constexpr Orientation kCases[10] = {{0, 90, true},  {0, 0, false},   {180, 90, false}, {225, 90, false},
+constexpr Orientation kCases[10] = {{0, 90, true},    {0, 0, false},    {180, 90, false}, {225, 90, false},
                                     {270, 90, false}, {315, 90, false}, {0, 90, false},   {45, 90, false},
                                     {90, 90, false},  {135, 90, false}};
 
@@ -125,8 +125,14 @@ TEST_F(FrankfurtReference, MatchesTheSelfTestsTellingRows)
         {kJanuary, 6, Series::Ground, {5, 15, 24, 29, 30, 26, 17, 7}},
         {kJanuary, 6, Series::Angle, {50, 39, 29, 21, 20, 27, 37, 48}},
         {kJanuary, 2, Series::Direct, std::vector<double>(24, 0)},
-        {kJuly, 0, Series::Direct, {13, 252, 462, 596, 682, 737, 770, 786, 786, 771, 740, 686, 603, 472, 268, 22}},
-        {kJuly, 1, Series::Direct, {0, 46, 158, 294, 430, 547, 633, 678, 680, 637, 554, 438, 303, 166, 52, 1}},
+        {kJuly,
+         0,
+         Series::Direct,
+         {13, 252, 462, 596, 682, 737, 770, 786, 786, 771, 740, 686, 603, 472, 268, 22}},
+        {kJuly,
+         1,
+         Series::Direct,
+         {0, 46, 158, 294, 430, 547, 633, 678, 680, 637, 554, 438, 303, 166, 52, 1}},
         {kJuly, 1, Series::Sky, {16, 61, 97, 125, 145, 160, 169, 174, 174, 170, 161, 146, 126, 99, 64, 19}},
         {kJuly, 1, Series::Ground, std::vector<double>(24, 0)},
         {kJuly, 6, Series::Direct, {0, 0, 0, 27, 142, 252, 336, 382, 384, 341, 258, 149, 34, 0, 0, 0}},
@@ -142,8 +148,10 @@ TEST_F(FrankfurtReference, MatchesTheSelfTestsTellingRows)
 TEST_F(FrankfurtReference, MatchesTheSeparateCalculationOfAllTenOrientations)
 {
     std::ifstream file(COOLLOAD_SOURCE_DIR "/tests/kernel/solar/data/solar-frankfurt.txt");
-    const std::map<std::string, Series> names{
-        {"direct", Series::Direct}, {"sky", Series::Sky}, {"ground", Series::Ground}, {"angle", Series::Angle}};
+    const std::map<std::string, Series> names{{"direct", Series::Direct},
+                                              {"sky", Series::Sky},
+                                              {"ground", Series::Ground},
+                                              {"angle", Series::Angle}};
     int rows = 0;
     std::string line;
     while (std::getline(file, line)) {

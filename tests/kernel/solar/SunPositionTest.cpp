@@ -35,8 +35,9 @@ std::vector<SunPosition> ReadReference()
         std::istringstream fields(line);
         SunPosition row;
         int year = 0;
-        fields >> row.site >> row.latitude >> row.longitude >> row.utcOffset >> year >> row.month >> row.day >>
-            row.dayOfYear >> row.hour >> row.altitude >> row.azimuthFromNorth >> row.equationOfTime;
+        fields >> row.site >> row.latitude >> row.longitude >> row.utcOffset >> year >> row.month >>
+            row.day >> row.dayOfYear >> row.hour >> row.altitude >> row.azimuthFromNorth >>
+            row.equationOfTime;
         if (fields)
             rows.push_back(row);
     }
@@ -52,7 +53,8 @@ double Altitude(const SunPosition& row)
 /// Unit vector towards the sun: x east, y north, z up; azimuth from south, positive towards west.
 std::array<double, 3> Direction(double azimuth, double altitude)
 {
-    return {-std::sin(azimuth) * std::cos(altitude), -std::cos(azimuth) * std::cos(altitude), std::sin(altitude)};
+    return {-std::sin(azimuth) * std::cos(altitude), -std::cos(azimuth) * std::cos(altitude),
+            std::sin(altitude)};
 }
 
 double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b)

@@ -1,5 +1,5 @@
-#include "solar/SurfaceIrradiance.h"
 #include "solar/WdRadiation.h"
+#include "solar/SurfaceIrradiance.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +169,8 @@ TEST_F(Radiation, HandsTheZoneFloats)
     Prepare();
     const Surface wall = Calc(30, 90);
     HourlyFloats direct, diffuse, ground, angle;
-    GetSurfaceIrradiance(kJuly, kDay, DegreesToRadians(30), DegreesToRadians(90), direct, diffuse, ground, angle);
+    GetSurfaceIrradiance(kJuly, kDay, DegreesToRadians(30), DegreesToRadians(90), direct, diffuse, ground,
+                         angle);
     for (std::size_t h = 0; h < kHoursPerDay; ++h) {
         EXPECT_EQ(direct[h], static_cast<float>(wall.direct[h]));
         EXPECT_EQ(diffuse[h], static_cast<float>(wall.diffuse[h]));
@@ -209,7 +210,8 @@ TEST_F(Radiation, Ashrae2005StepFollowsTheHandbook)
     EXPECT_EQ(flat.ground, 0);
 
     const double incidence = DegreesToRadians(40);
-    const StepIrradiance wall = sun.CalcStepIrradiance2005(kDayOfYear, altitude, incidence, kPi / 2, 0.2, false);
+    const StepIrradiance wall =
+        sun.CalcStepIrradiance2005(kDayOfYear, altitude, incidence, kPi / 2, 0.2, false);
     EXPECT_NEAR(wall.direct, beamNormal * std::cos(incidence), 1e-9);
     EXPECT_NEAR(wall.diffuse, 0.138 * getY(incidence) * beamNormal, 1e-9) << "a vertical wall takes Y";
     EXPECT_NEAR(wall.ground, beamNormal * (0.138 + std::sin(altitude)) * 0.2 / 2, 1e-9);
@@ -228,8 +230,8 @@ TEST_F(Radiation, TauModelIsContinuousAtAVerticalTilt)
     const double altitude = DegreesToRadians(40);
     const StepIrradiance vertical =
         sun.CalcStepIrradianceTau(kDayOfYear, altitude, 1.0, kPi / 2, 0.2, 0.467, 1.949, false);
-    const StepIrradiance nearly =
-        sun.CalcStepIrradianceTau(kDayOfYear, altitude, 1.0, DegreesToRadians(89.999), 0.2, 0.467, 1.949, false);
+    const StepIrradiance nearly = sun.CalcStepIrradianceTau(
+        kDayOfYear, altitude, 1.0, DegreesToRadians(89.999), 0.2, 0.467, 1.949, false);
     EXPECT_NEAR(vertical.diffuse, nearly.diffuse, 0.01);
     EXPECT_TRUE(IsVerticalTilt(DegreesToRadians(90)));
 }

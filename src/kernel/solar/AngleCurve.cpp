@@ -14,8 +14,8 @@ double AngleCurve::GetY(double x, bool toEnds) const
             return kCannot;
         return x < m_points.front().x ? m_points.front().y : m_points.back().y;
     }
-    const auto upper =
-        std::lower_bound(m_points.begin(), m_points.end(), x, [](const Point& p, double v) { return p.x < v; });
+    const auto upper = std::lower_bound(m_points.begin(), m_points.end(), x,
+                                        [](const Point& p, double v) { return p.x < v; });
     if (upper == m_points.begin() || upper->x == x)
         return upper->y;
     const Point& lower = *(upper - 1);

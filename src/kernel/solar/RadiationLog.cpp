@@ -110,21 +110,10 @@ std::vector<double> ToVector(const HourlyDoubles& hourly, double factor = 1)
 
 } // namespace
 
-// The log registry's implementation lands with the module frame; until then the texts go nowhere.
-#ifdef COOLLOAD_LOG_REGISTRY_LINKED
 void WdRadiation::WriteLog(const std::string& text) const
 {
     LogRegistry().Write(m_channelName, text);
 }
-
-void WdRadiation::OpenLog(const std::filesystem::path& file) const
-{
-    LogRegistry().OpenLog(m_channelName, file);
-}
-#else
-void WdRadiation::WriteLog(const std::string&) const {}
-void WdRadiation::OpenLog(const std::filesystem::path&) const {}
-#endif
 
 void WdRadiation::SetDebugOutput(bool on, bool detailed, std::string channel, std::filesystem::path file)
 {
@@ -132,7 +121,7 @@ void WdRadiation::SetDebugOutput(bool on, bool detailed, std::string channel, st
     m_debugDetailed = detailed;
     m_channelName = std::move(channel);
     if (on && !file.empty())
-        OpenLog(file);
+        LogRegistry().OpenLog(m_channelName, file);
 }
 
 void WdRadiation::LogConfig() const

@@ -129,7 +129,6 @@ private:
 
     // Diagnostic output (RadiationLog.cpp).
     void WriteLog(const std::string& text) const;
-    void OpenLog(const std::filesystem::path& file) const;
     void LogConfig() const;
     void LogPreparedDay() const;
     void LogSurfaceHeader(double azimuth, double tilt) const;

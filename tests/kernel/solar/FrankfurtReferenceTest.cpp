@@ -85,7 +85,8 @@ Computed Compute(const Day& day, int orientation)
 void ExpectRow(const Day& day, int orientation, Series series, const std::vector<double>& reference,
                int firstHour = 0)
 {
-    const HourlyDoubles& computed = Compute(day, orientation).Of(series);
+    const Computed all = Compute(day, orientation);
+    const HourlyDoubles& computed = all.Of(series);
     for (std::size_t i = 0; i < reference.size(); ++i) {
         const std::size_t hour = firstHour + i;
         if (series == Series::Angle && (reference[i] == 0 || reference[i] == 90))

@@ -3,5 +3,4 @@
 
 #include <array>
 
-template <class T>
-using Hourly = std::array<T, 24>;
+template <class T> using Hourly = std::array<T, 24>;

@@ -40,7 +40,10 @@ public:
     void SetSingleSlab(double thickness, double conductivity, double specificHeat, double density);
     void RemoveLastSlab();
     int GetLayerCount() const { return layer_stack::CountLayers(*this); }
-    double GetUValue(double hiFilm, double hoFilm) const { return layer_stack::GetUValue(*this, hiFilm, hoFilm); }
+    double GetUValue(double hiFilm, double hoFilm) const
+    {
+        return layer_stack::GetUValue(*this, hiFilm, hoFilm);
+    }
 
     bool HasSecondFace() const { return kind == SurfaceKind::InternalMass; }
 
@@ -72,12 +75,12 @@ public:
     Hourly<double> outsideConductionFlux{}; ///< entering the wall at the outside face
     Hourly<double> previousInsideTemperature{};
     Hourly<double> previousOutsideTemperature{};
-    Hourly<double> insideLongWave{}; ///< net long-wave gain from the room's other faces
-    Hourly<double> backLongWave{};   ///< the same for the second face of internal mass
-    Hourly<float> qRadLW{};          ///< long-wave radiant internal gains
-    Hourly<float> qRadSW{};          ///< short-wave radiant internal gains
-    Hourly<float> solarInside{};     ///< transmitted solar per m² of inside face
-    Hourly<double> outsideLongWave{};         ///< outside: incoming minus own emission
+    Hourly<double> insideLongWave{};           ///< net long-wave gain from the room's other faces
+    Hourly<double> backLongWave{};             ///< the same for the second face of internal mass
+    Hourly<float> qRadLW{};                    ///< long-wave radiant internal gains
+    Hourly<float> qRadSW{};                    ///< short-wave radiant internal gains
+    Hourly<float> solarInside{};               ///< transmitted solar per m² of inside face
+    Hourly<double> outsideLongWave{};          ///< outside: incoming minus own emission
     std::vector<double> outsideLongWaveSource; ///< incoming long wave; sized by the zone
     Hourly<float> absorbedSolarOutside{};
 

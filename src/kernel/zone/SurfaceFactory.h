@@ -10,15 +10,15 @@ class WindowOptics;
 /// The host's component types.
 enum class ComponentType : int
 {
-    OuterWindow = 1,  ///< "Außenfenster"
-    OuterDoor = 2,    ///< "Außentür"
-    OuterWall = 3,    ///< "Außenwand"
-    Roof = 4,         ///< "Dach"
-    InnerWindow = 5,  ///< "Innenfenster"
-    InnerDoor = 6,    ///< "Innentür"
-    InnerWall = 7,    ///< "Innenwand"
-    Floor = 8,        ///< "Fußboden"
-    Ceiling = 9,      ///< "Decke"
+    OuterWindow = 1, ///< "Außenfenster"
+    OuterDoor = 2,   ///< "Außentür"
+    OuterWall = 3,   ///< "Außenwand"
+    Roof = 4,        ///< "Dach"
+    InnerWindow = 5, ///< "Innenfenster"
+    InnerDoor = 6,   ///< "Innentür"
+    InnerWall = 7,   ///< "Innenwand"
+    Floor = 8,       ///< "Fußboden"
+    Ceiling = 9,     ///< "Decke"
     Unnamed = 10,
     Conservatory = 11, ///< "Wintergarten"
     RoofWindow = 12,   ///< "Dachfenster"

@@ -23,7 +23,8 @@ constexpr Series kWallSouth{{24, 58, 91, 203, 348, 472, 553, 581, 553, 472, 348,
                             {24, 58, 91, 124, 153, 177, 191, 196, 191, 177, 153, 124, 91, 58, 24}};
 constexpr Series kWallWest{{23, 53, 77, 97, 114, 131, 144, 159, 372, 557, 685, 733, 666, 474, 177},
                            {23, 53, 77, 97, 114, 131, 144, 159, 173, 186, 191, 188, 168, 128, 53}};
-constexpr std::array<float, 15> kEN15255{22, 55, 80, 101, 117, 128, 135, 150, 366, 558, 703, 778, 756, 604, 271};
+constexpr std::array<float, 15> kEN15255{22,  55,  80,  101, 117, 128, 135, 150,
+                                         366, 558, 703, 778, 756, 604, 271};
 
 void Fill(const Series& series, Hourly<float>& direct, Hourly<float>& diffuse)
 {
@@ -55,7 +56,8 @@ bool IsNearlyEqual(double a, double b, double tolerance)
     return IsNearZero(a - b, tolerance);
 }
 
-void GetTestExampleWindowIrradiance(int example, double azimuth, Hourly<float>& direct, Hourly<float>& diffuse)
+void GetTestExampleWindowIrradiance(int example, double azimuth, Hourly<float>& direct,
+                                    Hourly<float>& diffuse)
 {
     direct.fill(0);
     diffuse.fill(0);

@@ -6,7 +6,8 @@
 
 /// A window of the test example of that number, facing the azimuth (degrees as the host gives it).
 /// Cases the tables do not cover give zeros.
-void GetTestExampleWindowIrradiance(int example, double azimuth, Hourly<float>& direct, Hourly<float>& diffuse);
+void GetTestExampleWindowIrradiance(int example, double azimuth, Hourly<float>& direct,
+                                    Hourly<float>& diffuse);
 /// An opaque surface of the test example.
 void GetTestExampleWallIrradiance(int example, double azimuth, Hourly<float>& direct, Hourly<float>& diffuse);
 /// The direct irradiance of the EN 15255 test room; it has no diffuse part.

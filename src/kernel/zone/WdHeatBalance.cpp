@@ -45,17 +45,19 @@ double OutsideRadiation(const WdSurface& surface, int h)
     }
 }
 
-void TraceRightHandSides(std::string& trace, const WdSurface& s, int h, double airIn, double airOut, double qo,
-                         double qi, double qRadO, double qRadI)
+void TraceRightHandSides(std::string& trace, const WdSurface& s, int h, double airIn, double airOut,
+                         double qo, double qi, double qRadO, double qRadI)
 {
     char line[256];
     const auto i = std::size_t(h);
     std::snprintf(line, sizeof line,
-                  "\nQo: % 8.1f = (ho %6.2f * AirOut % 5.1f) - fluxHistO % 8.1f + qRadO % 7.2f\t\t(old SurfaceTempO: % 5.1f)",
+                  "\nQo: % 8.1f = (ho %6.2f * AirOut % 5.1f) - fluxHistO % 8.1f + qRadO % 7.2f\t\t(old "
+                  "SurfaceTempO: % 5.1f)",
                   qo, double(s.ho), airOut, s.fluxHistoryOutside, qRadO, s.outsideSurfaceTemperature[i]);
     trace += line;
     std::snprintf(line, sizeof line,
-                  "\nQi: % 8.1f = (hi %6.2f * AirIn  % 5.1f) - fluxHistI % 8.1f + qRadI % 7.2f\t\t(old SurfaceTempI: % 5.1f)",
+                  "\nQi: % 8.1f = (hi %6.2f * AirIn  % 5.1f) - fluxHistI % 8.1f + qRadI % 7.2f\t\t(old "
+                  "SurfaceTempI: % 5.1f)",
                   qi, double(s.hi), airIn, s.fluxHistoryInside, qRadI, s.insideSurfaceTemperature[i]);
     trace += line;
 }
@@ -83,10 +85,10 @@ void FormFluxHistories(WdSurface& s, int hour)
         past = past == 0 ? 23 : past - 1; // the design day is periodic
         const CTF& row = s.ctf[j];
         const auto p = std::size_t(past);
-        inside += row.m_Uinside * s.insideSurfaceTemperature[p] + row.m_Ucross * s.outsideSurfaceTemperature[p] -
-                  row.m_phi * s.insideConductionFlux[p];
-        outside += row.m_Uoutside * s.outsideSurfaceTemperature[p] + row.m_Ucross * s.insideSurfaceTemperature[p] -
-                   row.m_phi * s.outsideConductionFlux[p];
+        inside += row.m_Uinside * s.insideSurfaceTemperature[p] +
+                  row.m_Ucross * s.outsideSurfaceTemperature[p] - row.m_phi * s.insideConductionFlux[p];
+        outside += row.m_Uoutside * s.outsideSurfaceTemperature[p] +
+                   row.m_Ucross * s.insideSurfaceTemperature[p] - row.m_phi * s.outsideConductionFlux[p];
     }
     s.fluxHistoryInside = inside;
     s.fluxHistoryOutside = outside;
@@ -160,10 +162,9 @@ void WdZone::UpdateOutsideLongWave(int hour)
         if (s->kind != SurfaceKind::Outside && s->kind != SurfaceKind::AdjacentSpace)
             continue;
         const double incoming = s->outsideLongWaveSource.size() > h ? s->outsideLongWaveSource[h] : 0.0;
-        const double updated =
-            s->epsilonO > 0
-                ? incoming - s->epsilonO * kStefanBoltzmann100 * Emission(s->outsideSurfaceTemperature[h])
-                : 0.0;
+        const double updated = s->epsilonO > 0 ? incoming - s->epsilonO * kStefanBoltzmann100 *
+                                                                Emission(s->outsideSurfaceTemperature[h])
+                                               : 0.0;
         const double change = std::abs(updated - s->outsideLongWave[h]);
         if (change > s->outsideLongWaveChange || std::isnan(change))
             s->outsideLongWaveChange = change;

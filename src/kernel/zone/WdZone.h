@@ -142,7 +142,7 @@ public:
     Hourly<float> qSolTrnsRad{};
     Hourly<float> QSolConv{};
 
-    double m_infiltrationDelta = 0; ///< K, largest change at the last update
+    double m_infiltrationDelta = 0;             ///< K, largest change at the last update
     std::vector<std::int32_t> m_operatingHours; ///< 24 flags (1 in operation), or empty
     std::string m_logName;
 

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr double kHourThreshold = 0.1;       ///< W/m², the loosest stop of an hour's sweeps
+constexpr double kHourThreshold = 0.1;        ///< W/m², the loosest stop of an hour's sweeps
 constexpr double kCollapsedThreshold = 1e-16; ///< below this the day thresholds have given up
 constexpr double kCollapsedRelaxation = 1e-6;
 
@@ -68,7 +68,8 @@ std::string WdZone::GetResultText(ResultCode code) const
     const int decimals = std::max(0, int(std::log10(1 / m_tolerance)));
     char error[64];
     std::snprintf(error, sizeof error, "%.*f", decimals, absDeltaT);
-    return std::string("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei ") + error + " Kelvin";
+    return std::string("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei ") + error +
+           " Kelvin";
 }
 
 void WdZone::StartDay()
@@ -106,8 +107,9 @@ void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
         if (errorInside < thresholdInside && errorOutside < thresholdOutside)
             return;
         // A sweep that does not gain at least a little on the last one halves the step.
-        relaxInside = errorInside >= (1 - 0.01 * relaxInside) * previousInside ? 0.5 * relaxInside
-                                                                               : std::min(1.05 * relaxInside, 1.0);
+        relaxInside = errorInside >= (1 - 0.01 * relaxInside) * previousInside
+                          ? 0.5 * relaxInside
+                          : std::min(1.05 * relaxInside, 1.0);
         relaxOutside = errorOutside >= (1 - 0.01 * relaxOutside) * previousOutside
                            ? 0.5 * relaxOutside
                            : std::min(1.05 * relaxOutside, 1.0);
@@ -126,8 +128,10 @@ void WdZone::EndDay()
             s->adjacentTemperature = TmpZoneAir;
         double change = 0;
         for (std::size_t h = 0; h < 24; ++h) {
-            change = LargerOf(change, std::abs(s->insideSurfaceTemperature[h] - s->previousInsideTemperature[h]));
-            change = LargerOf(change, std::abs(s->outsideSurfaceTemperature[h] - s->previousOutsideTemperature[h]));
+            change =
+                LargerOf(change, std::abs(s->insideSurfaceTemperature[h] - s->previousInsideTemperature[h]));
+            change = LargerOf(change,
+                              std::abs(s->outsideSurfaceTemperature[h] - s->previousOutsideTemperature[h]));
         }
         s->dailyChange = change;
     }
@@ -140,7 +144,8 @@ double WdZone::LargestDayChange() const
         surfaces = std::isfinite(s->dailyChange) ? std::max(surfaces, s->dailyChange) : kLargest;
     double air = 0;
     for (std::size_t h = 0; h < 24 && air < kLargest; ++h)
-        air = std::isfinite(TmpZoneAir[h]) ? std::max(air, std::abs(TmpZoneAirUsed[h] - TmpZoneAir[h])) : kLargest;
+        air = std::isfinite(TmpZoneAir[h]) ? std::max(air, std::abs(TmpZoneAirUsed[h] - TmpZoneAir[h]))
+                                           : kLargest;
     return std::max(surfaces, air);
 }
 

@@ -45,10 +45,10 @@ double SkyTemperatureDifference(double air)
 ResultCode WdZone::PrepareCalculation()
 {
     CollectFaces();
-    for (const auto step : {&WdZone::CheckTemperaturesAndStart, &WdZone::CheckEnvelope, &WdZone::CalcSolarGains,
-                            &WdZone::DistributeTransmittedSolar, &WdZone::DistributeInternalLoads,
-                            &WdZone::InitInfiltration, &WdZone::CalcConductanceMatrix, &WdZone::AssignCTFs,
-                            &WdZone::CalcSkyLongWave})
+    for (const auto step :
+         {&WdZone::CheckTemperaturesAndStart, &WdZone::CheckEnvelope, &WdZone::CalcSolarGains,
+          &WdZone::DistributeTransmittedSolar, &WdZone::DistributeInternalLoads, &WdZone::InitInfiltration,
+          &WdZone::CalcConductanceMatrix, &WdZone::AssignCTFs, &WdZone::CalcSkyLongWave})
         if (const ResultCode code = (this->*step)(); code != ResultCode::Success)
             return code;
     return ResultCode::Success;
@@ -80,7 +80,8 @@ ResultCode WdZone::CheckTemperaturesAndStart()
         TmpOperativ = TmpZoneAir = TSurfaceAvg = TrgtTmpCool;
     } else if (m_method == CalculationMethod::LoadsAtTargets) {
         (m_targetOperative ? TmpOperativ : TmpZoneAir) = TrgtTmpCool;
-    } else if (m_method == CalculationMethod::LoadsWithinLimits || m_method == CalculationMethod::FreeFloating) {
+    } else if (m_method == CalculationMethod::LoadsWithinLimits ||
+               m_method == CalculationMethod::FreeFloating) {
         // Keep the earlier results, except hours that hold no usable temperature.
         Hourly<double>& start =
             m_targetOperative && m_method == CalculationMethod::LoadsWithinLimits ? TmpOperativ : TmpZoneAir;
@@ -123,8 +124,8 @@ ResultCode WdZone::CalcSolarGains()
     if (!(m_groundReflectance >= 0 && m_groundReflectance <= 1))
         return ResultCode::InvalidGroundReflectance;
 
-    sun.PrepareData(m_latitude * kDegree, m_longitude * kDegree, m_month, m_day, m_timeZone, m_tauDiffuse, m_tauBeam,
-                    m_groundReflectance);
+    sun.PrepareData(m_latitude * kDegree, m_longitude * kDegree, m_month, m_day, m_timeZone, m_tauDiffuse,
+                    m_tauBeam, m_groundReflectance);
     for (int i = GetSurfaceCount() - 1; i >= 0; --i) {
         WdSurface& s = GetSurface(i);
         if (s.kind != SurfaceKind::Outside)
@@ -225,7 +226,8 @@ ResultCode WdZone::CalcSkyLongWave()
             s.outsideLongWaveSource = SkyLongWave(s);
         else if (s.kind == SurfaceKind::AdjacentSpace)
             for (std::size_t h = 0; h < 24; ++h)
-                s.outsideLongWaveSource.push_back(s.epsilonO > 0 ? s.epsilonO * BlackBody(s.adjacentTemperature[h]) : 0.0);
+                s.outsideLongWaveSource.push_back(
+                    s.epsilonO > 0 ? s.epsilonO * BlackBody(s.adjacentTemperature[h]) : 0.0);
     }
     return ResultCode::Success;
 }
@@ -245,7 +247,8 @@ std::vector<double> WdZone::SkyLongWave(const WdSurface& s) const
         return incoming;
     for (std::size_t h = 0; h < 24; ++h) {
         const double outside = TmpExtAir[h];
-        const double received = toGround * BlackBody(outside) + sky * BlackBody(outside + SkyTemperatureDifference(outside)) +
+        const double received = toGround * BlackBody(outside) +
+                                sky * BlackBody(outside + SkyTemperatureDifference(outside)) +
                                 air * BlackBody(outside);
         incoming[h] = float(s.epsilonO * received);
     }

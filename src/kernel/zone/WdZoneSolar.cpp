@@ -24,7 +24,8 @@ double TurnedAzimuth(double azimuth)
 /// integer.
 int ExampleNumber(const std::string& designation)
 {
-    const std::string tail = designation.size() >= 2 ? designation.substr(designation.size() - 2) : designation;
+    const std::string tail =
+        designation.size() >= 2 ? designation.substr(designation.size() - 2) : designation;
     return std::atoi(tail.c_str());
 }
 
@@ -52,8 +53,9 @@ void WdZone::FillIrradiance(WdSurface& s)
         GetEN15255Irradiance(s.irradianceDirect);
         return;
     }
-    GetSurfaceIrradiance(m_month, m_day, TurnedAzimuth(s.FacingAngle) * kDegree, double(s.TiltAngle) * kDegree,
-                         s.irradianceDirect, s.irradianceDiffuse, s.irradianceGround, s.incidenceAngle);
+    GetSurfaceIrradiance(m_month, m_day, TurnedAzimuth(s.FacingAngle) * kDegree,
+                         double(s.TiltAngle) * kDegree, s.irradianceDirect, s.irradianceDiffuse,
+                         s.irradianceGround, s.incidenceAngle);
 }
 
 void WdZone::CalcSurfaceSolarGain(WdSurface& s)

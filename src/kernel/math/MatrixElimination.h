@@ -75,3 +75,50 @@ inline bool Solve2x2(double a[4], double b[2], double x[2], double tol)
     x[0] = x[1] = 0.0;
     return matrix_detail::EliminateAndSolve(a, 2, b, 1, x, true, tol);
 }
+
+/// A 2x2 system whose matrix stays while its right-hand side changes: the pivot step and the
+/// elimination are done once, and each solve repeats exactly the operations of Solve2x2 on the
+/// right-hand side, so that both give the same digits.
+class Eliminated2x2
+{
+public:
+    void Prepare(const double a[4], double tol)
+    {
+        double m[4] = {a[0], a[1], a[2], a[3]};
+        m_swapped = std::abs(m[2]) > std::abs(m[0]);
+        if (m_swapped) {
+            std::swap(m[0], m[2]);
+            std::swap(m[1], m[3]);
+        }
+        m_usable = std::abs(m[0]) >= tol;
+        m_factor = m[2] / m[0];
+        m_a00 = m[0];
+        m_a01 = m[1];
+        m_a11 = m[3] - m_factor * m[1];
+    }
+
+    bool Solve(double b0, double b1, double x[2], double tol) const
+    {
+        x[0] = x[1] = 0.0;
+        if (!m_usable)
+            return false;
+        if (m_swapped)
+            std::swap(b0, b1);
+        b1 -= m_factor * b0;
+        if (std::abs(m_a11) < tol)
+            return false;
+        x[1] = b1 / m_a11;
+        if (std::abs(m_a00) < tol)
+            return false;
+        x[0] = (b0 - m_a01 * x[1]) / m_a00;
+        return true;
+    }
+
+private:
+    bool m_usable = false;
+    bool m_swapped = false;
+    double m_factor = 0;
+    double m_a00 = 0;
+    double m_a01 = 0;
+    double m_a11 = 0;
+};

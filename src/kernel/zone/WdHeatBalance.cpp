@@ -94,6 +94,13 @@ void FormFluxHistories(WdSurface& s, int hour)
     s.fluxHistoryOutside = outside;
 }
 
+void PrepareSurfaceBalance(WdSurface& s)
+{
+    const CTF& now = s.ctf.front();
+    const double a[4] = {s.ho + now.m_Uoutside, now.m_Ucross, now.m_Ucross, s.hi + now.m_Uinside};
+    s.balanceSystem.Prepare(a, kPivotTolerance);
+}
+
 void CalcSurfaceHeatBalance(WdSurface& s, double relaxInside, double relaxOutside, std::string* trace)
 {
     auto* zone = static_cast<WdZone*>(s.FindAncestorOfType(KernelType::Zone));
@@ -101,9 +108,15 @@ void CalcSurfaceHeatBalance(WdSurface& s, double relaxInside, double relaxOutsid
         ReportUnintendedRoutine(false);
         return;
     }
-    const int h = zone->m_hour;
+    PrepareSurfaceBalance(s);
+    BalanceSurface(s, zone->m_hour, zone->TmpZoneAir[std::size_t(zone->m_hour)], relaxInside, relaxOutside,
+                   trace);
+}
+
+void BalanceSurface(WdSurface& s, int h, double airIn, double relaxInside, double relaxOutside,
+                    std::string* trace)
+{
     const auto i = std::size_t(h);
-    const double airIn = zone->TmpZoneAir[i];
     const double airOut = s.adjacentTemperature[i];
     const double qRadI = RoomRadiation(s, s.insideLongWave, h, true);
     const double qRadO = OutsideRadiation(s, h);
@@ -112,11 +125,8 @@ void CalcSurfaceHeatBalance(WdSurface& s, double relaxInside, double relaxOutsid
     if (trace)
         TraceRightHandSides(*trace, s, h, airIn, airOut, qo, qi, qRadO, qRadI);
 
-    const CTF& now = s.ctf.front();
-    double a[4] = {s.ho + now.m_Uoutside, now.m_Ucross, now.m_Ucross, s.hi + now.m_Uinside};
-    double b[2] = {qo, qi};
     double x[2];
-    ReportUnintendedRoutine(Solve2x2(a, b, x, kPivotTolerance));
+    ReportUnintendedRoutine(s.balanceSystem.Solve(qo, qi, x, kPivotTolerance));
     const double outsideNew = s.kind == SurfaceKind::AdiabaticSymmetric ? x[1] : x[0];
 
     double& tsi = s.insideSurfaceTemperature[i];

@@ -5,6 +5,7 @@
 
 #include "conduction/CTF.h"
 #include "conduction/LayerStack.h"
+#include "math/MatrixElimination.h"
 #include "zone/Hourly.h"
 
 #include <cstdint>
@@ -92,6 +93,8 @@ public:
     /// Conduction histories of the present hour, formed once per hour (see CalcSurfaceHeatBalance).
     double fluxHistoryInside = 0;
     double fluxHistoryOutside = 0;
+    /// The surface's 2x2 balance of the present hour, eliminated once per calculation.
+    Eliminated2x2 balanceSystem;
 
 protected:
     explicit WdSurface(KernelType type) : WdBaseObject(type) {}

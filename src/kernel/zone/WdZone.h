@@ -200,5 +200,11 @@ inline constexpr double kZeroCelsius = 273.15;
 void CalcSurfaceHeatBalance(WdSurface& surface, double relaxInside, double relaxOutside,
                             std::string* trace = nullptr);
 
+/// The same for the hour and room air given, with the surface's system prepared beforehand by
+/// PrepareSurfaceBalance once its coefficients and transfer functions stand.
+void BalanceSurface(WdSurface& surface, int hour, double roomAir, double relaxInside, double relaxOutside,
+                    std::string* trace = nullptr);
+void PrepareSurfaceBalance(WdSurface& surface);
+
 /// Forms the surface's conduction histories of the hour from the past hours of the periodic day.
 void FormFluxHistories(WdSurface& surface, int hour);

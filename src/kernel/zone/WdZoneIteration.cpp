@@ -98,8 +98,9 @@ void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
     for (int sweep = 1; sweep <= m_maxIterations; ++sweep) {
         ResetInsideChanges();
         ResetOutsideChanges();
+        const double air = TmpZoneAir[std::size_t(m_hour)];
         for (WdSurface* s : m_surfaces)
-            CalcSurfaceHeatBalance(*s, relaxInside, relaxOutside);
+            BalanceSurface(*s, m_hour, air, relaxInside, relaxOutside);
         UpdateInsideLongWave(m_hour);
         const double errorInside = GetMaxInsideChange();
         UpdateOutsideLongWave(m_hour);
@@ -154,6 +155,8 @@ ResultCode WdZone::Calculate()
     if (const ResultCode code = PrepareCalculation(); code != ResultCode::Success)
         return code;
 
+    for (WdSurface* s : m_surfaces)
+        PrepareSurfaceBalance(*s);
     ResultCode code = ResultCode::NoResult;
     double previousChange = kLargest;
     double thresholdInside = std::min(m_thresholdInside, kHourThreshold);

@@ -153,3 +153,27 @@ TEST(Matrix, WritesAlignedText)
     EXPECT_EQ(FromRows({{0.5}}).TraceText("", 1), "Tracing Matrix m(s 1,z 1)\n0.5\t\n\n");
     EXPECT_EQ(WdMatrix(2, 1).TraceText("E", 0), "Tracing E \n(m(s 1,z 2))\n 0\t\n 0\t\n\n");
 }
+
+TEST(Matrix, SolvesAPreparedTwoByTwoSystemToTheSameDigits)
+{
+    const double systems[][6] = {
+        {12.5, -3.25, -3.25, 30.125, 101.7, -55.3},
+        {1e-3, 2, 3, 4, 5, 6}, // pivots
+        {0, 0, 0, 0, 1, 2},    // singular
+        {2, 1, 4, 2, 1, 1},    // singular after elimination
+        {7.77, 1e-5, 1e-5, 0.3, 1e6, -1e-6},
+    };
+    for (const auto& sys : systems) {
+        double a[4] = {sys[0], sys[1], sys[2], sys[3]};
+        double b[2] = {sys[4], sys[5]};
+        double expected[2];
+        const bool solved = Solve2x2(a, b, expected, 1e-16);
+        Eliminated2x2 prepared;
+        const double original[4] = {sys[0], sys[1], sys[2], sys[3]};
+        prepared.Prepare(original, 1e-16);
+        double x[2];
+        EXPECT_EQ(prepared.Solve(sys[4], sys[5], x, 1e-16), solved);
+        EXPECT_EQ(x[0], expected[0]);
+        EXPECT_EQ(x[1], expected[1]);
+    }
+}

@@ -19,7 +19,9 @@ TEST(TestExampleIrradiance, PrescribesTheSeriesOfEachExample)
     GetTestExampleWindowIrradiance(8, 180, south, southDiffuse);
     EXPECT_EQ(south, direct);
     GetTestExampleWindowIrradiance(8, 200, direct, diffuse);
-    EXPECT_EQ(std::accumulate(direct.begin(), direct.end(), 0.0f) + std::accumulate(diffuse.begin(), diffuse.end(), 0.0f), 0);
+    EXPECT_EQ(std::accumulate(direct.begin(), direct.end(), 0.0f) +
+                  std::accumulate(diffuse.begin(), diffuse.end(), 0.0f),
+              0);
     GetTestExampleWindowIrradiance(9, 270, direct, diffuse);
     EXPECT_EQ(direct[15], 528 - 128);
 

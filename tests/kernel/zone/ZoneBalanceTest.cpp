@@ -66,7 +66,8 @@ TEST_F(ZoneBalance, TakesTheHistoryFromThePreviousHoursOfThePeriodicDay)
         wall.outsideConductionFlux[h] = -10.0 * double(h);
     }
     FormFluxHistories(wall, 0); // hours 23 and 22
-    EXPECT_DOUBLE_EQ(wall.fluxHistoryInside, 0.75 * 23 - 0.25 * 123 - 0.1 * 230 + 0.3 * 22 - 0.1 * 122 - 0.05 * 220);
+    EXPECT_DOUBLE_EQ(wall.fluxHistoryInside,
+                     0.75 * 23 - 0.25 * 123 - 0.1 * 230 + 0.3 * 22 - 0.1 * 122 - 0.05 * 220);
     EXPECT_DOUBLE_EQ(wall.fluxHistoryOutside,
                      0.5 * 123 - 0.25 * 23 + 0.1 * 230 + 0.2 * 122 - 0.1 * 22 + 0.05 * 220);
 }
@@ -128,11 +129,12 @@ TEST_F(ZoneBalance, ReceivesTheSkyAndTheGroundOnAWall)
     // rest air near the horizon) and half ground.
     const double sky = 0.0552 * std::pow(293.15, 1.5) - 273.15;
     const double sqrtHalf = std::sqrt(0.5);
-    const double expected = 0.9 * (0.5 * BlackBody(20) + 0.5 * sqrtHalf * BlackBody(sky) +
-                                   0.5 * (1 - sqrtHalf) * BlackBody(20));
+    const double expected =
+        0.9 * (0.5 * BlackBody(20) + 0.5 * sqrtHalf * BlackBody(sky) + 0.5 * (1 - sqrtHalf) * BlackBody(20));
     ASSERT_EQ(wall.outsideLongWaveSource.size(), 24u);
     EXPECT_NEAR(wall.outsideLongWaveSource[12], expected, 1e-3);
-    EXPECT_LT(wall.outsideSurfaceTemperature[12], 20.0) << "the clear sky cools a wall in air at room temperature";
+    EXPECT_LT(wall.outsideSurfaceTemperature[12], 20.0)
+        << "the clear sky cools a wall in air at room temperature";
 }
 
 TEST_F(ZoneBalance, AveragesFourthPowersOfAbsoluteTemperatures)

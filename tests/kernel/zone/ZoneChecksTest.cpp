@@ -33,8 +33,10 @@ TEST_F(ZoneChecks, RefusesItsInputsWithTheirCodes)
         ResultCode expected;
     };
     const Case cases[] = {
-        {"outside air not a number", [](WdZone& z) { z.TmpExtAir[5] = kNaN; }, ResultCode::InvalidOutsideTemperature},
-        {"outside air below absolute zero", [](WdZone& z) { z.TmpExtAir[5] = -273.16; }, ResultCode::InvalidOutsideTemperature},
+        {"outside air not a number", [](WdZone& z) { z.TmpExtAir[5] = kNaN; },
+         ResultCode::InvalidOutsideTemperature},
+        {"outside air below absolute zero", [](WdZone& z) { z.TmpExtAir[5] = -273.16; },
+         ResultCode::InvalidOutsideTemperature},
         {"cooling target infinite",
          [](WdZone& z) { z.TrgtTmpCool[0] = std::numeric_limits<double>::infinity(); },
          ResultCode::InvalidTargetTemperature},
@@ -45,15 +47,16 @@ TEST_F(ZoneChecks, RefusesItsInputsWithTheirCodes)
         {"day 32", [](WdZone& z) { z.m_day = 32; }, ResultCode::InvalidTime},
         {"time zone 15", [](WdZone& z) { z.m_timeZone = 15; }, ResultCode::InvalidTime},
         {"optical depth 11", [](WdZone& z) { z.m_tauBeam = 11; }, ResultCode::InvalidTurbidity},
-        {"ground reflectance 1.5", [](WdZone& z) { z.m_groundReflectance = 1.5f; }, ResultCode::InvalidGroundReflectance},
+        {"ground reflectance 1.5", [](WdZone& z) { z.m_groundReflectance = 1.5f; },
+         ResultCode::InvalidGroundReflectance},
         {"adiabatic wall with an outside coefficient", [](WdZone& z) { z.GetSurface(0).ho = 2; },
          ResultCode::AdiabaticOutsideCoefficient},
         {"wall without layers", [](WdZone& z) { z.GetSurface(1).DeleteChildren(); }, ResultCode::NoLayers},
         {"layer without thickness",
          [](WdZone& z) { static_cast<WdSlab*>(z.GetSurface(1).GetChild(0))->thickness = 0; },
          ResultCode::ZeroThickness},
-        {"outer layer without mass",
-         [](WdZone& z) { z.GetSurface(2).AddSlab(0.1, 0.04, 0.25, 10); }, ResultCode::NoTransferFunctions},
+        {"outer layer without mass", [](WdZone& z) { z.GetSurface(2).AddSlab(0.1, 0.04, 0.25, 10); },
+         ResultCode::NoTransferFunctions},
         {"neighbour not a number",
          [](WdZone& z) {
              z.GetSurface(2).kind = SurfaceKind::AdjacentSpace;
@@ -93,8 +96,8 @@ TEST_F(ZoneChecks, NamesTheLargestErrorWhenTheDaysDoNotAgree)
     char expected[32];
     std::snprintf(expected, sizeof expected, "%.3f", room.zone->absDeltaT);
     EXPECT_EQ(room.zone->GetResultText(ResultCode::NoConvergence),
-              std::string("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei ") + expected +
-                  " Kelvin");
+              std::string("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei ") +
+                  expected + " Kelvin");
     EXPECT_EQ(room.zone->GetResultText(ResultCode::NoLayers), "Eine Hüllfläche hat keine Schichten.");
 }
 

@@ -169,20 +169,24 @@ void WdZone::CalculateAirBalanceForDay()
         break;
     default:
         ReportUnintendedRoutine(false);
+        return;
     }
+    LogAirBalance();
 }
 
 void WdZone::updateInfiltrationLoads()
 {
     m_infiltrationDelta = 0;
+    Hourly<double> differences{};
     for (std::size_t h = 0; h < 24; ++h) {
-        const double difference = Tavg[h] - TmpZoneAir[h];
+        const double difference = differences[h] = Tavg[h] - TmpZoneAir[h];
         dTA2Aused[h] = (1 - kInfiltrationRelaxation) * dTA2Aused[h] + kInfiltrationRelaxation * difference;
         const float change = float(std::abs(dTA2Aused[h] - difference));
         if (change > float(m_infiltrationDelta) || std::isnan(change))
             m_infiltrationDelta = change;
         QLoadInf[h] = HV[h] * float(dTA2Aused[h]);
     }
+    LogInfiltration(differences);
 }
 
 void WdZone::CalcQhvacFK()

@@ -10,6 +10,7 @@
 #include "zone/WdSurface.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -145,8 +146,25 @@ public:
     double m_infiltrationDelta = 0;             ///< K, largest change at the last update
     std::vector<std::int32_t> m_operatingHours; ///< 24 flags (1 in operation), or empty
     std::string m_logName;
+    /// Where the diagnostic logs go (the user's standards folder).
+    std::filesystem::path m_logFolder;
+
+    /// Writes the surfaces' data and hourly values to the named log.
+    void LogSurfaceTable(const std::string& logName) const;
 
 private:
+    // Diagnostic output (WdZoneLog.cpp).
+    void Narrate(const std::string& text) const;
+    std::filesystem::path LogFile(const char* name) const;
+    void OpenIterationLog();
+    void LogDayHeader(int day) const;
+    void LogDayChange(int day) const;
+    void CloseIterationLog(int days) const;
+    void LogAirBalance() const;
+    void LogHourlyTable() const;
+    void LogInfiltration(const Hourly<double>& differences) const;
+    void LogConductanceMatrix(const std::vector<std::pair<const char*, const WdMatrix*>>& matrices) const;
+
     // The pre-calculation chain (WdZonePreCalc.cpp).
     ResultCode CheckTemperaturesAndStart();
     ResultCode CheckEnvelope();
@@ -158,6 +176,8 @@ private:
     ResultCode AssignCTFs();
     ResultCode CalcSkyLongWave();
     void CollectFaces();
+    ResultCode CheckSite() const;
+    void CheckViewFactors(const WdMatrix& view, const WdMatrix& areas) const;
     void FillIrradiance(WdSurface& surface);
     void CalcSurfaceSolarGain(WdSurface& surface);
     void CalcWindowSolarGain(WdSurface& window);

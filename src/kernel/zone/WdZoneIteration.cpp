@@ -157,12 +157,14 @@ ResultCode WdZone::Calculate()
 
     for (WdSurface* s : m_surfaces)
         PrepareSurfaceBalance(*s);
+    OpenIterationLog();
     ResultCode code = ResultCode::NoResult;
     double previousChange = kLargest;
     double thresholdInside = std::min(m_thresholdInside, kHourThreshold);
     double thresholdOutside = std::min(m_thresholdOutside, kHourThreshold);
     int day = 1;
     for (; day <= m_maxDays; ++day) {
+        LogDayHeader(day);
         StartDay();
         for (m_hour = 0; m_hour < 24; ++m_hour)
             SweepHour(thresholdInside, thresholdOutside);
@@ -170,6 +172,7 @@ ResultCode WdZone::Calculate()
         EndDay();
 
         absDeltaT = LargestDayChange();
+        LogDayChange(day);
         if (absDeltaT == kLargest) {
             code = ResultCode::NoResult;
             break;
@@ -193,6 +196,7 @@ ResultCode WdZone::Calculate()
         code = ResultCode::NoConvergence;
     m_thresholdInside = thresholdInside;
     m_thresholdOutside = thresholdOutside;
+    CloseIterationLog(std::min(day, int(m_maxDays)));
 
     for (int h = 0; h < 24; ++h)
         CalcMeanRadiantAndOperative(h);

@@ -45,6 +45,7 @@ double SkyTemperatureDifference(double air)
 ResultCode WdZone::PrepareCalculation()
 {
     CollectFaces();
+    Narrate("\n...starte Berechnungsvorbereitungen:...\n");
     for (const auto step :
          {&WdZone::CheckTemperaturesAndStart, &WdZone::CheckEnvelope, &WdZone::CalcSolarGains,
           &WdZone::DistributeTransmittedSolar, &WdZone::DistributeInternalLoads, &WdZone::InitInfiltration,
@@ -97,6 +98,7 @@ ResultCode WdZone::CheckTemperaturesAndStart()
 
 ResultCode WdZone::CheckEnvelope()
 {
+    Narrate("\n...Prüfung der Hüllflächen...\n");
     if (m_surfaces.empty() || m_totalInsideArea <= 0)
         return ResultCode::NoSurfaces;
     WdWallContainer& walls = WdWallContainer::GetInstance();
@@ -113,17 +115,13 @@ ResultCode WdZone::CheckEnvelope()
 
 ResultCode WdZone::CalcSolarGains()
 {
-    if (!(std::abs(m_longitude) <= 180) || !(std::abs(m_latitude) <= 90))
-        return ResultCode::InvalidSite;
-    if (m_month < 1 || m_month > 12 || m_day > 31 || !(m_timeZone >= -12 && m_timeZone <= 14))
-        return ResultCode::InvalidTime;
+    const ResultCode code = CheckSite();
+    if (code != ResultCode::Success) {
+        Narrate("\n...Abbruch der Berechnung der solaren Strahlungsleistung auf Grund von falschen "
+                "Eingangswerten.\n");
+        return code;
+    }
     WdRadiation& sun = WdRadiation::GetInstance();
-    const auto inRange = [](float tau) { return tau >= 0 && tau <= 10; };
-    if (sun.GetSolarModel() == SolarModel::Ashrae2013Tau && (!inRange(m_tauBeam) || !inRange(m_tauDiffuse)))
-        return ResultCode::InvalidTurbidity;
-    if (!(m_groundReflectance >= 0 && m_groundReflectance <= 1))
-        return ResultCode::InvalidGroundReflectance;
-
     sun.PrepareData(m_latitude * kDegree, m_longitude * kDegree, m_month, m_day, m_timeZone, m_tauDiffuse,
                     m_tauBeam, m_groundReflectance);
     for (int i = GetSurfaceCount() - 1; i >= 0; --i) {
@@ -133,6 +131,21 @@ ResultCode WdZone::CalcSolarGains()
         FillIrradiance(s);
         CalcSurfaceSolarGain(s);
     }
+    return ResultCode::Success;
+}
+
+ResultCode WdZone::CheckSite() const
+{
+    if (!(std::abs(m_longitude) <= 180) || !(std::abs(m_latitude) <= 90))
+        return ResultCode::InvalidSite;
+    if (m_month < 1 || m_month > 12 || m_day > 31 || !(m_timeZone >= -12 && m_timeZone <= 14))
+        return ResultCode::InvalidTime;
+    const WdRadiation& sun = WdRadiation::GetInstance();
+    const auto inRange = [](float tau) { return tau >= 0 && tau <= 10; };
+    if (sun.GetSolarModel() == SolarModel::Ashrae2013Tau && (!inRange(m_tauBeam) || !inRange(m_tauDiffuse)))
+        return ResultCode::InvalidTurbidity;
+    if (!(m_groundReflectance >= 0 && m_groundReflectance <= 1))
+        return ResultCode::InvalidGroundReflectance;
     return ResultCode::Success;
 }
 
@@ -183,8 +196,12 @@ ResultCode WdZone::CalcConductanceMatrix()
     }
     m_matLeitf = WdMatrix(n, n);
     if (std::none_of(emissivity.begin(), emissivity.end(),
-                     [](double e) { return e >= std::numeric_limits<float>::epsilon(); }))
+                     [](double e) { return e >= std::numeric_limits<float>::epsilon(); })) {
+        if (m_diagnostic)
+            Narrate("\nEpsilon aller Oberflächen gleich Null. m_matLeitf wurde auf Null gesetzt.");
+        LogConductanceMatrix({{"Leitfähigkeitsmatrix (matLeitf):", &m_matLeitf}});
         return ResultCode::Success; // no long-wave exchange
+    }
     if (m_totalInsideArea < kSmallestExchangeArea)
         return ResultCode::NoArea;
 
@@ -198,15 +215,51 @@ ResultCode WdZone::CalcConductanceMatrix()
         for (int j = 0; j < n; ++j)
             view.SetAt(j, i, area[std::size_t(j)] / m_totalInsideArea);
     }
+    const WdMatrix reflected = reflectance * view;
+    const WdMatrix system = identity - reflected;
     WdMatrix inverse;
-    if (!WdMatrix::Inverse(identity - reflectance * view, inverse, true, kExchangePivotTolerance))
-        return ResultCode::InversionFailed;
-    m_matLeitf = kStefanBoltzmann100 * ((identity - view) * inverse * e * areas);
-    return ResultCode::Success;
+    const bool inverted = WdMatrix::Inverse(system, inverse, true, kExchangePivotTolerance);
+    if (inverted)
+        m_matLeitf = kStefanBoltzmann100 * ((identity - view) * inverse * e * areas);
+    if (m_diagnostic) {
+        if (inverted)
+            CheckViewFactors(view, areas);
+        const WdMatrix viewArea = view * areas;
+        const WdMatrix test = inverse * system;
+        LogConductanceMatrix(
+            {{"matRefl*matF:", &reflected},
+             {"(matI-(matRefl*matF)):", &system},
+             {"Emission:", &e},
+             {"Reflexion:", &reflectance},
+             {"Area/Fläche:", &areas},
+             {"Identity:", &identity},
+             {"Flächenverhältnis:", &view},
+             {"F*A:", &viewArea},
+             {"\ninverseMatrixGauss von matIden - (matRefl * matFlächenverhältnis)", &system},
+             {"Inverse:", &inverse},
+             {"Leitfähigkeitsmatrix (matLeitf):", &m_matLeitf},
+             {"testMat = (matInv * (matI-(matRefl*matF))):", &test}});
+    }
+    return inverted ? ResultCode::Success : ResultCode::InversionFailed;
+}
+
+void WdZone::CheckViewFactors(const WdMatrix& view, const WdMatrix& areas) const
+{
+    // Every face sends all it sends to some face, and reciprocity holds: A_i F(j, i) = A_j F(i, j).
+    const WdMatrix viewArea = view * areas;
+    bool sound = viewArea.IsSymmetric(1e-3);
+    for (int i = 0; i < view.GetCols(); ++i) {
+        double column = 0;
+        for (int j = 0; j < view.GetRows(); ++j)
+            column += view.GetAt(j, i);
+        sound = sound && std::abs(column - 1) <= 1e-3;
+    }
+    ReportUnintendedRoutine(sound);
 }
 
 ResultCode WdZone::AssignCTFs()
 {
+    Narrate("\n...CTF Zuteilung...\n");
     WdWallContainer& walls = WdWallContainer::GetInstance();
     for (int i = GetSurfaceCount() - 1; i >= 0; --i) {
         WdSurface& s = GetSurface(i);

@@ -10,8 +10,7 @@
 namespace {
 
 /// Index of the first value that beats every earlier one by `better`, starting from `start`.
-template <class T, class Better>
-int ArgBest(std::span<const T> values, T start, Better better)
+template <class T, class Better> int ArgBest(std::span<const T> values, T start, Better better)
 {
     int found = 0;
     T best = start;
@@ -23,20 +22,17 @@ int ArgBest(std::span<const T> values, T start, Better better)
     return found;
 }
 
-template <class T>
-int ArgMin(std::span<const T> values)
+template <class T> int ArgMin(std::span<const T> values)
 {
     return ArgBest(values, std::numeric_limits<T>::max(), std::less<T>());
 }
 
-template <class T>
-int ArgMax(std::span<const T> values)
+template <class T> int ArgMax(std::span<const T> values)
 {
     return ArgBest(values, std::numeric_limits<T>::lowest(), std::greater<T>());
 }
 
-template <class T>
-double MaxAbsStep(std::span<const T> values)
+template <class T> double MaxAbsStep(std::span<const T> values)
 {
     double largest = 0.0;
     for (std::size_t i = 1; i < values.size(); ++i)

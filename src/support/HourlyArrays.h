@@ -12,8 +12,14 @@ int ArgMinDouble(std::span<const double> values);
 int ArgMaxFloat(std::span<const float> values);
 int ArgMaxDouble(std::span<const double> values);
 
-inline int ArgMinFloatArray(const std::vector<float>& values) { return ArgMinFloat(values); }
-inline int ArgMaxFloatArray(const std::vector<float>& values) { return ArgMaxFloat(values); }
+inline int ArgMinFloatArray(const std::vector<float>& values)
+{
+    return ArgMinFloat(values);
+}
+inline int ArgMaxFloatArray(const std::vector<float>& values)
+{
+    return ArgMaxFloat(values);
+}
 
 /// The same searches over calculation hours, giving the shown hour of the value found (Hours.h).
 int ArgMinFloatDisplayHour(std::span<const float> values, bool daylightSaving, int offset);
@@ -32,7 +38,10 @@ inline int ArgMaxDoubleArrayDisplayHour(const std::vector<double>& values, bool 
 /// The largest |v[i] − v[i−1]|; 0 for fewer than two values.
 double MaxAbsStepFloat(std::span<const float> values);
 double MaxAbsStepDouble(std::span<const double> values);
-inline double MaxAbsStepDoubleArray(const std::vector<double>& values) { return MaxAbsStepDouble(values); }
+inline double MaxAbsStepDoubleArray(const std::vector<double>& values)
+{
+    return MaxAbsStepDouble(values);
+}
 
 /// The target takes the source's size and values.
 void CopyDoublesToFloats(const std::vector<double>& source, std::vector<float>& target);

@@ -24,7 +24,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kOwnLibra
 
 /// The folders searched below the base folder, in order; the last is taken when none holds the file.
 constexpr std::array<std::string_view, 4> kToolsSearch{"", "../Common Files/Dll/", "../../Common Files/Dll/",
-                                                      "../../../Common Files/Dll/"};
+                                                       "../../../Common Files/Dll/"};
 
 /// Whether the name ends in ".dll", in any case.
 bool EndsWithDll(std::string_view name)
@@ -72,8 +72,7 @@ std::string LibraryFileName(std::string_view name)
 
 LibraryLoader::LibraryLoader(fs::path moduleFile, std::string commonLibrary)
     : m_moduleFile(std::move(moduleFile)), m_commonLibrary(std::move(commonLibrary))
-{
-}
+{}
 
 void* LibraryLoader::Library(std::string_view name)
 {
@@ -90,7 +89,8 @@ void* LibraryLoader::Function(std::string_view library, std::string_view functio
     const std::string name(function);
     void* address = dlsym(loaded.handle, name.c_str());
     if (!address)
-        ReportOnce("Error in " + m_moduleFile.string() + "!\nRequired program part " + LibraryFileName(library) +
+        ReportOnce("Error in " + m_moduleFile.string() + "!\nRequired program part " +
+                   LibraryFileName(library) +
                    " is not compatible with the current program version.\nMissing function: No. " +
                    std::to_string(number));
     loaded.functions.emplace(name, address);

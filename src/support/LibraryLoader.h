@@ -66,11 +66,9 @@ LibraryLoader& ModuleLibraries();
 
 /// A function of a late-bound library, taken by name and called like the function itself. While the
 /// library or the function is missing, a call returns R().
-template <class Signature>
-class LateFunction;
+template <class Signature> class LateFunction;
 
-template <class R, class... Arguments>
-class LateFunction<R(Arguments...)>
+template <class R, class... Arguments> class LateFunction<R(Arguments...)>
 {
 public:
     using Pointer = R (*)(Arguments...);
@@ -78,8 +76,7 @@ public:
     /// `number` is shown when the function is missing; without a loader, ModuleLibraries().
     LateFunction(std::string library, std::string function, int number = 0, LibraryLoader* loader = nullptr)
         : m_library(std::move(library)), m_function(std::move(function)), m_number(number), m_loader(loader)
-    {
-    }
+    {}
 
     R operator()(Arguments... arguments) const
     {

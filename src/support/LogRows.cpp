@@ -31,9 +31,9 @@ void AppendFixed(std::string& row, double value, int fieldWidth, int decimals)
 {
     constexpr int kMostIntegerDigits = 310; // sign and digits of the largest double
     std::string digits(std::size_t(kMostIntegerDigits + 1 + decimals), '\0');
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                   std::chars_format::fixed, decimals)
-                         .ptr;
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals)
+            .ptr;
     digits.resize(std::size_t(end - digits.data()));
     row.append(std::size_t(std::max(fieldWidth - int(digits.size()), 0)), ' ');
     row += digits;

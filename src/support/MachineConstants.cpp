@@ -7,8 +7,7 @@ namespace {
 
 /// Halves a value from 1 until adding it to 1 no longer changes 1, then doubles it back. The sum is
 /// rounded to T at every step (the platform evaluates float and double in their own precision).
-template <class T>
-T HalvedEpsilon()
+template <class T> T HalvedEpsilon()
 {
     static_assert(FLT_EVAL_METHOD == 0);
     T epsilon = 1;

@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr double kSeaLevelPressure = 101325.0;   // Pa
-constexpr double kSeaLevelTemperature = 288.15;  // K
-constexpr double kLapseRate = 0.0065;            // K/m
-constexpr double kPressureExponent = 5.255;      // g M / (R L)
-constexpr double kZeroCelsius = 273.15;          // K
+constexpr double kSeaLevelPressure = 101325.0;       // Pa
+constexpr double kSeaLevelTemperature = 288.15;      // K
+constexpr double kLapseRate = 0.0065;                // K/m
+constexpr double kPressureExponent = 5.255;          // g M / (R L)
+constexpr double kZeroCelsius = 273.15;              // K
 constexpr double kStefanBoltzmannPer100K = 5.670373; // W/(m²K⁴) · 100⁴
 
 } // namespace

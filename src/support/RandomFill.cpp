@@ -18,8 +18,7 @@ double UnitDouble(std::mt19937& generator)
     return double(generator()) * 0x1.0p-32;
 }
 
-template <class Generator>
-Generator SeededGenerator()
+template <class Generator> Generator SeededGenerator()
 {
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device()};

@@ -10,8 +10,7 @@ constexpr double kTruncationLimit = 9223372036854775808.0;
 
 /// trunc(scaled + copysign(0.5, scaled)) through a 64-bit integer, the sum in the precision of T;
 /// false when the result would not fit (or is NaN).
-template <class T>
-bool TruncateHalfAway(T scaled, std::int64_t& truncated)
+template <class T> bool TruncateHalfAway(T scaled, std::int64_t& truncated)
 {
     const T shifted = scaled + std::copysign(T(0.5), scaled);
     if (!(std::fabs(shifted) < T(kTruncationLimit)))

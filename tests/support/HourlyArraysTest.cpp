@@ -19,8 +19,8 @@ TEST(HourlyArrays, ArgSearchesTakeTheFirstOfEqualValuesAndSkipNaN)
         int min, max;
     };
     const Case cases[] = {
-        {{3, 5, 5, 1}, 3, 1},        {{}, 0, 0},          {{kNaN, kNaN}, 0, 0},
-        {{kNaN, 2, kNaN, -7}, 3, 1}, {{4, 4, 4}, 0, 0},   {{-1e30f, 1e30f}, 0, 1},
+        {{3, 5, 5, 1}, 3, 1},        {{}, 0, 0},        {{kNaN, kNaN}, 0, 0},
+        {{kNaN, 2, kNaN, -7}, 3, 1}, {{4, 4, 4}, 0, 0}, {{-1e30f, 1e30f}, 0, 1},
         {{0, -0.0f, 2, 2}, 0, 2},
     };
     for (const Case& c : cases) {

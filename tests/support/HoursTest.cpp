@@ -13,8 +13,9 @@ TEST(Hours, ShownHoursAreAOneToOneShiftForEveryOffset)
             for (int hour = 0; hour < 24; ++hour) {
                 const int display = AddHourOffset(daylightSaving, offset, hour);
                 EXPECT_EQ(SubtractHourOffset(daylightSaving, offset, display), hour);
-                EXPECT_EQ(AddHourOffset(daylightSaving, offset, SubtractHourOffset(daylightSaving, offset, hour)),
-                          hour);
+                EXPECT_EQ(
+                    AddHourOffset(daylightSaving, offset, SubtractHourOffset(daylightSaving, offset, hour)),
+                    hour);
                 EXPECT_EQ(display, daylightSaving ? (hour + offset + 24) % 24 : hour);
                 shown.insert(display);
             }

@@ -41,7 +41,10 @@ protected:
         return fs::equivalent(a, b, error);
     }
 
-    static std::string DllErrorPrefix(const fs::path& module) { return "Error in " + module.string() + "!\n"; }
+    static std::string DllErrorPrefix(const fs::path& module)
+    {
+        return "Error in " + module.string() + "!\n";
+    }
 
     TempTree m_tree;
 };
@@ -57,7 +60,8 @@ TEST_F(LibraryLoaderTest, TheCommonLibraryIsFoundQuietlyInTheToolsFolders)
     };
     const Case cases[] = {
         {"probe_tools", {"Programs/Module/Tools", "Programs/Module/Common Files/Dll", "Programs/Tools"}},
-        {"probe_dll_beside_tools", {"Programs/Module/Common Files/Dll", "Programs/Common Files/Dll", "Programs/Tools"}},
+        {"probe_dll_beside_tools",
+         {"Programs/Module/Common Files/Dll", "Programs/Common Files/Dll", "Programs/Tools"}},
         {"probe_dll_two_up", {"Programs/Common Files/Dll", "Common Files/Dll", "Programs/Tools"}},
         {"probe_dll_three_up", {"Common Files/Dll", "Programs/Tools"}},
         {"probe_upper_tools", {"Programs/Tools"}},
@@ -108,14 +112,16 @@ TEST_F(LibraryLoaderTest, AMissingFunctionIsReportedOncePerLibraryLoad)
     EXPECT_EQ(ProbeAnswer("cl_probe", "ProbeRiddle", 8, &loader)(1), 0);
     ASSERT_EQ(Dialogs().messages.size(), 1u) << "one box until the next library load";
     EXPECT_EQ(Dialogs().messages[0].caption, "DLL Error");
-    EXPECT_EQ(Dialogs().messages[0].text, DllErrorPrefix(ModuleFile()) +
-                                              "Required program part libcl_probe.so is not compatible with the "
-                                              "current program version.\nMissing function: No. 7");
+    EXPECT_EQ(Dialogs().messages[0].text,
+              DllErrorPrefix(ModuleFile()) +
+                  "Required program part libcl_probe.so is not compatible with the "
+                  "current program version.\nMissing function: No. 7");
 
     ASSERT_NE(loader.Library(kCommonLibraryName), nullptr); // another load begins
     EXPECT_EQ(ProbeAnswer("cl_probe", "ProbeEnigma", 9, &loader)(1), 0);
     ASSERT_EQ(Dialogs().messages.size(), 2u);
-    EXPECT_EQ(Dialogs().messages[1].text.substr(Dialogs().messages[1].text.rfind('\n')), "\nMissing function: No. 9");
+    EXPECT_EQ(Dialogs().messages[1].text.substr(Dialogs().messages[1].text.rfind('\n')),
+              "\nMissing function: No. 9");
 }
 
 TEST_F(LibraryLoaderTest, ALibraryThatTheProcessHoldsIsReferencedAgain)

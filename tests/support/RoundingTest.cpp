@@ -13,9 +13,9 @@ TEST(Rounding, HalvesRoundAwayFromZeroAtAnyPlace)
         int decimals;
         double rounded;
     };
-    for (const Case& c : {Case{2.5, 0, 3.0}, Case{-2.5, 0, -3.0}, Case{1234.5, -2, 1200.0},
-                          Case{-0.125, 2, -0.13}, Case{0.4999, 0, 0.0}, Case{21.04999, 1, 21.0},
-                          Case{-7.0, 3, -7.0}}) {
+    for (const Case& c :
+         {Case{2.5, 0, 3.0}, Case{-2.5, 0, -3.0}, Case{1234.5, -2, 1200.0}, Case{-0.125, 2, -0.13},
+          Case{0.4999, 0, 0.0}, Case{21.04999, 1, 21.0}, Case{-7.0, 3, -7.0}}) {
         EXPECT_DOUBLE_EQ(RoundToDecimals(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
         EXPECT_FLOAT_EQ(RoundToDecimalsFloat(float(c.value), c.decimals), float(c.rounded))
             << c.value << " to " << c.decimals;
@@ -55,5 +55,6 @@ TEST(Rounding, LessOrNearlyEqualAllowsTheTolerance)
     for (const Case& c : {Case{1e-11, 0, 1e-10, true}, Case{2e-10, 0, 1e-10, false}, Case{-5, 0, 0, true},
                           Case{1, 1, 0, false}, Case{1, 1, 1e-12, true}, Case{kInfinity, kInfinity, 1, false},
                           Case{-kInfinity, kInfinity, 0, true}})
-        EXPECT_EQ(IsLessOrNearlyEqual(c.a, c.b, c.tolerance), c.expected) << c.a << " " << c.b << " " << c.tolerance;
+        EXPECT_EQ(IsLessOrNearlyEqual(c.a, c.b, c.tolerance), c.expected)
+            << c.a << " " << c.b << " " << c.tolerance;
 }

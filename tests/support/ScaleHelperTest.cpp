@@ -11,7 +11,8 @@ TEST(ScaleHelper, FactorIsTheMeanLogicalDpiOverNinetySix)
         int x, y;
         double factor;
     };
-    for (const Case& c : {Case{96, 96, 1.0}, Case{144, 144, 1.5}, Case{192, 193, 2.0}, Case{120, 121, 1.25}}) {
+    for (const Case& c :
+         {Case{96, 96, 1.0}, Case{144, 144, 1.5}, Case{192, 193, 2.0}, Case{120, 121, 1.25}}) {
         EXPECT_TRUE(scale.UpdateScaleFactor(c.x, c.y));
         EXPECT_DOUBLE_EQ(scale.GetFactor(), c.factor) << c.x << " × " << c.y;
     }

@@ -19,7 +19,8 @@ TEST(TempFiles, TheFolderIsPrivateToTheProcess)
     const fs::path& folder = PrivateTempFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.parent_path(), fs::temp_directory_path());
-    struct stat info{};
+    struct stat info
+    {};
     ASSERT_EQ(stat(folder.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -74,8 +75,8 @@ TEST(TempFiles, TheFolderGoesWithTheProcessThatMadeIt)
         setenv(kReportVariable, report.c_str(), 1);
         if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
             dup2(quiet, STDOUT_FILENO);
-        execl("/proc/self/exe", "test_support", "--gtest_filter=TempFiles.TheFolderGoesWithTheProcessThatMadeIt",
-              static_cast<char*>(nullptr));
+        execl("/proc/self/exe", "test_support",
+              "--gtest_filter=TempFiles.TheFolderGoesWithTheProcessThatMadeIt", static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include <cmath>
+
 namespace {
 
 /// Share of the new infiltration temperature difference taken each day.
@@ -199,4 +201,26 @@ void WdZone::CalcQhvacFK()
         const auto h = std::size_t(hour);
         QhvacFK[h] = Qhvac[h] + shared > 0 ? Qhvac[h] + shared : 0.0;
     }
+}
+
+std::vector<SurfaceResults> WdZone::StoreSurfaceResults() const
+{
+    std::vector<SurfaceResults> results(static_cast<std::size_t>(GetSurfaceCount()));
+    for (int i = 0; i < GetSurfaceCount(); ++i) {
+        const WdSurface& s = GetSurface(i);
+        SurfaceResults& r = results[std::size_t(i)];
+        for (std::size_t h = 0; h < 24 && m_hasResults; ++h) {
+            r.insideTemperature[h] = float(s.insideSurfaceTemperature[h]);
+            r.outsideTemperature[h] = float(s.outsideSurfaceTemperature[h]);
+            r.insideFlux[h] = float(s.insideConductionFlux[h]);
+            r.outsideFlux[h] = float(s.outsideConductionFlux[h]);
+        }
+        r.hasAdjacentTemperature =
+            s.kind == SurfaceKind::AdiabaticSymmetric || s.kind == SurfaceKind::InternalMass;
+        for (std::size_t h = 0; h < 24 && r.hasAdjacentTemperature; ++h) {
+            const double air = s.adjacentTemperature[h];
+            r.adjacentTemperature[h] = std::isfinite(air) ? float(air) : 0.0f;
+        }
+    }
+    return results;
 }

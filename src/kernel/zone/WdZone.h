@@ -42,6 +42,18 @@ struct ShadingThreshold
     float threshold = 0;
 };
 
+/// What a surface hands back to its component after a calculation: four hourly series, empty when
+/// the zone holds no results, and the room air behind a surface of kind 4 or 6.
+struct SurfaceResults
+{
+    Hourly<float> insideTemperature{};  ///< °C
+    Hourly<float> outsideTemperature{}; ///< °C
+    Hourly<float> insideFlux{};         ///< W/m², into the wall
+    Hourly<float> outsideFlux{};        ///< W/m², into the wall
+    bool hasAdjacentTemperature = false;
+    Hourly<float> adjacentTemperature{}; ///< °C, 0 where not finite
+};
+
 class WdZone final : public WdBaseObject
 {
 public:
@@ -148,6 +160,9 @@ public:
     std::string m_logName;
     /// Where the diagnostic logs go (the user's standards folder).
     std::filesystem::path m_logFolder;
+
+    /// The results of every surface, in child order.
+    std::vector<SurfaceResults> StoreSurfaceResults() const;
 
     /// Writes the surfaces' data and hourly values to the named log.
     void LogSurfaceTable(const std::string& logName) const;

@@ -58,9 +58,10 @@ void WdZone::OpenIterationLog()
     std::string table = "\nPrerequisites: CTFs:";
     for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
         const CTFRows& rows = m_surfaces[i]->ctf;
-        table += Printf("\nSurf %zu CTFs: %zu\n m_Uoutside         \tm_Ucross             \tm_Uinside           "
-                        "\tm_phi",
-                        i, rows.size());
+        table +=
+            Printf("\nSurf %zu CTFs: %zu\n m_Uoutside         \tm_Ucross             \tm_Uinside           "
+                   "\tm_phi",
+                   i, rows.size());
         for (const CTF& row : rows)
             table += Printf("\n% 19.15f \t% 19.15f \t% 19.15f \t% 19.15f", row.m_Uoutside, row.m_Ucross,
                             row.m_Uinside, row.m_phi);
@@ -75,10 +76,11 @@ void WdZone::LogDayHeader(int day) const
         return;
     const std::string rule(116, '/');
     LogRegistry().Write(kIterationLog, "\n" + rule);
-    LogRegistry().Write(kIterationLog,
-                        Printf("\n//                                  CalculationDay Nr.%d                              "
-                               "                            //",
-                               day));
+    LogRegistry().Write(
+        kIterationLog,
+        Printf("\n//                                  CalculationDay Nr.%d                              "
+               "                            //",
+               day));
     LogRegistry().Write(kIterationLog, "\n" + rule);
 }
 
@@ -106,18 +108,20 @@ void WdZone::LogAirBalance() const
                                                      : "\ncalculateAirHeatBalance_Loads_TargetZoneAirTemp()");
         break;
     case CalculationMethod::LoadsWithinLimits:
-        LogRegistry().Write(kIterationLog, operative ? "\ncalculateAirHeatBalance_LoadsAndTemps_TargetTempOperative()"
-                                                     : "\ncalculateAirHeatBalance_LoadsAndTemps_TargetTempZone()");
-        LogRegistry().WriteFormat(kIterationLog, "\n\tQHvac-Limits: max Coolingload %.2f W\tmax Heating: %.2f W",
+        LogRegistry().Write(kIterationLog,
+                            operative ? "\ncalculateAirHeatBalance_LoadsAndTemps_TargetTempOperative()"
+                                      : "\ncalculateAirHeatBalance_LoadsAndTemps_TargetTempZone()");
+        LogRegistry().WriteFormat(kIterationLog,
+                                  "\n\tQHvac-Limits: max Coolingload %.2f W\tmax Heating: %.2f W",
                                   double(m_maxCooling), double(m_maxHeating));
         break;
     case CalculationMethod::FreeFloating:
         LogRegistry().Write(kIterationLog, "\ncalculateAirHeatBalance_FreeTemps()");
         for (int h = 0; h < 24; ++h) {
             const auto i = std::size_t(h);
-            LogRegistry().WriteFormat(kIterationLog,
-                                      "\n\thour %d\tQloads %8.3f = Qinf %8.3f + Qconv %8.3f + QSolConv %8.3f ", h,
-                                      ConvectiveLoads(h), QLoadInf[i], double(QLoadsConv[i]), double(QSolConv[i]));
+            LogRegistry().WriteFormat(
+                kIterationLog, "\n\thour %d\tQloads %8.3f = Qinf %8.3f + Qconv %8.3f + QSolConv %8.3f ", h,
+                ConvectiveLoads(h), QLoadInf[i], double(QLoadsConv[i]), double(QSolConv[i]));
         }
         break;
     }
@@ -126,14 +130,15 @@ void WdZone::LogAirBalance() const
 
 void WdZone::LogHourlyTable() const
 {
-    std::string table = std::string(52, '/') +
-                        "\nHour\tQhvac   \tQhvacFK \tTmpExtAir  \tTmpZoneAir \tTmpOperativ\tTrgtTmpCool\tTrgtTmpHeat"
-                        "\tTSurfaceAvg\tQConvByWall\tQLoadsConv \tQLoadInf   \tQSolTrnsRad\t   -Conv";
+    std::string table =
+        std::string(52, '/') +
+        "\nHour\tQhvac   \tQhvacFK \tTmpExtAir  \tTmpZoneAir \tTmpOperativ\tTrgtTmpCool\tTrgtTmpHeat"
+        "\tTSurfaceAvg\tQConvByWall\tQLoadsConv \tQLoadInf   \tQSolTrnsRad\t   -Conv";
     for (std::size_t h = 0; h < 24; ++h) {
         table += Printf("\n%4zu\t%8.2f\t%8.2f", h, Qhvac[h], QhvacFK[h]);
-        for (const double value : {TmpExtAir[h], TmpZoneAir[h], TmpOperativ[h], TrgtTmpCool[h], TrgtTmpHeat[h],
-                                   TSurfaceAvg[h], QConvByWall[h], double(QLoadsConv[h]), QLoadInf[h],
-                                   double(QSolTrnsRad[h])})
+        for (const double value :
+             {TmpExtAir[h], TmpZoneAir[h], TmpOperativ[h], TrgtTmpCool[h], TrgtTmpHeat[h], TSurfaceAvg[h],
+              QConvByWall[h], double(QLoadsConv[h]), QLoadInf[h], double(QSolTrnsRad[h])})
             table += Printf("\t%11.2f", value);
         table += Printf("\t%8.2f", double(QSolConv[h]));
     }
@@ -166,8 +171,9 @@ void WdZone::LogConductanceMatrix(const std::vector<std::pair<const char*, const
 
 void WdZone::LogSurfaceTable(const std::string& logName) const
 {
-    std::string text = "            Area | FacingAngle | TiltAngle | Extern | thermal mass | R-Adiabatic |  Sync RadIO "
-                       "| Sync Outs. Air |  hi  |  ho  | alphaI | alphaO | epsilonI | epsilonO | Ff";
+    std::string text =
+        "            Area | FacingAngle | TiltAngle | Extern | thermal mass | R-Adiabatic |  Sync RadIO "
+        "| Sync Outs. Air |  hi  |  ho  | alphaI | alphaO | epsilonI | epsilonO | Ff";
     for (int i = 0; i < GetSurfaceCount(); ++i) {
         const WdSurface& s = GetSurface(i);
         const WindowOptics* optics = GetWindowOptics(s);
@@ -175,10 +181,11 @@ void WdZone::LogSurfaceTable(const std::string& logName) const
         text += Printf("\nSurf %2d:   %5.2f |     %3.0f     |    %3.0f    |    %d   |", i, double(s.Area),
                        double(s.FacingAngle), double(s.TiltAngle), int(s.kind == SurfaceKind::Outside));
         text += Printf("       %d      |       %d     |       %d     |        %d       |",
-                       int(s.kind == SurfaceKind::InternalMass), int(s.kind == SurfaceKind::AdiabaticBack), symmetric,
-                       symmetric);
-        text += Printf(" %4.1f | %4.1f |   %3.2f |   %3.2f |    %3.1f   |    %3.1f   |", double(s.hi), double(s.ho),
-                       double(s.alphaI), double(s.alphaO), double(s.epsilonI), double(s.epsilonO));
+                       int(s.kind == SurfaceKind::InternalMass), int(s.kind == SurfaceKind::AdiabaticBack),
+                       symmetric, symmetric);
+        text +=
+            Printf(" %4.1f | %4.1f |   %3.2f |   %3.2f |    %3.1f   |    %3.1f   |", double(s.hi),
+                   double(s.ho), double(s.alphaI), double(s.alphaO), double(s.epsilonI), double(s.epsilonO));
         text += Printf(" %3.2f ", optics ? double(optics->glazingFraction) : 1.0);
     }
     const auto row = [&](const char* title, auto value) {

@@ -228,3 +228,35 @@ TEST_F(ZoneBalance, MakesEveryWallSteadyWithoutThermalCapacity)
         EXPECT_NEAR(rows[0].m_Uinside, 2.1 / 0.2, 1e-12);
     }
 }
+
+TEST_F(ZoneBalance, HandsEachSurfaceItsResults)
+{
+    ZoneBuilder room;
+    room.AdiabaticBox(kGypsumBoard);
+    room.Add(SurfaceKind::AdiabaticSymmetric, 10, kConcrete);
+    room.Gains(200, 100, 8, 10);
+    EXPECT_EQ(room.zone->StoreSurfaceResults()[0].insideTemperature[9], 0.0f)
+        << "no results before a success";
+    ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
+    const std::vector<SurfaceResults> results = room.zone->StoreSurfaceResults();
+    ASSERT_EQ(results.size(), 7u);
+    EXPECT_EQ(results[0].insideTemperature[9], float(room.zone->GetSurface(0).insideSurfaceTemperature[9]));
+    EXPECT_FALSE(results[0].hasAdjacentTemperature);
+    ASSERT_TRUE(results[6].hasAdjacentTemperature);
+    EXPECT_EQ(results[6].adjacentTemperature[12], float(room.zone->TmpZoneAir[12]));
+}
+
+TEST_F(ZoneBalance, StartsAgainFromItsLastResults)
+{
+    ZoneBuilder room;
+    room.AdiabaticBox(kConcrete);
+    room.Add(SurfaceKind::AdjacentSpace, 10, kConcrete).adjacentTemperature.fill(34);
+    room.Gains(200, 100, 8, 10);
+    ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
+    ASSERT_TRUE(room.zone->m_hasResults);
+    const Hourly<double> first = room.zone->Qhvac;
+    room.zone->m_maxDays = 3; // a warm start needs only a few days
+    ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
+    for (std::size_t h = 0; h < 24; ++h)
+        EXPECT_NEAR(room.zone->Qhvac[h], first[h], 0.5);
+}

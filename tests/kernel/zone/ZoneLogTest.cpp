@@ -37,7 +37,8 @@ TEST(ZoneLog, NarratesTheCalculationInDiagnosticMode)
     LogRegistry().CloseLog("room");
 
     const std::string iteration = Read(folder / "7 - R1 - Büro - Ausgabe Berechnungsvorgang detailliert.txt");
-    EXPECT_EQ(iteration.rfind("\n////// Start Simulation //////\n\n\nPrerequisites: CTFs:\nSurf 0 CTFs: ", 0), 0u);
+    EXPECT_EQ(iteration.rfind("\n////// Start Simulation //////\n\n\nPrerequisites: CTFs:\nSurf 0 CTFs: ", 0),
+              0u);
     EXPECT_NE(iteration.find("CalculationDay Nr.2"), std::string::npos);
     EXPECT_NE(iteration.find("\ncalculateAirHeatBalance_Loads_TargetZoneAirTemp()"), std::string::npos);
     EXPECT_NE(iteration.find("\n  12\t"), std::string::npos);
@@ -48,9 +49,10 @@ TEST(ZoneLog, NarratesTheCalculationInDiagnosticMode)
     EXPECT_NE(matrix.find("Leitfähigkeitsmatrix (matLeitf):"), std::string::npos);
 
     const std::string narrative = Read(folder / "room.txt");
-    for (const char* line : {"\n...starte Berechnungsvorbereitungen:...\n", "\n...Prüfung der Hüllflächen...\n",
-                             "\n...CTF Zuteilung...\n", "\n...Beginne Berechnungsvorgang... siehe ggf. \"",
-                             "Iterationsdurchgängen...\n", "Surf  5:   20.00 |"})
+    for (const char* line :
+         {"\n...starte Berechnungsvorbereitungen:...\n", "\n...Prüfung der Hüllflächen...\n",
+          "\n...CTF Zuteilung...\n", "\n...Beginne Berechnungsvorgang... siehe ggf. \"",
+          "Iterationsdurchgängen...\n", "Surf  5:   20.00 |"})
         EXPECT_NE(narrative.find(line), std::string::npos) << line;
     WdWallContainer::DestroyInstance();
     std::filesystem::remove_all(folder);

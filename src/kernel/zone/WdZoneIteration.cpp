@@ -65,7 +65,8 @@ std::string WdZone::GetResultText(ResultCode code) const
 {
     if (code != ResultCode::NoConvergence)
         return WdBaseObject::GetResultText(code);
-    const int decimals = std::max(0, int(std::log10(1 / m_tolerance)));
+    // 0.1^3 lies a rounding below 0.001, whose logarithm must still give 3 decimals.
+    const int decimals = std::max(0, int(std::log10(1 / m_tolerance) + 1e-9));
     char error[64];
     std::snprintf(error, sizeof error, "%.*f", decimals, absDeltaT);
     return std::string("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei ") + error +

@@ -92,6 +92,7 @@ TEST_F(ZoneChecks, NamesTheLargestErrorWhenTheDaysDoNotAgree)
     room.AdiabaticBox(kConcrete);
     room.Add(SurfaceKind::AdjacentSpace, 10, kConcrete).adjacentTemperature.fill(40);
     room.zone->m_maxDays = 3;
+    room.zone->SetTolerance(3);
     ASSERT_EQ(room.zone->Calculate(), ResultCode::NoConvergence);
     char expected[32];
     std::snprintf(expected, sizeof expected, "%.3f", room.zone->absDeltaT);

@@ -177,6 +177,7 @@ private:
     void CloseIterationLog(int days) const;
     void LogAirBalance() const;
     void LogHourlyTable() const;
+    void LogSolarGain(int index, const WdSurface& surface) const;
     void LogInfiltration(const Hourly<double>& differences) const;
     void LogConductanceMatrix(const std::vector<std::pair<const char*, const WdMatrix*>>& matrices) const;
 

@@ -208,3 +208,36 @@ void WdZone::LogSurfaceTable(const std::string& logName) const
     }
     LogRegistry().Write(logName, text);
 }
+
+void WdZone::LogSolarGain(int index, const WdSurface& s) const
+{
+    if (!m_diagnostic)
+        return;
+    const auto row = [](const char* title, auto value) {
+        std::string line = std::string("\n") + title;
+        for (std::size_t h = 0; h < 24; ++h)
+            line += Printf("\t%7.1f", double(value(h)));
+        return line;
+    };
+    std::string text = Printf("\n\nsolare Einstrahlung auf Bauteil Nr%d, Kennung %d", index, index);
+    text += Printf("\nAusrichtung des Bauteils:    %.1f°", double(s.FacingAngle));
+    text += Printf("\nNeigungswinkel des Bauteils: %.1f°", double(s.TiltAngle));
+    text += row("Zeit/Stunde:         ", [](std::size_t h) { return h + 1; });
+    text += row("sol. Einfallswinkel: ",
+                [&](std::size_t h) { return s.incidenceAngle[h] * 180 / 3.14159265358979; });
+    text += row("I direkt:            ", [&](std::size_t h) { return s.irradianceDirect[h]; });
+    text += row("I diffus:            ", [&](std::size_t h) { return s.irradianceDiffuse[h]; });
+    text += row("I Bodenrefl.:        ", [&](std::size_t h) { return s.irradianceGround[h]; });
+    if (GetWindowOptics(s)) {
+        text += "\nWärmestrom durch solare Leistung durch das Fenster in W/m² (nach ASHRAE 2013 15.31, "
+                "Formel 38):\n";
+        text += "qb = Idir * (1-Versch.) * shgc_direct[hour] * IAC_direct[hour] \n";
+        text += "qd = (Idiff+Irefl)      * shgc_diffuse      * IAC_diffuse      \n";
+        text += row("qb + qd: (W/m²)      ", [&](std::size_t h) { return s.solarInside[h]; });
+        text += row("qb + qd: (W)         ", [&](std::size_t h) { return s.solarInside[h] * s.Area; });
+    } else {
+        text += "\nWärmestrom durch solare Strahlung in die Wand außen in W/m²:\n";
+        text += row("(Idir+Idiff+Irefl)*aO", [&](std::size_t h) { return s.absorbedSolarOutside[h]; });
+    }
+    Narrate(text);
+}

@@ -130,6 +130,7 @@ ResultCode WdZone::CalcSolarGains()
             continue;
         FillIrradiance(s);
         CalcSurfaceSolarGain(s);
+        LogSolarGain(i, s);
     }
     return ResultCode::Success;
 }

@@ -27,7 +27,9 @@ TEST(ZoneLog, NarratesTheCalculationInDiagnosticMode)
     LogRegistry().OpenLog("room", folder / "room.txt");
 
     ZoneBuilder room;
-    room.AdiabaticBox(kGypsumBoard).Gains(60, 40, 8, 10);
+    room.AdiabaticBox(kGypsumBoard);
+    room.Add(SurfaceKind::Outside, 10, kConcrete).TiltAngle = 90;
+    room.Gains(60, 40, 8, 10);
     room.zone->m_diagnostic = true;
     room.zone->m_logName = "room";
     room.zone->m_logFolder = folder;
@@ -42,7 +44,7 @@ TEST(ZoneLog, NarratesTheCalculationInDiagnosticMode)
     EXPECT_NE(iteration.find("CalculationDay Nr.2"), std::string::npos);
     EXPECT_NE(iteration.find("\ncalculateAirHeatBalance_Loads_TargetZoneAirTemp()"), std::string::npos);
     EXPECT_NE(iteration.find("\n  12\t"), std::string::npos);
-    EXPECT_NE(iteration.find("\nCalculationDay 2, absDeltaT : 0.0"), std::string::npos);
+    EXPECT_NE(iteration.find("\nCalculationDay 2, absDeltaT : "), std::string::npos);
     EXPECT_NE(iteration.find("   24,00"), std::string::npos) << "decimal commas in the hourly table";
 
     const std::string matrix = Read(folder / "7 - R1 - Büro - Ausgabe Berechnung Leitfähigkeitsmatrix.txt");

@@ -221,3 +221,25 @@ TEST(Conduction, SelfTestFindsTheHandCalculatedUValueTwice)
     EXPECT_EQ(text.find("Error"), std::string::npos);
     std::filesystem::remove_all(folder);
 }
+
+TEST(Conduction, RetriesAVapourBarrierInLongDouble)
+{
+    // In double the coefficient matrices of this wall miss their symmetry by rounding alone.
+    const Wall barrier{"vapour barrier",
+                       {{0.0125, 0.25, 1000, 900},
+                        {0.0001, 160, 900, 2700},
+                        {0.10, 0.04, 1000, 30},
+                        {0.175, 0.8, 900, 1800}}};
+    const auto inDouble = Build(barrier);
+    WdMatrix a, b, c, d;
+    SetUpStateSpaceMatrices(*inDouble, a, b, c, d, 0.01);
+    CTFRows rows;
+    ASSERT_FALSE(calcTransferCoefficients(a, b, c, d, rows, 1.0));
+    EXPECT_TRUE(rows.empty());
+
+    const auto wall = Build(barrier);
+    ASSERT_EQ(CalcWallCTF(*wall), ResultCode::Success);
+    EXPECT_NEAR(GetCTFUValue(wall->ctf), ExactUValue(barrier), 1e-6);
+    const Complex through = RowResponse(wall->ctf, [](const CTF& row) { return row.m_Ucross; });
+    EXPECT_NEAR(std::abs(through) / std::abs(ExactThroughWall(barrier)), 1.0, 0.025);
+}

@@ -56,19 +56,22 @@ protected:
 TEST_F(RadiationLog, WritesTheConfigurationThePreparedDayAndTheSurfaceTable)
 {
     const std::string log = Run(SolarTimeMode::AtHourEnd, SolarModel::Ashrae2013Tau, false);
-    EXPECT_EQ(log.rfind("Radiation Calculation Config:\n\tAuf die jew. Stunde -> Berechnung zum Zeitpunkt der "
-                        "lokalen Stunde (Stunde 1 (Idx 0) um punkt 1Uhr berechnet)\nSolares Modell:\n\tModell "
-                        "nach ASHRAE 2013 (tau-Modell)\n",
-                        0),
-              0u)
+    EXPECT_EQ(
+        log.rfind("Radiation Calculation Config:\n\tAuf die jew. Stunde -> Berechnung zum Zeitpunkt der "
+                  "lokalen Stunde (Stunde 1 (Idx 0) um punkt 1Uhr berechnet)\nSolares Modell:\n\tModell "
+                  "nach ASHRAE 2013 (tau-Modell)\n",
+                  0),
+        0u)
         << log;
-    for (const char* line :
-         {"\n//////////////////////////////////////////////////////////////////////////\nZeit:\nJahrestag:    \t202"
-          "\nZeitzone:     \t1.00\nLSM (UTC*15°):\t0.26\nOrt:\nLatitude:     \t  50.0330\t in Rad: \t   0.8732",
-          "\ntaub (beam):  \t0.47\ntaud (diff):  \t1.95\nrhoG:         \t0.20",
-          "\nZeit/h:             \t     1\t     2\t", "\nFläche:\nOrientierung:\t 180.0\t\t(Anmerkung: Orientierung "
-                                                    "0° == Norden)\nNeigung:     \t  90.0",
-          "\nI direkt:           \t     0\t", "\nsol. Einfallswinkel:\t"})
+    for (const char* line : {"\n//////////////////////////////////////////////////////////////////////////"
+                             "\nZeit:\nJahrestag:    \t202"
+                             "\nZeitzone:     \t1.00\nLSM (UTC*15°):\t0.26\nOrt:\nLatitude:     \t  "
+                             "50.0330\t in Rad: \t   0.8732",
+                             "\ntaub (beam):  \t0.47\ntaud (diff):  \t1.95\nrhoG:         \t0.20",
+                             "\nZeit/h:             \t     1\t     2\t",
+                             "\nFläche:\nOrientierung:\t 180.0\t\t(Anmerkung: Orientierung "
+                             "0° == Norden)\nNeigung:     \t  90.0",
+                             "\nI direkt:           \t     0\t", "\nsol. Einfallswinkel:\t"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n---\n" << log;
     EXPECT_EQ(log.find("Solare Altitude unter Null"), std::string::npos) << "no step details";
 }
@@ -76,29 +79,32 @@ TEST_F(RadiationLog, WritesTheConfigurationThePreparedDayAndTheSurfaceTable)
 TEST_F(RadiationLog, DetailsEveryStepOfThe2013Model)
 {
     const std::string log = Run(SolarTimeMode::AtHourEnd, SolarModel::Ashrae2013Tau, true);
-    for (const char* line : {"\n------------------------------------\n\t1Uhr\nSol Altitude:    \t",
-                             "\nSolare Altitude unter Null. Keine weitere Berechnung der Sonneneinstrahlung.",
-                             "\n\t12Uhr\nLSM (UTC*15°):   \t 15.00000000\t, in Rad: \t  0.26179939",
-                             "\nOrbitale Solarstrahlungsdichte: \t", "\nLuftmassenexponenten: ab: \t",
-                             "\nI Direkt (auf):           \t", "\ngetY:                     \t",
-                             "\n--------------------------------------------------------------------------\n\n"
-                             "Zeit/h:"})
+    for (const char* line :
+         {"\n------------------------------------\n\t1Uhr\nSol Altitude:    \t",
+          "\nSolare Altitude unter Null. Keine weitere Berechnung der Sonneneinstrahlung.",
+          "\n\t12Uhr\nLSM (UTC*15°):   \t 15.00000000\t, in Rad: \t  0.26179939",
+          "\nOrbitale Solarstrahlungsdichte: \t", "\nLuftmassenexponenten: ab: \t",
+          "\nI Direkt (auf):           \t", "\ngetY:                     \t",
+          "\n--------------------------------------------------------------------------\n\n"
+          "Zeit/h:"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 TEST_F(RadiationLog, DetailsThe2005ModelAndTheAveragingModes)
 {
     const std::string log = Run(SolarTimeMode::MeanAroundHourEnd, SolarModel::Ashrae2005, true);
-    for (const char* line : {"\nVerwendete Anzahl Rechenschritte: 6\nSolares Modell:\n\tModell nach ASHRAE 2005\n",
-                             "\nCN: clearness number multiplier: \t   1.00000\t", "\n\t12.6Uhr\n",
-                             "\nZeit/h:             \t  0.58\t  0.75\t"})
+    for (const char* line :
+         {"\nVerwendete Anzahl Rechenschritte: 6\nSolares Modell:\n\tModell nach ASHRAE 2005\n",
+          "\nCN: clearness number multiplier: \t   1.00000\t", "\n\t12.6Uhr\n",
+          "\nZeit/h:             \t  0.58\t  0.75\t"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 TEST_F(RadiationLog, NamesASurfaceThatFollowsTheSun)
 {
     const std::string log = Run(SolarTimeMode::AtHourEnd, SolarModel::Ashrae2013Tau, false, true);
-    EXPECT_NE(log.find("\nFläche:\nOrientierung: Immer zur Sonne\nNeigung:      variabel"), std::string::npos);
+    EXPECT_NE(log.find("\nFläche:\nOrientierung: Immer zur Sonne\nNeigung:      variabel"),
+              std::string::npos);
 }
 
 TEST_F(RadiationLog, SwitchingOffWritesNothingMore)

@@ -95,8 +95,10 @@ void SHGCData::ReadFromNode(const CProNodeBase& parent)
     SubStringReader identity(stored->GetValue());
     identity.Get(version);
     identity.Get(name);
-    if (!ReadCurve(*node, "SHGC", shgcDiffuse, shgcCurve, false) || !ReadCurve(*node, "T", tDiffuse, tCurve, false) ||
-        !ReadCurve(*node, "Rf", rfDiffuse, rfCurve, false) || !ReadCurve(*node, "Rb", rbDiffuse, rbCurve, true))
+    if (!ReadCurve(*node, "SHGC", shgcDiffuse, shgcCurve, false) ||
+        !ReadCurve(*node, "T", tDiffuse, tCurve, false) ||
+        !ReadCurve(*node, "Rf", rfDiffuse, rfCurve, false) ||
+        !ReadCurve(*node, "Rb", rbDiffuse, rbCurve, true))
         return;
     layers.clear();
     for (std::size_t i = 0; const CProAttBase* storedLayer = node->findAttr(LayerAttributeName(i)); ++i) {

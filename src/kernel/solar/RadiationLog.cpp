@@ -6,9 +6,10 @@
 #include "solar/SurfaceIrradiance.h"
 
 #include "LogRegistry.h"
+#include "LogRows.h"
 
-#include <cstdarg>
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 #include <numeric>
 
 namespace {
@@ -38,24 +39,21 @@ constexpr RowFormat kDegreeFormat{4, 1};
 constexpr RowFormat kRadianFormat{2, 3};
 constexpr RowFormat kIrradianceFormat{5, 0};
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
+/// A number as printf's "%W.Df" writes it, but always with a decimal point, whatever the locale.
+std::string Fixed(double value, int decimals, int fieldWidth = 0)
 {
-    char buffer[512];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
-    return buffer;
+    char digits[400];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
+    const auto length = static_cast<int>(end - digits);
+    return std::string(static_cast<std::size_t>(std::max(fieldWidth - length, 0)), ' ') +
+           std::string(digits, end);
 }
 
 /// Every value right-aligned in digits + 1 + decimals characters and followed by a tab.
 std::string FormatRow(const std::vector<double>& values, RowFormat format)
 {
-    std::string row;
-    for (double value : values)
-        row += Format("%*.*f\t", format.digits + 1 + format.decimals, format.decimals, value);
-    return row;
+    return FormatDoubleValuesRow(values, format.digits, format.decimals, "\t");
 }
 
 std::vector<double> Scaled(const std::vector<double>& values, double factor)
@@ -103,6 +101,21 @@ double NorthBasedDegrees(double azimuth)
     return degrees < 180 ? degrees + 180 : degrees - 180;
 }
 
+/// A label, an angle in degrees, a separator and the angle in radians, each "%12.8f".
+std::string AngleLine(std::string_view label, double radians, std::string_view separator)
+{
+    return std::string(label) + Fixed(RadiansToDegrees(radians), 8, 12) + std::string(separator) +
+           Fixed(radians, 8, 12);
+}
+
+/// A label and a value "%10.5f" followed by a tab.
+std::string ValueLine(std::string_view label, double value)
+{
+    return std::string(label) + Fixed(value, 5, 10) + "\t";
+}
+
+constexpr const char* kCosineNote = " (= I_Dir*cos(Einfallswinkel))";
+
 std::vector<double> ToVector(const HourlyDoubles& hourly, double factor = 1)
 {
     return Scaled(std::vector<double>(hourly.begin(), hourly.end()), factor);
@@ -130,7 +143,7 @@ void WdRadiation::LogConfig() const
     if (IsKnownTimeMode())
         text += std::string("\n\t") + kTimeModeTexts[static_cast<std::size_t>(m_timeMode)];
     if (IsAveragingMode())
-        text += "\n" + Format("Verwendete Anzahl Rechenschritte: %d", m_subSteps);
+        text += "\nVerwendete Anzahl Rechenschritte: " + std::to_string(m_subSteps);
     text += "\nSolares Modell:\n\t";
     if (m_solarModel == SolarModel::Ashrae2013Tau || m_solarModel == SolarModel::Ashrae2005)
         text += std::string(kModelTexts[static_cast<std::size_t>(m_solarModel)]) + "\n";
@@ -142,15 +155,18 @@ void WdRadiation::LogPreparedDay() const
     const radiationData* entry = GetPreparedDay(m_dayOfYear);
     if (!entry)
         return WriteLog("\nPrepareData-Error");
-    std::string text =
-        "\n" + std::string(74, '/') + "\nZeit:" + Format("\nJahrestag:    \t%d", m_dayOfYear) +
-        Format("\nZeitzone:     \t%.2f", m_timeZone) + Format("\nLSM (UTC*15°):\t%.2f", m_standardMeridian) +
-        "\nOrt:" +
-        Format("\nLatitude:     \t%9.4f\t in Rad: \t%9.4f", RadiansToDegrees(m_latitude), m_latitude) +
-        Format("\nLongitude:    \t%9.4f\t in Rad: \t%9.4f", RadiansToDegrees(m_longitude), m_longitude) +
-        Format("\ntaub (beam):  \t%.2f", entry->tauBeam) +
-        Format("\ntaud (diff):  \t%.2f", entry->tauDiffuse) +
-        Format("\nrhoG:         \t%.2f", entry->groundReflectance);
+    std::string text = "\n" + std::string(74, '/') + "\nZeit:";
+    text += "\nJahrestag:    \t" + std::to_string(m_dayOfYear);
+    text += "\nZeitzone:     \t" + Fixed(m_timeZone, 2);
+    text += "\nLSM (UTC*15°):\t" + Fixed(m_standardMeridian, 2);
+    text += "\nOrt:";
+    text += "\nLatitude:     \t" + Fixed(RadiansToDegrees(m_latitude), 4, 9) + "\t in Rad: \t" +
+            Fixed(m_latitude, 4, 9);
+    text += "\nLongitude:    \t" + Fixed(RadiansToDegrees(m_longitude), 4, 9) + "\t in Rad: \t" +
+            Fixed(m_longitude, 4, 9);
+    text += "\ntaub (beam):  \t" + Fixed(entry->tauBeam, 2);
+    text += "\ntaud (diff):  \t" + Fixed(entry->tauDiffuse, 2);
+    text += "\nrhoG:         \t" + Fixed(entry->groundReflectance, 2);
     const int steps = StepsPerHour();
     if (IsAveragingMode())
         text += PositionRows(entry->time, kStepTimeFormat, entry->altitude, entry->azimuth) + "\n";
@@ -161,67 +177,66 @@ void WdRadiation::LogPreparedDay() const
 
 void WdRadiation::LogClearSky(double e0, double ab, double ad, double airMass) const
 {
-    WriteLog(Format("\nOrbitale Solarstrahlungsdichte: \t%.4f\t", e0) +
-             Format("\nLuftmassenexponenten: ab: \t%10.5f\t ad: \t%10.5f\t", ab, ad) +
-             Format("\nLuftmasse:                \t%10.5f\t", airMass));
+    std::string text = "\nOrbitale Solarstrahlungsdichte: \t" + Fixed(e0, 4) + "\t";
+    text += "\nLuftmassenexponenten: ab: \t" + Fixed(ab, 5, 10) + "\t ad: \t" + Fixed(ad, 5, 10) + "\t";
+    text += "\nLuftmasse:                \t" + Fixed(airMass, 5, 10) + "\t";
+    WriteLog(text);
 }
 
 void WdRadiation::LogSurfaceHeader(double azimuth, double tilt) const
 {
     if (trackTheSun)
         return WriteLog("\nFläche:\nOrientierung: Immer zur Sonne\nNeigung:      variabel");
-    WriteLog("\nFläche:" +
-             Format("\nOrientierung:\t%6.1f\t\t(Anmerkung: Orientierung 0° == Norden)",
-                    NorthBasedDegrees(azimuth)) +
-             Format("\nNeigung:     \t%6.1f", RadiansToDegrees(tilt)));
+    std::string text = "\nFläche:";
+    text += "\nOrientierung:\t" + Fixed(NorthBasedDegrees(azimuth), 1, 6) +
+            "\t\t(Anmerkung: Orientierung 0° == Norden)";
+    text += "\nNeigung:     \t" + Fixed(RadiansToDegrees(tilt), 1, 6);
+    WriteLog(text);
 }
 
 void WdRadiation::LogStep(double time, double altitude, double azimuth, double incidence) const
 {
-    std::string text =
-        "\n" + std::string(36, '-') + Format(IsAveragingMode() ? "\n\t%.1fUhr" : "\n\t%.0fUhr", time);
-    const double toDegrees = RadiansToDegrees(1);
+    std::string text = "\n" + std::string(36, '-') + "\n\t" + Fixed(time, IsAveragingMode() ? 1 : 0) + "Uhr";
     if (altitude <= 0) {
-        text += Format("\nSol Altitude:    \t%12.8f\t in Rad: \t%12.8f", altitude * toDegrees, altitude) +
-                Format("\nSol Azimuth:     \t%12.8f\t in Rad: \t%12.8f", azimuth * toDegrees, azimuth) +
-                "\nSolare Altitude unter Null. Keine weitere Berechnung der Sonneneinstrahlung.";
+        text += AngleLine("\nSol Altitude:    \t", altitude, "\t in Rad: \t");
+        text += AngleLine("\nSol Azimuth:     \t", azimuth, "\t in Rad: \t");
+        text += "\nSolare Altitude unter Null. Keine weitere Berechnung der Sonneneinstrahlung.";
         return WriteLog(text);
     }
-    text += Format("\nLSM (UTC*15°):   \t%12.8f\t, in Rad: \t%12.8f", m_standardMeridian * toDegrees,
-                   m_standardMeridian) +
-            Format("\nSol Altitude:    \t%12.8f\t, in Rad: \t%12.8f", altitude * toDegrees, altitude) +
-            Format("\nSol Azimuth:     \t%12.8f\t, in Rad: \t%12.8f\t (Süden über West)", azimuth * toDegrees,
-                   azimuth) +
-            Format("\nSol Azimuth:     \t%12.8f\t          \t        \t (Norden über Ost)",
-                   NorthBasedDegrees(azimuth)) +
-            Format("\nEinstrahlwinkel: \t%12.8f\t, in Rad: \t%12.8f", incidence * toDegrees, incidence);
+    text += AngleLine("\nLSM (UTC*15°):   \t", m_standardMeridian, "\t, in Rad: \t");
+    text += AngleLine("\nSol Altitude:    \t", altitude, "\t, in Rad: \t");
+    text += AngleLine("\nSol Azimuth:     \t", azimuth, "\t, in Rad: \t") + "\t (Süden über West)";
+    text += "\nSol Azimuth:     \t" + Fixed(NorthBasedDegrees(azimuth), 8, 12) +
+            "\t          \t        \t (Norden über Ost)";
+    text += AngleLine("\nEinstrahlwinkel: \t", incidence, "\t, in Rad: \t");
     WriteLog(text);
 }
 
 void WdRadiation::LogStepTau(double beamNormal, double diffuseHorizontal, double y,
                              const StepIrradiance& step) const
 {
-    WriteLog(Format("\nI Direkt (vor):           \t%10.5f\t", beamNormal) +
-             Format("\nI Direkt (auf):           \t%10.5f\t (= I_Dir*cos(Einfallswinkel))", step.direct) +
-             Format("\nI Diff (vor):             \t%10.5f\t", diffuseHorizontal) +
-             Format("\nI Diff (auf):             \t%10.5f\t", step.diffuse) +
-             Format("\ngetY:                     \t%10.5f\t", y) +
-             Format("\nI Ground:                 \t%10.5f\t", step.ground));
+    std::string text = ValueLine("\nI Direkt (vor):           \t", beamNormal);
+    text += ValueLine("\nI Direkt (auf):           \t", step.direct) + kCosineNote;
+    text += ValueLine("\nI Diff (vor):             \t", diffuseHorizontal);
+    text += ValueLine("\nI Diff (auf):             \t", step.diffuse);
+    text += ValueLine("\ngetY:                     \t", y);
+    text += ValueLine("\nI Ground:                 \t", step.ground);
+    WriteLog(text);
 }
 
 void WdRadiation::LogStep2005(const Ashrae2005Coefficients& c, double y, double beamNormal,
                               const StepIrradiance& step) const
 {
-    WriteLog(
-        Format("\nA: apparent solar constant:      \t%.4f\t", c.A) +
-        Format("\nB: atmospheric extinction coeff: \t%10.5f\t", c.B) +
-        Format("\nC: sky diffuse factor:           \t%10.5f\t", c.C) +
-        Format("\nCN: clearness number multiplier: \t%10.5f\t", 1.0) +
-        Format("\ngetY:                            \t%10.5f\t", y) +
-        Format("\nI Direkt (vor):                  \t%10.5f\t", beamNormal) +
-        Format("\nI Direkt (auf):                  \t%10.5f\t (= I_Dir*cos(Einfallswinkel))", step.direct) +
-        Format("\nI Diff:                          \t%10.5f\t", step.diffuse) +
-        Format("\nI Ground:                        \t%10.5f\t", step.ground));
+    std::string text = "\nA: apparent solar constant:      \t" + Fixed(c.A, 4) + "\t";
+    text += ValueLine("\nB: atmospheric extinction coeff: \t", c.B);
+    text += ValueLine("\nC: sky diffuse factor:           \t", c.C);
+    text += ValueLine("\nCN: clearness number multiplier: \t", 1.0);
+    text += ValueLine("\ngetY:                            \t", y);
+    text += ValueLine("\nI Direkt (vor):                  \t", beamNormal);
+    text += ValueLine("\nI Direkt (auf):                  \t", step.direct) + kCosineNote;
+    text += ValueLine("\nI Diff:                          \t", step.diffuse);
+    text += ValueLine("\nI Ground:                        \t", step.ground);
+    WriteLog(text);
 }
 
 void WdRadiation::LogSurfaceIrradiance(const HourlyDoubles& direct, const HourlyDoubles& diffuse,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CProNodeBase;
+
 using SHGCCurve = AngleCurve;
 
 /// One glass layer's absorptance, percent.
@@ -46,6 +48,12 @@ public:
     double GetRb(double angle) const;
     /// Absorptance of layer i; the lowest double for a layer that the record does not have.
     double GetAf(double angle, int layer) const;
+
+    /// The stored form: a child node "SHGC_DATA" of the component's node (SHGCDataStore.cpp).
+    void WriteToNode(CProNodeBase& parent) const;
+    /// Reads the child "SHGC_DATA"; without it nothing changes, and a missing "D", "SHGC", "T", "Rf"
+    /// or "Rb" ends the reading there. A stored curve yields at most its first 101 points.
+    void ReadFromNode(const CProNodeBase& parent);
 
     std::string name;
     int version = kVersion;

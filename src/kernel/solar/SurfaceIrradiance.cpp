@@ -2,13 +2,14 @@
 
 #include "solar/SolarGeometry.h"
 
+#include "MachineConstants.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 bool IsVerticalTilt(double tilt)
 {
-    return std::abs(RadiansToDegrees(tilt) - 90) < std::numeric_limits<double>::epsilon();
+    return std::abs(RadiansToDegrees(tilt) - 90) < DoubleMachineEpsilon();
 }
 
 double CalcIncidenceAngle(double altitude, double solarAzimuth, double tilt, double surfaceAzimuth)

@@ -229,34 +229,42 @@ void WdRadiation::CalcSurfaceIrradiance(int month, int day, double azimuth, doub
         LogSurfaceIrradiance(direct, diffuse, ground, incidence);
 }
 
+StepIrradiance WdRadiation::SumHour(const radiationData& entry, int hour, double azimuth, double tilt,
+                                    double& angleSum) const
+{
+    const bool detail = m_debugOn && m_debugDetailed;
+    const int steps = StepsPerHour();
+    StepIrradiance sum;
+    angleSum = 0;
+    for (int k = 0; k < steps; ++k) {
+        const std::size_t j = static_cast<std::size_t>(hour * steps + k);
+        const double altitude = entry.altitude[j];
+        const double stepTilt = trackTheSun ? std::numbers::pi / 2 - altitude : tilt;
+        const double angle =
+            trackTheSun ? 0.0 : CalcIncidenceAngle(altitude, entry.azimuth[j], stepTilt, azimuth);
+        if (detail)
+            LogStep(entry.time[j], altitude, entry.azimuth[j], angle);
+        // One step per hour keeps the geometric angle at night; the means count night steps as 0.
+        if (!IsAveragingMode() || altitude > 0)
+            angleSum += angle;
+        if (altitude <= 0)
+            continue;
+        const StepIrradiance step = CalcStep(altitude, angle, stepTilt, entry, detail);
+        sum.direct += step.direct;
+        sum.diffuse += step.diffuse;
+        sum.ground += step.ground;
+    }
+    return sum;
+}
+
 void WdRadiation::SumSurfaceIrradiance(const radiationData& entry, double azimuth, double tilt,
                                        HourlyDoubles& direct, HourlyDoubles& diffuse, HourlyDoubles& ground,
                                        HourlyDoubles& incidence) const
 {
-    const bool detail = m_debugOn && m_debugDetailed;
-    const int steps = StepsPerHour();
-    for (int hour = 0; hour < kHoursPerDay; ++hour) {
-        StepIrradiance sum;
+    const double steps = StepsPerHour();
+    for (std::size_t h = 0; h < kHoursPerDay; ++h) {
         double angleSum = 0;
-        for (int k = 0; k < steps; ++k) {
-            const std::size_t j = static_cast<std::size_t>(hour * steps + k);
-            const double altitude = entry.altitude[j];
-            const double stepTilt = trackTheSun ? std::numbers::pi / 2 - altitude : tilt;
-            const double angle =
-                trackTheSun ? 0.0 : CalcIncidenceAngle(altitude, entry.azimuth[j], stepTilt, azimuth);
-            if (detail)
-                LogStep(entry.time[j], altitude, entry.azimuth[j], angle);
-            // One step per hour keeps the geometric angle at night; the means count night steps as 0.
-            if (!IsAveragingMode() || altitude > 0)
-                angleSum += angle;
-            if (altitude <= 0)
-                continue;
-            const StepIrradiance step = CalcStep(altitude, angle, stepTilt, entry, detail);
-            sum.direct += step.direct;
-            sum.diffuse += step.diffuse;
-            sum.ground += step.ground;
-        }
-        const auto h = static_cast<std::size_t>(hour);
+        const StepIrradiance sum = SumHour(entry, static_cast<int>(h), azimuth, tilt, angleSum);
         direct[h] = sum.direct / steps;
         diffuse[h] = sum.diffuse / steps;
         ground[h] = sum.ground / steps;

@@ -122,6 +122,9 @@ private:
     double StepTime(int hour, int subStep) const;
     void ComputePositions(radiationData& entry) const;
     void SetDay(int month, int day);
+    /// The sums of an hour's steps; the angles' sum goes to angleSum.
+    StepIrradiance SumHour(const radiationData& entry, int hour, double azimuth, double tilt,
+                           double& angleSum) const;
     void SumSurfaceIrradiance(const radiationData& entry, double azimuth, double tilt, HourlyDoubles& direct,
                               HourlyDoubles& diffuse, HourlyDoubles& ground, HourlyDoubles& incidence) const;
     StepIrradiance CalcStep(double altitude, double incidence, double tilt, const radiationData& entry,

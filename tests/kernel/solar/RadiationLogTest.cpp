@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -117,4 +119,15 @@ TEST_F(RadiationLog, SwitchingOffWritesNothingMore)
     LogRegistry().CloseLog(kChannel);
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(fs::file_size(file), 0u);
+}
+
+TEST_F(RadiationLog, WritesDecimalPointsUnderAGermanLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale installed";
+    const std::string log = Run(SolarTimeMode::AtHourEnd, SolarModel::Ashrae2013Tau, true);
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_NE(log.find("\nZeitzone:     \t1.00"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(log, std::regex("[0-9],[0-9]"))) << "no decimal comma anywhere";
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,13 @@ private:
     void AddTransmittedSolar(const WdSurface& surface);
     std::vector<double> SkyLongWave(const WdSurface& surface) const;
 
-    // The design day (WdZone.cpp).
+    // The design day (WdZoneIteration.cpp).
+    struct HourThresholds
+    {
+        double inside;
+        double outside;
+    };
+    std::optional<ResultCode> JudgeDay(int day, double previousChange, HourThresholds& thresholds) const;
     void StartDay();
     void SweepHour(double thresholdInside, double thresholdOutside);
     void EndDay();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -151,53 +152,52 @@ double WdZone::LargestDayChange() const
     return std::max(surfaces, air);
 }
 
+std::optional<ResultCode> WdZone::JudgeDay(int day, double previousChange, HourThresholds& thresholds) const
+{
+    if (absDeltaT == kLargest)
+        return ResultCode::NoResult;
+    if (day > 1 && absDeltaT < m_tolerance && m_infiltrationDelta < m_tolerance)
+        return ResultCode::Success;
+    // The hour thresholds tighten while the days stop gaining on each other, and loosen otherwise.
+    for (double* threshold : {&thresholds.inside, &thresholds.outside}) {
+        const bool stalled = absDeltaT >= (1 - 0.01 * *threshold) * previousChange;
+        *threshold = stalled ? 0.1 * *threshold : std::min(2 * *threshold, 1.0);
+    }
+    if (thresholds.inside < kCollapsedThreshold && thresholds.outside < kCollapsedThreshold)
+        return absDeltaT < 10 * m_tolerance ? ResultCode::Success : ResultCode::NoConvergence;
+    return std::nullopt;
+}
+
 ResultCode WdZone::Calculate()
 {
     if (const ResultCode code = PrepareCalculation(); code != ResultCode::Success)
         return code;
-
     for (WdSurface* s : m_surfaces)
         PrepareSurfaceBalance(*s);
     OpenIterationLog();
-    ResultCode code = ResultCode::NoResult;
+
+    std::optional<ResultCode> verdict;
     double previousChange = kLargest;
-    double thresholdInside = std::min(m_thresholdInside, kHourThreshold);
-    double thresholdOutside = std::min(m_thresholdOutside, kHourThreshold);
+    HourThresholds thresholds{std::min(m_thresholdInside, kHourThreshold),
+                              std::min(m_thresholdOutside, kHourThreshold)};
     int day = 1;
-    for (; day <= m_maxDays; ++day) {
+    for (; day <= m_maxDays && !verdict; ++day) {
         LogDayHeader(day);
         StartDay();
         for (m_hour = 0; m_hour < 24; ++m_hour)
-            SweepHour(thresholdInside, thresholdOutside);
+            SweepHour(thresholds.inside, thresholds.outside);
         m_hour = 0;
         EndDay();
-
         absDeltaT = LargestDayChange();
         LogDayChange(day);
-        if (absDeltaT == kLargest) {
-            code = ResultCode::NoResult;
-            break;
-        }
-        if (day > 1 && absDeltaT < m_tolerance && m_infiltrationDelta < m_tolerance) {
-            code = ResultCode::Success;
-            break;
-        }
-        // The hour thresholds tighten while the days stop gaining on each other, and relax otherwise.
-        const bool stalled = absDeltaT >= (1 - 0.01 * thresholdInside) * previousChange;
-        thresholdInside = stalled ? 0.1 * thresholdInside : std::min(2 * thresholdInside, 1.0);
-        const bool stalledOutside = absDeltaT >= (1 - 0.01 * thresholdOutside) * previousChange;
-        thresholdOutside = stalledOutside ? 0.1 * thresholdOutside : std::min(2 * thresholdOutside, 1.0);
-        if (thresholdInside < kCollapsedThreshold && thresholdOutside < kCollapsedThreshold) {
-            code = absDeltaT < 10 * m_tolerance ? ResultCode::Success : ResultCode::NoConvergence;
-            break;
-        }
+        verdict = JudgeDay(day, previousChange, thresholds);
         previousChange = absDeltaT;
     }
-    if (day > m_maxDays)
-        code = ResultCode::NoConvergence;
-    m_thresholdInside = thresholdInside;
-    m_thresholdOutside = thresholdOutside;
-    CloseIterationLog(std::min(day, int(m_maxDays)));
+    // Out of days: no convergence; no day at all: no result.
+    const ResultCode code = verdict.value_or(day > 1 ? ResultCode::NoConvergence : ResultCode::NoResult);
+    m_thresholdInside = thresholds.inside;
+    m_thresholdOutside = thresholds.outside;
+    CloseIterationLog(day - 1);
 
     for (int h = 0; h < 24; ++h)
         CalcMeanRadiantAndOperative(h);

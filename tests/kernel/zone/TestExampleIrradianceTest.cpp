@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
+#include <string>
 
 TEST(TestExampleIrradiance, PrescribesTheSeriesOfEachExample)
 {
@@ -43,6 +45,8 @@ TEST(TestExampleIrradiance, AppliesOnlyInDiagnosticModeToARoomSoNamed)
         ZoneBuilder room;
         room.zone->m_roomText = "Testbeispiel 09";
         room.zone->m_diagnostic = diagnostic;
+        room.zone->m_logFolder = std::filesystem::temp_directory_path();
+        room.zone->m_logPrefix = "coolload-test-example - ";
         room.AdiabaticBox(kGypsumBoard);
         WdSurface& wall = room.Add(SurfaceKind::Outside, 10, kConcrete);
         wall.FacingAngle = 270;
@@ -52,6 +56,10 @@ TEST(TestExampleIrradiance, AppliesOnlyInDiagnosticModeToARoomSoNamed)
         EXPECT_EQ(wall.irradianceDirect[14] == 685 - 191, diagnostic);
         WdWallContainer::DestroyInstance();
     }
+    for (const char* log :
+         {"Ausgabe Berechnungsvorgang detailliert.txt", "Ausgabe Berechnung Leitfähigkeitsmatrix.txt"})
+        std::filesystem::remove(std::filesystem::temp_directory_path() /
+                                (std::string("coolload-test-example - ") + log));
 }
 
 TEST(TestExampleIrradiance, ComparesWithinATolerance)

@@ -139,7 +139,13 @@ void BalanceSurface(WdSurface& s, int h, double airIn, double relaxInside, doubl
         TraceResults(*trace, s, h, airIn, airOut);
 }
 
-void WdZone::UpdateInsideLongWave(int hour)
+/// The larger of the two, with a value that is not a number winning.
+static double LargerOf(double largest, double value)
+{
+    return value > largest || std::isnan(value) ? value : largest;
+}
+
+double WdZone::ExchangeInsideLongWave(int hour)
 {
     const auto h = std::size_t(hour);
     const std::size_t n = m_faces.size();
@@ -148,8 +154,9 @@ void WdZone::UpdateInsideLongWave(int hour)
         m_faceEmission[f] = Emission(face.second ? face.surface->outsideSurfaceTemperature[h]
                                                  : face.surface->insideSurfaceTemperature[h]);
     }
+    double largest = 0;
     if (m_matLeitf.GetRows() != int(n) || m_matLeitf.GetCols() != int(n))
-        return;
+        return largest;
     for (std::size_t f = 0; f < n; ++f) {
         const double* row = m_matLeitf.Row(int(f));
         double q = 0;
@@ -158,28 +165,38 @@ void WdZone::UpdateInsideLongWave(int hour)
         WdSurface& s = *m_faces[f].surface;
         const double gain = float(q / s.Area);
         double& stored = m_faces[f].second ? s.backLongWave[h] : s.insideLongWave[h];
-        const double change = std::abs(gain - stored);
-        if (change > s.insideLongWaveChange || std::isnan(change))
-            s.insideLongWaveChange = change;
+        s.insideLongWaveChange = LargerOf(s.insideLongWaveChange, std::abs(gain - stored));
+        largest = LargerOf(largest, s.insideLongWaveChange);
         stored = gain;
     }
+    return largest;
 }
 
-void WdZone::UpdateOutsideLongWave(int hour)
+double WdZone::ExchangeOutsideLongWave(int hour)
 {
     const auto h = std::size_t(hour);
-    for (WdSurface* s : m_surfaces) {
-        if (s->kind != SurfaceKind::Outside && s->kind != SurfaceKind::AdjacentSpace)
-            continue;
+    double largest = 0;
+    for (WdSurface* s : m_outsideExchange) {
         const double incoming = s->outsideLongWaveSource.size() > h ? s->outsideLongWaveSource[h] : 0.0;
         const double updated = s->epsilonO > 0 ? incoming - s->epsilonO * kStefanBoltzmann100 *
                                                                 Emission(s->outsideSurfaceTemperature[h])
                                                : 0.0;
-        const double change = std::abs(updated - s->outsideLongWave[h]);
-        if (change > s->outsideLongWaveChange || std::isnan(change))
-            s->outsideLongWaveChange = change;
+        s->outsideLongWaveChange =
+            LargerOf(s->outsideLongWaveChange, std::abs(updated - s->outsideLongWave[h]));
+        largest = LargerOf(largest, s->outsideLongWaveChange);
         s->outsideLongWave[h] = updated;
     }
+    return largest;
+}
+
+void WdZone::UpdateInsideLongWave(int hour)
+{
+    ExchangeInsideLongWave(hour);
+}
+
+void WdZone::UpdateOutsideLongWave(int hour)
+{
+    ExchangeOutsideLongWave(hour);
 }
 
 void WdZone::UpdateInsideLongWaveForDay()
@@ -212,8 +229,7 @@ double WdZone::GetMaxInsideChange() const
 {
     double largest = 0;
     for (const WdSurface* s : m_surfaces)
-        if (s->insideLongWaveChange > largest || std::isnan(s->insideLongWaveChange))
-            largest = s->insideLongWaveChange;
+        largest = LargerOf(largest, s->insideLongWaveChange);
     return largest;
 }
 
@@ -221,7 +237,6 @@ double WdZone::GetMaxOutsideChange() const
 {
     double largest = 0;
     for (const WdSurface* s : m_surfaces)
-        if (s->outsideLongWaveChange > largest || std::isnan(s->outsideLongWaveChange))
-            largest = s->outsideLongWaveChange;
+        largest = LargerOf(largest, s->outsideLongWaveChange);
     return largest;
 }

@@ -229,7 +229,12 @@ private:
         WdSurface* surface;
         bool second;
     };
+    /// Recompute the long-wave exchange of the hour and give the largest change of any surface.
+    double ExchangeInsideLongWave(int hour);
+    double ExchangeOutsideLongWave(int hour);
+
     std::vector<WdSurface*> m_surfaces;
+    std::vector<WdSurface*> m_outsideExchange; ///< surfaces of kinds 1 and 3
     std::vector<Face> m_faces;
     std::vector<double> m_faceEmission; ///< ((T + 273.15) / 100)^4 of each face
 };

@@ -103,10 +103,9 @@ void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
         const double air = TmpZoneAir[std::size_t(m_hour)];
         for (WdSurface* s : m_surfaces)
             BalanceSurface(*s, m_hour, air, relaxInside, relaxOutside);
-        UpdateInsideLongWave(m_hour);
-        const double errorInside = GetMaxInsideChange();
-        UpdateOutsideLongWave(m_hour);
-        const double errorOutside = GetMaxOutsideChange();
+        // The changes were reset above, so the largest of this sweep is the largest of any surface.
+        const double errorInside = ExchangeInsideLongWave(m_hour);
+        const double errorOutside = ExchangeOutsideLongWave(m_hour);
         if (errorInside < thresholdInside && errorOutside < thresholdOutside)
             return;
         // A sweep that does not gain at least a little on the last one halves the step.

@@ -58,10 +58,13 @@ ResultCode WdZone::PrepareCalculation()
 void WdZone::CollectFaces()
 {
     m_surfaces.clear();
+    m_outsideExchange.clear();
     m_faces.clear();
     for (int i = 0; i < GetSurfaceCount(); ++i) {
         WdSurface& s = GetSurface(i);
         m_surfaces.push_back(&s);
+        if (s.kind == SurfaceKind::Outside || s.kind == SurfaceKind::AdjacentSpace)
+            m_outsideExchange.push_back(&s);
         m_faces.push_back({&s, false});
         if (s.HasSecondFace())
             m_faces.push_back({&s, true});

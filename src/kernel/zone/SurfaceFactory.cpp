@@ -1,10 +1,16 @@
 #include "zone/SurfaceFactory.h"
 
-#include "solar/WindowOptics.h"
+#include "zone/WdFenestration.h"
 
 std::unique_ptr<WdSurface> CreateSurfaceForComponentType(int type)
 {
     switch (ComponentType(type)) {
+    case ComponentType::OuterWindow:
+    case ComponentType::OuterDoor:
+    case ComponentType::InnerWindow:
+    case ComponentType::InnerDoor:
+    case ComponentType::RoofWindow:
+        return std::make_unique<WdFenestration>();
     case ComponentType::OuterWall:
     case ComponentType::Roof:
     case ComponentType::InnerWall:
@@ -14,19 +20,27 @@ std::unique_ptr<WdSurface> CreateSurfaceForComponentType(int type)
     case ComponentType::Conservatory:
     case ComponentType::Deduction:
         return std::make_unique<WdSurface>();
-    default:
-        return nullptr;
     }
-}
-
-WindowOptics* GetWindowOptics(WdSurface&)
-{
     return nullptr;
 }
 
-const WindowOptics* GetWindowOptics(const WdSurface&)
+WindowOptics* GetWindowOptics(WdSurface& surface)
 {
-    return nullptr;
+    return surface.IsType(KernelType::Fenestration) ? &static_cast<WdFenestration&>(surface) : nullptr;
 }
 
-void PrepareWindowOptics(WdSurface&) {}
+const WindowOptics* GetWindowOptics(const WdSurface& surface)
+{
+    return surface.IsType(KernelType::Fenestration) ? &static_cast<const WdFenestration&>(surface) : nullptr;
+}
+
+void PrepareWindowOptics(WdSurface& surface)
+{
+    if (!surface.IsType(KernelType::Fenestration))
+        return;
+    auto& window = static_cast<WdFenestration&>(surface);
+    if (window.glazing)
+        window.FillHourlyOptics(*window.glazing, window.incidenceAngle);
+    window.iacDirect.fill(window.internalShading);
+    window.iacDiffuse = window.internalShading;
+}

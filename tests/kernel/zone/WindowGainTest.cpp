@@ -18,8 +18,10 @@ protected:
     void TearDown() override
     {
         WdWallContainer::DestroyInstance();
-        for (const char* log : {"Ausgabe Berechnungsvorgang detailliert.txt", "Ausgabe Berechnung Leitfähigkeitsmatrix.txt"})
-            std::filesystem::remove(std::filesystem::temp_directory_path() / (std::string("coolload-window - ") + log));
+        for (const char* log :
+             {"Ausgabe Berechnungsvorgang detailliert.txt", "Ausgabe Berechnung Leitfähigkeitsmatrix.txt"})
+            std::filesystem::remove(std::filesystem::temp_directory_path() /
+                                    (std::string("coolload-window - ") + log));
     }
 
     /// A room of test example 5, whose windows get the prescribed irradiance, with one window of
@@ -31,7 +33,8 @@ protected:
         room.zone->m_logFolder = std::filesystem::temp_directory_path();
         room.zone->m_logPrefix = "coolload-window - ";
         room.AdiabaticBox(kConcrete);
-        auto& window = static_cast<WdFenestration&>(*room.zone->CreateSurface(int(ComponentType::OuterWindow)));
+        auto& window =
+            static_cast<WdFenestration&>(*room.zone->CreateSurface(int(ComponentType::OuterWindow)));
         window.kind = kind;
         window.Area = 4;
         window.hi = 2.5f;

@@ -1,8 +1,11 @@
 // A cold load calculation of an office: eight surfaces whose wall constructions already have their
-// transfer functions, the July design day, the sun on two outside walls and the day's internal gains.
+// transfer functions, the July design day, the sun on an outside wall and through its window, and the
+// day's internal gains.
 
 #include "conduction/WdWallContainer.h"
 #include "solar/WdRadiation.h"
+#include "zone/SurfaceFactory.h"
+#include "zone/WdFenestration.h"
 #include "zone/WdZone.h"
 
 #include <benchmark/benchmark.h>
@@ -47,8 +50,32 @@ void AddFace(WdZone& zone, const Face& face)
         s->AddSlab(l.thickness, l.conductivity, l.specificHeat / 3600, l.density);
     s->insideSurfaceTemperature.fill(26);
     s->outsideSurfaceTemperature.fill(26);
-    s->adjacentTemperature.fill(26);
+    // Outside air behind an outside wall, the corridor's 26 °C behind the others.
+    s->adjacentTemperature = face.kind == SurfaceKind::Outside ? zone.TmpExtAir : Hourly<double>{};
+    if (face.kind != SurfaceKind::Outside)
+        s->adjacentTemperature.fill(26);
     zone.AddSurface(std::move(s));
+}
+
+/// 4 m² of double glazing facing south, U about 1.1 W/(m²K) with its films.
+void AddWindow(WdZone& zone)
+{
+    auto& window = static_cast<WdFenestration&>(*zone.CreateSurface(int(ComponentType::OuterWindow)));
+    window.kind = SurfaceKind::Outside;
+    window.Area = 4;
+    window.FacingAngle = 180;
+    window.TiltAngle = 90;
+    window.hi = 2.5f;
+    window.ho = 20;
+    window.epsilonI = window.epsilonO = 0.84f;
+    window.AddSlab(0.024, 0.0264, 0, 0);
+    window.insideSurfaceTemperature.fill(26);
+    window.outsideSurfaceTemperature.fill(26);
+    window.adjacentTemperature = zone.TmpExtAir;
+    window.glazing.emplace();
+    window.glazing->SetConstantSHGC(60);
+    window.glazingFraction = 0.8f;
+    window.convectiveShare = 0.1f;
 }
 
 std::unique_ptr<WdZone> Office()
@@ -68,7 +95,6 @@ std::unique_ptr<WdZone> Office()
     zone->m_groundReflectance = 0.2f;
     const Face faces[] = {
         {SurfaceKind::Outside, 10, 180, 90, {kPlaster, kBrick, kInsulation, kPlaster}},
-        {SurfaceKind::Outside, 8, 270, 90, {kPlaster, kBrick, kInsulation, kPlaster}},
         {SurfaceKind::AdiabaticSymmetric, 20, 0, 180, {kConcrete}},
         {SurfaceKind::AdiabaticSymmetric, 20, 0, 0, {kConcrete}},
         {SurfaceKind::AdiabaticSymmetric, 12, 90, 90, {kGypsum}},
@@ -78,6 +104,7 @@ std::unique_ptr<WdZone> Office()
     };
     for (const Face& face : faces)
         AddFace(*zone, face);
+    AddWindow(*zone);
     Hourly<float> convective{}, radiant{}, none{};
     for (std::size_t h = 8; h < 18; ++h) {
         convective[h] = 400;

@@ -119,10 +119,10 @@ TEST_F(ZoneBalance, ReceivesTheSkyAndTheGroundOnAWall)
     room.zone->m_excluded.solar = true;
     room.zone->TrgtTmpCool.fill(20);
     room.zone->TrgtTmpHeat.fill(20);
+    room.zone->TmpExtAir.fill(20);
     room.AdiabaticBox(kGypsumBoard);
     WdSurface& wall = room.Add(SurfaceKind::Outside, 10, kConcrete, 0.9f);
     wall.TiltAngle = 90;
-    room.zone->TmpExtAir.fill(20);
     ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
 
     // Swinbank's sky at 20 °C; a vertical wall sees half sky (of it, the share sqrt(0.5) clear sky, the

@@ -48,10 +48,11 @@ public:
         surface->epsilonI = emissivity;
         surface->epsilonO = adiabatic ? 0.0f : emissivity;
         surface->AddSlab(m.thickness, m.conductivity, m.specificHeat / 3600, m.density);
-        // Start values as the surface builder sets them: both faces at the cooling set point.
+        // Start values as the surface builder sets them: both faces at the cooling set point, the
+        // outside air behind an outside surface.
         surface->insideSurfaceTemperature = zone->TrgtTmpCool;
         surface->outsideSurfaceTemperature = zone->TrgtTmpCool;
-        surface->adjacentTemperature = zone->TrgtTmpCool;
+        surface->adjacentTemperature = kind == SurfaceKind::Outside ? zone->TmpExtAir : zone->TrgtTmpCool;
         WdSurface& added = *zone->AddSurface(std::move(surface));
         zone->CalcTotalInsideArea();
         return added;

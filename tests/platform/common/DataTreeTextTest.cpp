@@ -40,8 +40,8 @@ CProNodeBase Awkward()
     CProNodeBase root("KX_BUILDING");
     CProAttBase& names = root.AddAttr("NAMES");
     names.setSubStringReset();
-    for (const char* text : {"Büro: Nord", "C:\\Daten\\", "a|b", "100 %", "\"zitiert\"", "", "# kein Kommentar",
-                             "{", "zwei\nZeilen", "=", "Tab\there"})
+    for (const char* text : {"Büro: Nord", "C:\\Daten\\", "a|b", "100 %", "\"zitiert\"", "",
+                             "# kein Kommentar", "{", "zwei\nZeilen", "=", "Tab\there"})
         names.setSubString(text);
     names.setSubString(-0.1);
     names.setSubString(1e-300);
@@ -108,24 +108,24 @@ TEST(DataTreeText, DamagedTextIsRefusedWithItsLineAndTheNodeStays)
     } cases[] = {
         {"", 1},
         {"# nur ein Kommentar\n", 2},
-        {"A {\n  B {\n  }\n", 1},              // A is never closed
-        {"A {\n}\n}\n", 3},                     // one brace too many
-        {"A {\n  N \"offen\n\n}\n", 2},         // quote never closed
-        {"A {\n  N 1:2:\n}\n", 2},              // the stored form is no word
-        {"A {\n  N 0,5\n}\n", 2},               // neither is a decimal comma
+        {"A {\n  B {\n  }\n", 1},       // A is never closed
+        {"A {\n}\n}\n", 3},             // one brace too many
+        {"A {\n  N \"offen\n\n}\n", 2}, // quote never closed
+        {"A {\n  N 1:2:\n}\n", 2},      // the stored form is no word
+        {"A {\n  N 0,5\n}\n", 2},       // neither is a decimal comma
         {"A {\n  N C:\\x\n}\n", 2},
         {"A {\n  N \x01\n}\n", 2},
-        {"A {\n}\nB {\n}\n", 3},                // two outermost nodes
+        {"A {\n}\nB {\n}\n", 3}, // two outermost nodes
         {"A {\n}\nX 1\n", 3},
-        {"X 1\n", 1},                           // attribute outside any node
-        {"A\n{\n}\n", 1},                       // brace on its own line
+        {"X 1\n", 1},     // attribute outside any node
+        {"A\n{\n}\n", 1}, // brace on its own line
         {"A {\n  N 1 {\n  }\n}\n", 2},
-        {"A {\n  N = 3\n}\n", 2},               // raw values are quoted
+        {"A {\n  N = 3\n}\n", 2}, // raw values are quoted
         {"A {\n  N = \"3\" 4\n}\n", 2},
         {"A {\n  N 3 = \"4\"\n}\n", 2},
         {"A {\n  = \"4\"\n}\n", 2},
-        {"A {\n  N \"\xC3\x28\"\n}\n", 2},       // not UTF-8
-        {"A {\n  N \"\xC0\xAF\"\n}\n", 2},       // overlong form of "/"
+        {"A {\n  N \"\xC3\x28\"\n}\n", 2}, // not UTF-8
+        {"A {\n  N \"\xC0\xAF\"\n}\n", 2}, // overlong form of "/"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,7 +162,8 @@ TEST(DataTreeText, NestingIsBoundedAtTheMaximumDepth)
 
 TEST(DataTreeText, AcceptsWindowsLineEndsAndAByteOrderMark)
 {
-    const CProNodeBase node = Read("\xEF\xBB\xBF" "A {\r\n  N x y\r\n  M \"a\r\nb\"\r\n}\r\n");
+    const CProNodeBase node = Read("\xEF\xBB\xBF"
+                                   "A {\r\n  N x y\r\n  M \"a\r\nb\"\r\n}\r\n");
     EXPECT_EQ(node.findAttr("N")->GetValue(), "x:y:");
     EXPECT_EQ(node.findAttr("M")->GetValue(), "a\r\nb:");
 }

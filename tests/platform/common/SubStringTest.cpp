@@ -24,7 +24,8 @@ class GermanLocale
 public:
     GermanLocale() : m_cxx(std::locale::global(std::locale(std::locale::classic(), new GermanPunctuation)))
     {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
             if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
                 m_cName = name;
                 break;
@@ -94,9 +95,17 @@ TEST(SubString, StoredShadingDefaultReadsToItsValuesAndWritesBackByteForByte)
 
 TEST(SubString, NumbersReadBackToTheSameBits)
 {
-    const double doubles[] = {0.1, 1e-300, -0.0, 1.0 / 3.0, 6.02214076e23, -273.15, 1e300,
-                              std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
-    const float floats[] = {0.1f, -0.0f, 0.52f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(), 3.4e38f};
+    const double doubles[] = {0.1,
+                              1e-300,
+                              -0.0,
+                              1.0 / 3.0,
+                              6.02214076e23,
+                              -273.15,
+                              1e300,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max()};
+    const float floats[] = {0.1f,   -0.0f, 0.52f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
+                            3.4e38f};
     const int ints[] = {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     SubStringWriter writer;
     for (const double d : doubles)
@@ -135,8 +144,9 @@ TEST(SubString, NumbersReadBackToTheSameBits)
 
 TEST(SubString, TextsReadBackUnchangedAndKeepTheLaterFieldsInPlace)
 {
-    const std::string texts[] = {"Büro: Nord", "C:\\Projekte\\", "\\", ":", "\\:", "a|b", "100 %", "1!%d %s",
-                                 "", "\"Zitat\"", "Größe/Maß", "ends with \\", "\n\t"};
+    const std::string texts[] = {
+        "Büro: Nord", "C:\\Projekte\\", "\\",           ":",   "\\:", "a|b", "100 %", "1!%d %s", "",
+        "\"Zitat\"",  "Größe/Maß",      "ends with \\", "\n\t"};
     SubStringWriter writer;
     for (const std::string& text : texts) {
         writer.Add(text);

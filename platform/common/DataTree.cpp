@@ -11,7 +11,8 @@ Item* FindAfter(const std::vector<std::unique_ptr<Item>>& items, const Item* aft
 {
     auto from = items.begin();
     if (after) {
-        from = std::find_if(items.begin(), items.end(), [after](const auto& item) { return item.get() == after; });
+        from = std::find_if(items.begin(), items.end(),
+                            [after](const auto& item) { return item.get() == after; });
         if (from == items.end())
             return nullptr;
         ++from;

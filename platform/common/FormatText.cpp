@@ -13,7 +13,8 @@
 namespace {
 
 // Length modifiers change nothing for typed arguments; they are skipped. Longest first.
-constexpr std::string_view kLengthModifiers[] = {"I64", "I32", "hh", "ll", "h", "l", "L", "q", "j", "z", "t", "I"};
+constexpr std::string_view kLengthModifiers[] = {"I64", "I32", "hh", "ll", "h", "l",
+                                                 "L",   "q",   "j",  "z",  "t", "I"};
 constexpr std::string_view kConversions = "diuoxXcsSfFeEgGaA";
 constexpr int kDefaultPrecision = 6;
 
@@ -88,7 +89,7 @@ long long ToInteger(const FmtPar& argument)
     if (const auto* integer = std::get_if<long long>(&argument.Value()))
         return *integer;
     const double value = std::holds_alternative<float>(argument.Value()) ? std::get<float>(argument.Value())
-                                                                           : std::get<double>(argument.Value());
+                                                                         : std::get<double>(argument.Value());
     if (std::isnan(value))
         return 0;
     constexpr double kLimit = 9.2e18; // just inside the range of long long
@@ -110,15 +111,16 @@ double ToDouble(const FmtPar& argument)
 std::string FixedOrExponent(double value, const Spec& spec)
 {
     const char lower = static_cast<char>(spec.conversion | 0x20);
-    const auto format = lower == 'f' ? std::chars_format::fixed
+    const auto format = lower == 'f'   ? std::chars_format::fixed
                         : lower == 'e' ? std::chars_format::scientific
                         : lower == 'g' ? std::chars_format::general
                                        : std::chars_format::hex;
     std::array<char, 400> buffer{};
     const int precision = std::min(spec.precision.value_or(kDefaultPrecision), 100);
-    const auto result = lower == 'a' && !spec.precision
-                            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format)
-                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    const auto result =
+        lower == 'a' && !spec.precision
+            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format)
+            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
     std::string text(buffer.data(), result.ptr);
     if (lower == 'a' && std::isfinite(value))
         text.insert(text.front() == '-' ? 1 : 0, "0x");
@@ -155,7 +157,8 @@ std::string Render(const FmtPar& argument, const Spec& spec)
 {
     if (const auto* text = std::get_if<std::string>(&argument.Value())) {
         const bool cut = spec.precision && (spec.conversion == 's' || spec.conversion == 'S');
-        return std::string(cut ? Utf8PrefixOfLength(*text, static_cast<std::size_t>(*spec.precision)) : *text);
+        return std::string(cut ? Utf8PrefixOfLength(*text, static_cast<std::size_t>(*spec.precision))
+                               : *text);
     }
     switch (spec.conversion) {
     case 'd':
@@ -172,8 +175,9 @@ std::string Render(const FmtPar& argument, const Spec& spec)
     case 'S':
         if (const auto* single = std::get_if<float>(&argument.Value()))
             return FormatNumber(*single);
-        return std::holds_alternative<double>(argument.Value()) ? FormatNumber(std::get<double>(argument.Value()))
-                                                                : FormatNumber(ToInteger(argument));
+        return std::holds_alternative<double>(argument.Value())
+                   ? FormatNumber(std::get<double>(argument.Value()))
+                   : FormatNumber(ToInteger(argument));
     default:
         return FixedOrExponent(ToDouble(argument), spec);
     }
@@ -203,9 +207,9 @@ std::string Fill(const FmtPar& argument, const Spec& spec)
     if (!zeros)
         return std::string(pad, ' ') + text;
     const std::size_t afterSign = text.find_first_not_of("+- ");
-    const std::size_t afterPrefix = text.compare(afterSign, 2, "0x") == 0 || text.compare(afterSign, 2, "0X") == 0
-                                        ? afterSign + 2
-                                        : afterSign;
+    const std::size_t afterPrefix =
+        text.compare(afterSign, 2, "0x") == 0 || text.compare(afterSign, 2, "0X") == 0 ? afterSign + 2
+                                                                                       : afterSign;
     return text.insert(afterPrefix, pad, '0');
 }
 
@@ -215,8 +219,7 @@ class Formatter
 public:
     Formatter(std::string_view format, const std::vector<FmtPar>& arguments)
         : m_format(format), m_arguments(arguments)
-    {
-    }
+    {}
 
     std::string Run()
     {
@@ -238,9 +241,10 @@ private:
     {
         std::size_t end = m_at;
         const std::size_t number = ReadDigits(m_format, end);
-        const std::optional<Spec> spec = end + 1 < m_format.size() && m_format[end] == '!' && m_format[end + 1] == '%'
-                                             ? ParseSpec(m_format.substr(end + 1))
-                                             : std::nullopt;
+        const std::optional<Spec> spec =
+            end + 1 < m_format.size() && m_format[end] == '!' && m_format[end + 1] == '%'
+                ? ParseSpec(m_format.substr(end + 1))
+                : std::nullopt;
         if (!spec) {
             m_out += m_format.substr(m_at, end - m_at);
             m_at = end;

@@ -4,7 +4,8 @@
 
 namespace {
 
-template <class Table> std::string Lookup(const Table& table, std::string_view key, std::string_view otherwise)
+template <class Table>
+std::string Lookup(const Table& table, std::string_view key, std::string_view otherwise)
 {
     const auto found = table.find(key);
     return std::string(found == table.end() ? otherwise : std::string_view(found->second));
@@ -50,8 +51,9 @@ CTranslationManager& CTranslationManager::GetInstance()
 
 CTranslationModule& CTranslationManager::AddModule(std::string_view moduleName)
 {
-    const auto found = std::find_if(m_modules.begin(), m_modules.end(),
-                                    [moduleName](const auto& module) { return module->GetModuleName() == moduleName; });
+    const auto found = std::find_if(m_modules.begin(), m_modules.end(), [moduleName](const auto& module) {
+        return module->GetModuleName() == moduleName;
+    });
     if (found != m_modules.end())
         return **found;
     return *m_modules.emplace_back(std::make_unique<CTranslationModule>(std::string(moduleName)));

@@ -20,7 +20,8 @@ TEST(FormatText, FillsNumberedAndPlainPlaceholders)
         {"1!%.0f°C (2!%dUhr)", {21.6f, 14}, "22°C (14Uhr)"},
         {"Gewichtsfaktor Lufttemperatur: 1!%d2!%s", {50, "%"}, "Gewichtsfaktor Lufttemperatur: 50%"},
         {"VK1!%d", {3}, "VK3"},
-        {"@Verschattungskonfiguration Nr (Bezeichnung)@VK1!%i (2!%s)", {0, "Außenjalousien"},
+        {"@Verschattungskonfiguration Nr (Bezeichnung)@VK1!%i (2!%s)",
+         {0, "Außenjalousien"},
          "@Verschattungskonfiguration Nr (Bezeichnung)@VK0 (Außenjalousien)"},
         {"Trübungsfaktoren 1!%sb und 2!%sd", {"τ", "τ"}, "Trübungsfaktoren τb und τd"},
         {"2!%s vor 1!%s, wieder 2!%s", {"A", "B"}, "B vor A, wieder B"},
@@ -34,7 +35,8 @@ TEST(FormatText, FillsNumberedAndPlainPlaceholders)
         {"3!%d 0!%d", {1}, "3!%d 0!%d"},
         {"Raum 12", {5}, "Raum 12"},
         {"%6.0f $ ", {1234.4}, "  1234 $ "},
-        {"%-5d|%05d|%+d|%x|%X|%#x|%o|%u", {42, -42, 7, 255, 255, 255, 8, -1},
+        {"%-5d|%05d|%+d|%x|%X|%#x|%o|%u",
+         {42, -42, 7, 255, 255, 255, 8, -1},
          "42   |-0042|+7|ff|FF|0xff|10|4294967295"},
         {"%.3d|%5s|%-5s|%.2s|%3s", {7, "Büro", "ab", "Größe", "ß"}, "007| Büro|ab   |Gr|  ß"},
         {"%e|%.2E|%g|%G", {12345.678, 0.000123, 0.0001, 1e20}, "1.234568e+04|1.23E-04|0.0001|1E+20"},
@@ -61,9 +63,10 @@ TEST(FormatText, NumbersAgreeWithPrintfInTheCLocale)
     {
         const char* format;
         double value;
-    } cases[] = {{"%.0f", 0.5}, {"%.0f", 1.5}, {"%.0f", 2.5}, {"%.1f", 0.05}, {"%.2f", 1.005}, {"%.3f", -0.0005},
-                 {"%.1f", -0.04}, {"%10.4f", 3.14159265}, {"%-10.2e", 6.02e23}, {"%g", 100000.0},
-                 {"%g", 1e6}, {"%.3g", 0.00012345}, {"%08.2f", -3.5}, {"%+.1f", 0.0}};
+    } cases[] = {{"%.0f", 0.5},        {"%.0f", 1.5},     {"%.0f", 2.5},   {"%.1f", 0.05},
+                 {"%.2f", 1.005},      {"%.3f", -0.0005}, {"%.1f", -0.04}, {"%10.4f", 3.14159265},
+                 {"%-10.2e", 6.02e23}, {"%g", 100000.0},  {"%g", 1e6},     {"%.3g", 0.00012345},
+                 {"%08.2f", -3.5},     {"%+.1f", 0.0}};
     for (const auto& c : cases) {
         char expected[64];
         std::snprintf(expected, sizeof expected, c.format, c.value);

@@ -35,7 +35,8 @@ TEST(Translation, ATranslationIsFoundByItsWholeKey)
 
     CTranslationManager& manager = CTranslationManager::GetInstance();
     EXPECT_EQ(manager.GetDataText("Büro", module), "Office");
-    EXPECT_EQ(manager.GetDataText("@Kunde@Labor", module), "@Kunde@Labor") << "a catalogue's at-sign is its own";
+    EXPECT_EQ(manager.GetDataText("@Kunde@Labor", module), "@Kunde@Labor")
+        << "a catalogue's at-sign is its own";
 }
 
 TEST(Translation, AModuleIsRegisteredOnceAndKeptForTheProcess)

@@ -48,6 +48,7 @@ void CDataTree::cleanUp()
 
 const std::string* CDataTree::FindValue(std::string_view key) const
 {
-    const auto found = std::find_if(m_values.begin(), m_values.end(), [key](const Value& v) { return v.key == key; });
+    const auto found =
+        std::find_if(m_values.begin(), m_values.end(), [key](const Value& v) { return v.key == key; });
     return found == m_values.end() ? nullptr : &found->text;
 }

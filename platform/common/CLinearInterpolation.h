@@ -1,7 +1,8 @@
 #pragma once
 // A table of (x, y) points with linear look-up between them, such as an angle-dependent SHGC curve
 // or a quantity over the 24 hours of a day. The points stay ordered by x; adding a point at an x
-// that the table holds already replaces its y, and a point whose x is NaN is not added. The largest double is the sign of "no value".
+// that the table holds already replaces its y, and a point whose x is NaN is not added. The largest double is
+// the sign of "no value".
 
 #include <cstddef>
 #include <limits>

@@ -15,7 +15,8 @@ public:
     /// exists, else the path itself, which need not exist.
     std::filesystem::path GetLocalizedFile(const std::filesystem::path& path) const;
     /// The same for another language ("en"); the path itself when that edition is missing.
-    std::filesystem::path GetLocalizedFileEx(const std::filesystem::path& path, std::string_view language) const;
+    std::filesystem::path GetLocalizedFileEx(const std::filesystem::path& path,
+                                             std::string_view language) const;
 
     /// The program's language as in file names ("de") and the name of its edition ("Deutsch").
     const std::string& GetLanguage() const { return m_language; }

@@ -10,8 +10,8 @@ namespace {
 CLinearInterpolation ShgcCurve()
 {
     CLinearInterpolation curve;
-    for (const auto& [angle, shgc] : {std::pair{0.0, 80.0}, {40.0, 78.0}, {50.0, 74.0}, {60.0, 66.0}, {70.0, 50.0},
-                                     {80.0, 26.0}})
+    for (const auto& [angle, shgc] :
+         {std::pair{0.0, 80.0}, {40.0, 78.0}, {50.0, 74.0}, {60.0, 66.0}, {70.0, 50.0}, {80.0, 26.0}})
         curve.Add(angle, shgc);
     return curve;
 }
@@ -27,8 +27,8 @@ TEST(CLinearInterpolation, InterpolatesLinearlyBetweenPoints)
     {
         double x, clamped, unclamped;
     } cases[] = {
-        {0, 80, 80},    {20, 79, 79},   {45, 76, 76},          {65, 58, 58},   {80, 26, 26},
-        {75, 38, 38},   {-5, 80, kNone}, {90, 26, kNone},      {NAN, kNone, kNone},
+        {0, 80, 80},  {20, 79, 79},    {45, 76, 76},    {65, 58, 58},        {80, 26, 26},
+        {75, 38, 38}, {-5, 80, kNone}, {90, 26, kNone}, {NAN, kNone, kNone},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(curve.GetY(c.x, true), c.clamped) << c.x;

@@ -1,4 +1,5 @@
 #include "DataTree.h"
+#include "GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,9 @@ TEST(DataTreeText, ATreeRoundTripsAndItsTextIsStable)
 
     const CProNodeBase catalogue = Read(kHandWritten);
     EXPECT_EQ(Read(catalogue.WriteToString()), catalogue);
+
+    const GermanLocale german;
+    EXPECT_EQ(Awkward().WriteToString(), text);
 }
 
 TEST(DataTreeText, WritesPlainWordsBareAndQuotesTheRest)

@@ -1,5 +1,5 @@
-#include "CLocalizer.h"
 #include "FileNames.h"
+#include "CLocalizer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,13 @@ TEST(FileNames, ANameCannotLeaveTheFolderOrBreakTheFileName)
     {
         const char* name;
         const char* safe;
-    } cases[] = {{"Büro: Nord", "Büro: Nord"}, {"../../etc/passwd", ".._.._etc_passwd"}, {"a\\b/c", "a_b_c"},
-                 {"Zeile\nzwei\t\x7F", "Zeile_zwei__"},  {"..", "__"}, {".", "_"}, {"", ""},
+    } cases[] = {{"Büro: Nord", "Büro: Nord"},
+                 {"../../etc/passwd", ".._.._etc_passwd"},
+                 {"a\\b/c", "a_b_c"},
+                 {"Zeile\nzwei\t\x7F", "Zeile_zwei__"},
+                 {"..", "__"},
+                 {".", "_"},
+                 {"", ""},
                  {"100% \"x\" | y", "100% \"x\" | y"}};
     for (const auto& c : cases)
         EXPECT_EQ(MakeFileNameSafe(c.name), c.safe) << c.name;

@@ -1,4 +1,6 @@
 #include "FormatText.h"
+#include "GermanLocale.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +80,13 @@ TEST(FormatText, MarkupEscapingShowsAUsersTextAsTyped)
 {
     EXPECT_EQ(FormatText("<A HREF=\"2!%s\">1!%s</A>", {"zum Ordner", EscapeMarkup("C:\\A&B\\<\"x\">'")}),
               "<A HREF=\"C:\\A&amp;B\\&lt;&quot;x&quot;&gt;&#39;\">zum Ordner</A>");
+}
+
+TEST(FormatText, NumbersKeepTheirPointUnderAGermanLocale)
+{
+    const GermanLocale german;
+    EXPECT_EQ(FormatText("%.1f °C, %d, %s, %g", {1234.56, 1234567, 0.25, 1e-5}),
+              "1234.6 °C, 1234567, 0.25, 1e-05");
+    EXPECT_EQ(ParseEditNumber("21,5"), 21.5);
+    EXPECT_EQ(ParseEditNumber("21.5"), 21.5);
 }

@@ -1,47 +1,13 @@
 #include "DataTree.h"
+#include "GermanLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <clocale>
 #include <cmath>
 #include <limits>
-#include <locale>
 
 namespace {
-
-/// A decimal comma and a thousands point, as a German desktop sets them.
-struct GermanPunctuation : std::numpunct<char>
-{
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-/// Sets a German C++ locale, and a C locale with a decimal comma when the machine has one.
-class GermanLocale
-{
-public:
-    GermanLocale() : m_cxx(std::locale::global(std::locale(std::locale::classic(), new GermanPunctuation)))
-    {
-        for (const char* name :
-             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
-            if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
-                m_cName = name;
-                break;
-            }
-    }
-    ~GermanLocale()
-    {
-        std::locale::global(m_cxx);
-        std::setlocale(LC_ALL, "C");
-    }
-    const char* CName() const { return m_cName; }
-
-private:
-    std::locale m_cxx;
-    const char* m_cName = nullptr;
-};
 
 /// The default of a shading element as stored: active, name, position, then ten lengths and angles.
 struct ShadingElement
@@ -243,7 +209,11 @@ TEST(SubString, AGermanCLocaleChangesNoByte)
     const std::string expected = Write(Read(kStoredShadingElement));
     const GermanLocale german;
     if (!german.CName())
-        GTEST_SKIP() << "This machine has no C locale with a decimal comma (locale -a); the C++ locale is "
-                        "checked by AGermanLocaleChangesNoByte.";
+        GTEST_SKIP()
+            << "This machine has no C locale with a decimal comma and cannot make one with localedef; "
+               "the C++ locale is checked by AGermanLocaleChangesNoByte.";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+    ASSERT_STREQ(printed, "0,5") << "the C locale is German";
     EXPECT_EQ(Write(Read(kStoredShadingElement)), expected) << "under " << german.CName();
 }

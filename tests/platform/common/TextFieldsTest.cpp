@@ -11,7 +11,7 @@ TEST(TextFields, GetSubStrCountsFromOneAndIsEmptyPastTheLastField)
         const char* text;
         std::size_t number;
         const char* field;
-    } cases[] = {{"20,21,22", 1, "20"}, {"20,21,22", 3, "22"}, {"20,21,22", 4, ""}, {"20,21,22", 0, ""},
+    } cases[] = {{"20,21,22", 1, "20"}, {"20,21,22", 3, "22"}, {"20,21,22", 4, ""},   {"20,21,22", 0, ""},
                  {"20,,22", 2, ""},     {"20,,22", 3, "22"},   {" 20 ,x", 1, " 20 "}, {"", 1, ""},
                  {"a,", 2, ""},         {"a,", 3, ""},         {"Büro", 1, "Büro"}};
     for (const auto& c : cases)

@@ -32,7 +32,8 @@ inline const char* FindOrMakeCommaLocale()
             return name;
     static const bool made = [] {
         const auto folder = std::filesystem::temp_directory_path() / "coolload-test-locales";
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         std::filesystem::create_directories(folder);
         if (std::system(command.c_str()) != 0)
             return false;
@@ -49,8 +50,7 @@ public:
     GermanLocale()
         : m_cxx(std::locale::global(std::locale(std::locale::classic(), new german_locale::Punctuation))),
           m_cName(german_locale::FindOrMakeCommaLocale())
-    {
-    }
+    {}
     ~GermanLocale()
     {
         std::locale::global(m_cxx);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -190,4 +191,29 @@ TEST(DataTreeText, FilesAreReadAndAMissingFileOrAFolderIsAnErrorOfLineZero)
     ASSERT_TRUE(directory);
     EXPECT_EQ(directory->line, 0);
     std::filesystem::remove_all(folder);
+}
+
+TEST(DataTreeText, WhatReadsFromADamagedTextWritesAndReadsAgainAsItWas)
+{
+    const std::string original = Awkward().WriteToString() + std::string(kHandWritten.substr(0, 200));
+    const std::string alphabet = "{}\"=#:\\\n \r\tAZ09.-_\x01\xC3\xA4";
+    std::mt19937 random(20260101);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string text = original;
+        for (int edit = 1 + trial % 4; edit > 0; --edit) {
+            const std::size_t at = random() % text.size();
+            if (random() % 2)
+                text[at] = alphabet[random() % alphabet.size()];
+            else
+                text.erase(at, 1 + random() % 8);
+        }
+        CProNodeBase node;
+        if (const auto error = node.ReadFromString(text)) {
+            EXPECT_GE(error->line, 1) << text;
+            continue;
+        }
+        CProNodeBase again;
+        EXPECT_FALSE(again.ReadFromString(node.WriteToString())) << text;
+        EXPECT_EQ(again, node) << text;
+    }
 }

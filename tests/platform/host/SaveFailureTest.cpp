@@ -92,6 +92,15 @@ TEST_F(FailedSave, InAReadOnlyFolderSaysSoAndKeepsTheOldFile)
     ExpectFailureLeavesOldFile(*changed, old, "cannot create a file in the folder");
 }
 
+TEST_F(FailedSave, OfTextThatIsNotUtf8SaysSoAndKeepsTheOldFile)
+{
+    std::filesystem::create_directories(file.parent_path());
+    const std::string old = SaveOldFile();
+    auto changed = SampleProject(registry);
+    changed->GetProjectElement().SetName("B\xfcro"); // Latin-1, not UTF-8
+    ExpectFailureLeavesOldFile(*changed, old, "not UTF-8");
+}
+
 TEST_F(FailedSave, OntoAFolderSaysSo)
 {
     std::filesystem::create_directories(folder / "taken" / "inside");

@@ -80,9 +80,11 @@ TEST_F(FailedSave, OnAFullDiskSaysSoAndKeepsTheOldFile)
 TEST_F(FailedSave, InAReadOnlyFolderSaysSoAndKeepsTheOldFile)
 {
     SmallDisk disk(folder / "disk", "1m");
-    const bool root = disk.IsMounted();
+    const bool mounted = disk.IsMounted();
+    if (!mounted && geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder, and this one may not mount a read-only one";
     const std::string old = SaveOldFile();
-    if (root)
+    if (mounted)
         ASSERT_TRUE(disk.MakeReadOnly());
     else
         std::filesystem::permissions(folder / "disk",

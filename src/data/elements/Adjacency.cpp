@@ -1,4 +1,4 @@
-#include "Adjacency.h"
+#include "elements/Adjacency.h"
 
 #include "CProElement.h"
 #include "Media.h"

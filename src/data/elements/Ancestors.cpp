@@ -1,4 +1,4 @@
-#include "Ancestors.h"
+#include "elements/Ancestors.h"
 
 #include "CProElement.h"
 #include "CProElex.h"

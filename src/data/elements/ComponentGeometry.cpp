@@ -1,4 +1,4 @@
-#include "ComponentGeometry.h"
+#include "elements/ComponentGeometry.h"
 
 #include "CProElement.h"
 #include "Checks.h"

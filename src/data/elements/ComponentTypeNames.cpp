@@ -1,4 +1,4 @@
-#include "ComponentTypeNames.h"
+#include "elements/ComponentTypeNames.h"
 
 #include "CProElement.h"
 #include "ModuleTranslation.h"

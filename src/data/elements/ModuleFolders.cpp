@@ -1,4 +1,4 @@
-#include "ModuleFolders.h"
+#include "elements/ModuleFolders.h"
 
 #include "QnHost.h"
 

@@ -1,7 +1,7 @@
-#include "Storeys.h"
+#include "elements/Storeys.h"
 
-#include "Ancestors.h"
 #include "CQnDocument.h"
+#include "elements/Ancestors.h"
 
 #include <algorithm>
 #include <vector>

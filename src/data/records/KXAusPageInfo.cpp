@@ -1,4 +1,4 @@
-#include "KXAusPageInfo.h"
+#include "records/KXAusPageInfo.h"
 
 #include "CQnDocument.h"
 

@@ -46,7 +46,7 @@ struct ElementMessage
     const CProElement& element;
     CProElement& counted;
     std::string text; ///< translated and formatted; shown as it stands
-    std::optional<KXAusPageInfo::Topic> topic;
+    std::optional<KXAusPageInfo::Topic> topic = std::nullopt;
     int controlId = kNoControl;
     int column = -1; ///< of the focused grid; -1 for none
     int row = -1;

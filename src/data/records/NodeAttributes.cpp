@@ -1,4 +1,4 @@
-#include "NodeAttributes.h"
+#include "records/NodeAttributes.h"
 
 #include "CProElex.h"
 #include "DataTree.h"

@@ -1,4 +1,4 @@
-#include "Adjacency.h"
+#include "elements/Adjacency.h"
 
 #include "TestBuildings.h"
 

@@ -1,4 +1,4 @@
-#include "ComponentTypeNames.h"
+#include "elements/ComponentTypeNames.h"
 
 #include "TestBuildings.h"
 

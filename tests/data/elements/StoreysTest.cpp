@@ -1,4 +1,4 @@
-#include "Storeys.h"
+#include "elements/Storeys.h"
 
 #include "TestBuildings.h"
 

@@ -1,6 +1,6 @@
-#include "NodeAttributes.h"
+#include "records/NodeAttributes.h"
 
-#include "RecordKeys.h"
+#include "records/RecordKeys.h"
 
 #include "CProElex.h"
 #include "DataTree.h"
@@ -65,7 +65,7 @@ std::vector<std::pair<std::string, std::string>> AttributesOf(const CProNodeBase
 
 TEST(NodeAttributes, UnreadAttributesStayInTheirOrder)
 {
-    CProNodeBase node(std::string(KX_GESCH));
+    CProNodeBase node{std::string(KX_GESCH)};
     node.AddAttr("OTHER_A", "1:x:");
     node.AddAttr(std::string(KX_ZONE), "2:21.5:Flur:4:");
     node.AddAttr("OTHER_B", "y:");

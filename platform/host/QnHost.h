@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CDataTree;
@@ -21,6 +22,10 @@ struct HostSettings
     std::filesystem::path dataFolder;     ///< the user's application-data folder, or --data-dir
     std::filesystem::path iconFolder;     ///< the program's icons
     std::filesystem::path resourceFolder; ///< the program's own catalogues, pictures and layouts
+    // The names under which the modules keep their own settings, such as window placements: the
+    // company's store and the application's key in it.
+    std::string companyKey = "coolload";
+    std::string applicationKey = "coolload";
 };
 
 class QnHost

@@ -4,9 +4,17 @@
 
 #include "CQnDocument.h"
 #include "HostRegistry.h"
+#include "ProjectFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDataTree;
+class CQnExtensionModule;
 
 struct HostSettings
 {
@@ -14,6 +22,10 @@ struct HostSettings
     std::filesystem::path dataFolder;     ///< the user's application-data folder, or --data-dir
     std::filesystem::path iconFolder;     ///< the program's icons
     std::filesystem::path resourceFolder; ///< the program's own catalogues, pictures and layouts
+    // The names under which the modules keep their own settings, such as window placements: the
+    // company's store and the application's key in it.
+    std::string companyKey = "coolload";
+    std::string applicationKey = "coolload";
 };
 
 class QnHost
@@ -29,10 +41,36 @@ public:
     /// Makes a document the open one and returns the one it replaces.
     std::unique_ptr<CQnDocument> SetDocument(std::unique_ptr<CQnDocument> document);
 
+    /// A module that has registered; it is asked for the defaults of every project opened later.
+    void AddModule(CQnExtensionModule& module);
+    const std::vector<CQnExtensionModule*>& Modules() const { return m_modules; }
+
+    /// A new project with the modules' defaults, made the open one.
+    CQnDocument& NewProject();
+    /// Loads a project, gives the modules their defaults, calculates it and makes it the open one.
+    /// On failure the open project stays as it was.
+    std::optional<ProjectFileError> OpenProject(const std::filesystem::path& file);
+
+    /// Closes the document, lets the modules release their print data and forgets what they
+    /// registered: everything of a module goes while its code is still loaded.
+    void Shutdown();
+
+    /// The host's treatment of each node of a module's print data, before it prints (none is set
+    /// by default).
+    using PrintNodeRoutine = std::function<void(CDataTree&)>;
+    void SetPrintNodeRoutine(PrintNodeRoutine routine) { m_printNodeRoutine = std::move(routine); }
+    void ProcessPrintNode(CDataTree& node) const
+    {
+        if (m_printNodeRoutine)
+            m_printNodeRoutine(node);
+    }
+
 private:
     HostSettings m_settings;
     HostRegistry m_registry;
     std::unique_ptr<CQnDocument> m_document;
+    std::vector<CQnExtensionModule*> m_modules;
+    PrintNodeRoutine m_printNodeRoutine;
 };
 
 /// The host's global data as the modules ask it.

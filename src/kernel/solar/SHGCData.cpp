@@ -10,8 +10,8 @@
 namespace {
 
 constexpr double kFullPercent = 100;
-constexpr double kGrazing = 90; // degrees
-constexpr double kCannot = std::numeric_limits<double>::max();
+constexpr double kGrazing = 90;                 // degrees
+constexpr double kCannot = SHGCCurve::kNoValue; // a look-up that found no value
 
 /// The curve of a new record: six points from 0 to 80°.
 constexpr double kDefaultAngles[] = {0, 40, 50, 60, 70, 80};

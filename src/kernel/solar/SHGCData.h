@@ -4,14 +4,14 @@
 // radiation and a curve over the beam's angle of incidence; per glass layer, from the outside in, a
 // diffuse absorptance and an absorptance curve. All values are percent, angles in degrees.
 
-#include "solar/AngleCurve.h"
+#include "CLinearInterpolation.h"
 
 #include <string>
 #include <vector>
 
 class CProNodeBase;
 
-using SHGCCurve = AngleCurve;
+using SHGCCurve = CLinearInterpolation;
 
 /// One glass layer's absorptance, percent.
 struct GlassLayer

@@ -14,7 +14,7 @@ constexpr int kMonthsPerYear = 12;
 constexpr std::array<int, kMonthsPerYear + 1> kDaysBeforeMonth{0,   31,  59,  90,  120, 151, 181,
                                                                212, 243, 273, 304, 334, 365};
 
-/// ASHRAE Handbook of Fundamentals 2005, chapter 31, table 7: the 21st of January to December.
+/// ASHRAE Handbook of Fundamentals 2005, chapter 31: A, B and C of the 21st of January to December.
 constexpr std::array<Ashrae2005Coefficients, kMonthsPerYear> kAshrae2005{{
     {1202, 0.141, 0.103},
     {1187, 0.142, 0.104},

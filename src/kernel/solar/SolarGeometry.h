@@ -19,10 +19,10 @@ int CalcDayOfYear(int month, int day);
 /// The month 1..12 in which a day of the year lies; a day beyond 365 gives 7.
 int CalcMonthOfDay(int dayOfYear);
 
-/// Equation of time in minutes (Spencer's series in the form of ASHRAE 2013, eq. 5).
+/// Equation of time in minutes (Spencer's series in the form of ASHRAE 2013).
 double CalcEquationOfTime(int dayOfYear);
 
-/// Declination in radians, 23.45° sin(360° (n + 284) / 365) (ASHRAE 2013, eq. 8).
+/// Declination in radians, 23.45° sin(360° (n + 284) / 365) (Cooper 1969, as in ASHRAE 2013).
 double CalcDeclination(int dayOfYear);
 
 /// Extraterrestrial normal irradiance in W/m², 1367 (1 + 0.033 cos(360° (n - 3) / 365)).
@@ -31,7 +31,7 @@ double CalcExtraterrestrialIrradiance(int dayOfYear);
 /// Relative air mass after Kasten and Young (1989) for a solar altitude in radians.
 double CalcAirMass(double altitude);
 
-/// Air-mass exponents ab (beam) and ad (diffuse) of the tau model (ASHRAE 2013, eqs. 17, 18).
+/// Air-mass exponents ab (beam) and ad (diffuse) of the tau model (ASHRAE 2013).
 double CalcBeamAirMassExponent(double tauBeam, double tauDiffuse);
 double CalcDiffuseAirMassExponent(double tauBeam, double tauDiffuse);
 

@@ -1,11 +1,11 @@
 #pragma once
 // Irradiance on a tilted surface from the sun's position (ASHRAE Handbook of Fundamentals 2013,
-// chapter 14, eqs. 22-30). Angles in radians; conventions: SolarGeometry.h.
+// chapter 14). Angles in radians; conventions: SolarGeometry.h.
 
 /// Angle between the beam and the surface's outward normal, 0..pi.
 double CalcIncidenceAngle(double altitude, double solarAzimuth, double tilt, double surfaceAzimuth);
 
-/// Ratio Y of sky-diffuse irradiance on a vertical surface to that on a horizontal one (eq. 28).
+/// Ratio Y of sky-diffuse irradiance on a vertical surface to that on a horizontal one (Threlkeld).
 double getY(double incidence);
 
 /// Sky-diffuse irradiance on the surface from the diffuse horizontal irradiance, W/m².

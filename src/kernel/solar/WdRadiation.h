@@ -84,7 +84,8 @@ public:
 
     /// Hourly direct, sky-diffuse and ground-reflected irradiance (W/m²) and the beam's angle of
     /// incidence (radians) on a surface of that azimuth and tilt (radians), on a prepared day. A day
-    /// that was not prepared leaves the arrays as they are.
+    /// that was not prepared leaves the arrays as they are. Convert a tilt in degrees to radians in
+    /// double: 90° converted in float is no longer vertical to the sky-diffuse rule.
     void CalcSurfaceIrradiance(int month, int day, double azimuth, double tilt, HourlyDoubles& direct,
                                HourlyDoubles& diffuse, HourlyDoubles& ground, HourlyDoubles& incidence);
 

@@ -97,7 +97,7 @@ TEST(SolarGeometry, ClampsTheCosinesOfAltitudeAndAzimuth)
 
 TEST(SolarGeometry, Ashrae2005CoefficientsAreTheTableOnThe21st)
 {
-    // ASHRAE Handbook of Fundamentals 2005, chapter 31, table 7.
+    // ASHRAE Handbook of Fundamentals 2005, chapter 31.
     const double A[] = {1202, 1187, 1164, 1130, 1106, 1092, 1093, 1107, 1136, 1166, 1190, 1204};
     const double B[] = {0.141, 0.142, 0.149, 0.164, 0.177, 0.185, 0.186, 0.182, 0.165, 0.152, 0.144, 0.141};
     const double C[] = {0.103, 0.104, 0.109, 0.120, 0.130, 0.137, 0.138, 0.134, 0.121, 0.111, 0.106, 0.103};

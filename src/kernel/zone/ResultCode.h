@@ -32,8 +32,8 @@ enum class ResultCode : std::int32_t
     InvalidGroundReflectance = -79,
 };
 
-/// The German text of a result code as the user sees it. An unknown code raises the support report
-/// and gives "Unbekannter Fehler...".
+/// The text of a result code as the user sees it: its German text, translated. An unknown code raises
+/// the support report and gives "Unbekannter Fehler...".
 std::string ResultCodeText(ResultCode code);
 
 constexpr bool Succeeded(ResultCode code)

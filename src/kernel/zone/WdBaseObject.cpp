@@ -1,6 +1,7 @@
 #include "zone/WdBaseObject.h"
 
 #include "Checks.h"
+#include "ModuleTranslation.h"
 
 #include <array>
 #include <utility>
@@ -49,9 +50,9 @@ std::string ResultCodeText(ResultCode code)
 {
     for (const auto& [known, text] : kTexts)
         if (known == code)
-            return text;
+            return TranslateText(text);
     ReportUnintendedRoutine(false);
-    return "Unbekannter Fehler...";
+    return TranslateText("Unbekannter Fehler...");
 }
 
 WdBaseObject::~WdBaseObject()

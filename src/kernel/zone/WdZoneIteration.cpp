@@ -2,6 +2,9 @@
 
 #include "zone/SurfaceFactory.h"
 
+#include "FormatText.h"
+#include "ModuleTranslation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -70,8 +73,9 @@ std::string WdZone::GetResultText(ResultCode code) const
     const int decimals = std::max(0, int(std::log10(1 / m_tolerance) + 1e-9));
     char error[64];
     std::snprintf(error, sizeof error, "%.*f", decimals, absDeltaT);
-    return std::string("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei ") + error +
-           " Kelvin";
+    return FormatText(
+        TranslateText("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei %s Kelvin"),
+        {std::string(error)});
 }
 
 void WdZone::StartDay()

@@ -1,6 +1,8 @@
 #include "zone/WdBaseObject.h"
 
+#include "ModuleTranslation.h"
 #include "TestDialogs.h"
+#include "Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +61,12 @@ TEST(KernelObjectTree, NamesEveryKnownCodeAndReportsAnUnknownOne)
     for (const int code : {0, 2, -101, -78, -1})
         EXPECT_EQ(object.GetResultText(ResultCode(code)), "Unbekannter Fehler...") << code;
     EXPECT_EQ(Dialogs().reports.size(), 5u);
+}
+
+TEST(KernelObjectTree, ShowsTheTranslationOfACode)
+{
+    CTranslationManager::GetInstance()
+        .AddModule(kModuleTranslationName)
+        .AddTranslation("Matrixinversion nicht erfolgreich.", "Matrix inversion failed.");
+    EXPECT_EQ(WdBaseObject().GetResultText(ResultCode::InversionFailed), "Matrix inversion failed.");
 }

@@ -1,0 +1,242 @@
+#include "climate/ClimateDay.h"
+
+#include "Checks.h"
+#include "air/MoistAir.h"
+#include "climate/TextFields.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "März",      "April",
+                                                     "Mai",    "Juni",    "Juli",      "August",
+                                                     "September", "Oktober", "November", "Dezember"};
+
+/// Limits of the air temperature from which the sky temperature of the long-wave exchange is formed.
+constexpr float kHighestSkyAirTemperature = 50.0f; // °C
+constexpr float kLowestSkyAirTemperature = -30.0f; // °C
+
+constexpr std::string_view kHotSkyNote =
+    "Hinweis: Es ist eine Außentemperatur von über 1!%.0f°C vorhanden.\nDie Himmelstemperatur wird bei der "
+    "Berechnung des langwelligen Strahlenaustausches von Außenflächen bei Überschreiten dieser Temperatur "
+    "auf 1!%.0f°C beschränkt.";
+constexpr std::string_view kColdSkyNote =
+    "Hinweis: Es ist eine Außentemperatur von unter 1!%.0f°C vorhanden.\nDie Himmelstemperatur wird bei der "
+    "Berechnung des langwelligen Strahlenaustausches von Außenflächen bei Unterschreiten dieser Temperatur "
+    "auf 1!%.0f°C beschränkt.";
+
+/// The note with its one numbered placeholder filled with the limit.
+std::string FillLimit(std::string_view note, float limit)
+{
+    constexpr std::string_view placeholder = "1!%.0f";
+    char number[16];
+    std::snprintf(number, sizeof number, "%.0f", double(limit));
+    std::string text(note);
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), number);
+    return text;
+}
+
+float ValueAt(const std::vector<float>& values, int hour)
+{
+    return hour >= 0 && hour < int(values.size()) ? values[hour] : 0.0f;
+}
+
+void SetValue(std::vector<float>& values, int hour, float t)
+{
+    if (values.size() != kHoursPerDay)
+        values.assign(kHoursPerDay, t);
+    else if (hour >= 0 && hour < kHoursPerDay)
+        values[hour] = t;
+}
+
+void CopyOut(const std::vector<float>& values, DayProfile& profile)
+{
+    if (values.size() == kHoursPerDay)
+        std::copy(values.begin(), values.end(), profile.begin());
+}
+
+void CopyIn(std::vector<float>& values, std::span<const float> profile)
+{
+    if (profile.size() == kHoursPerDay)
+        values.assign(profile.begin(), profile.end());
+}
+
+/// Index of the first value that is strictly better than all before it and no later one beats;
+/// NaN never wins, and 0 is the answer when nothing does.
+template <class Better>
+int BestHour(const std::vector<float>& values, float worst, Better better)
+{
+    int best = 0;
+    float bestValue = worst;
+    for (int h = 0; h < int(values.size()); ++h)
+        if (better(values[h], bestValue)) {
+            best = h;
+            bestValue = values[h];
+        }
+    return best;
+}
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+constexpr float kLowest = std::numeric_limits<float>::lowest();
+
+std::string ProfileText(const std::vector<float>& values)
+{
+    ReportUnintendedRoutine(values.empty() || values.size() == kHoursPerDay);
+    std::string text;
+    char number[32];
+    for (size_t h = 0; h < values.size(); ++h) {
+        std::snprintf(number, sizeof number, "%.2f", double(values[h]));
+        text += (h == 0 ? "" : ",") + std::string(number);
+    }
+    return text;
+}
+
+void ParseProfile(std::vector<float>& values, std::string_view text)
+{
+    if (text.empty())
+        return;
+    const TextFields items(text);
+    bool complete = true;
+    values.assign(kHoursPerDay, 0.0f);
+    for (int h = 0; h < kHoursPerDay; ++h) {
+        const auto value = items.Number(h + 1);
+        complete = complete && value.has_value();
+        values[h] = float(value.value_or(0.0));
+    }
+    ReportUnintendedRoutine(complete);
+}
+
+} // namespace
+
+ClimateDay::ClimateDay(const ClimateDay& other) : ClimateBase(other)
+{
+    *this = other;
+}
+
+ClimateDay& ClimateDay::operator=(const ClimateDay& other)
+{
+    if (this == &other)
+        return *this;
+    ClimateBase::operator=(other);
+    m_month = other.m_month;
+    m_day = other.m_day;
+    m_kind = other.m_kind;
+    m_tauBeam = other.m_tauBeam;
+    m_tauDiffuse = other.m_tauDiffuse;
+    m_dryBulbs.clear();
+    m_dewPoints.clear();
+    CopyIn(m_dryBulbs, other.m_dryBulbs);
+    CopyIn(m_dewPoints, other.m_dewPoints);
+    return *this;
+}
+
+bool ClimateDay::operator==(const ClimateDay& other) const
+{
+    return m_dryBulbs == other.m_dryBulbs && m_dewPoints == other.m_dewPoints && m_month == other.m_month &&
+           m_day == other.m_day && m_tauBeam == other.m_tauBeam && m_tauDiffuse == other.m_tauDiffuse &&
+           m_kind == other.m_kind;
+}
+
+float ClimateDay::GetDryBulb(int hour) const
+{
+    return ValueAt(m_dryBulbs, hour);
+}
+
+float ClimateDay::GetDewPoint(int hour) const
+{
+    return ValueAt(m_dewPoints, hour);
+}
+
+void ClimateDay::SetDryBulb(int hour, float t)
+{
+    SetValue(m_dryBulbs, hour, t);
+}
+
+void ClimateDay::SetDewPoint(int hour, float t)
+{
+    SetValue(m_dewPoints, hour, t);
+}
+
+void ClimateDay::GetDryBulbProfile(DayProfile& profile) const
+{
+    CopyOut(m_dryBulbs, profile);
+}
+
+void ClimateDay::GetDewPointProfile(DayProfile& profile) const
+{
+    CopyOut(m_dewPoints, profile);
+}
+
+void ClimateDay::SetDryBulbProfile(std::span<const float> profile)
+{
+    CopyIn(m_dryBulbs, profile);
+}
+
+void ClimateDay::SetDewPointProfile(std::span<const float> profile)
+{
+    CopyIn(m_dewPoints, profile);
+}
+
+int ClimateDay::GetColdestHour() const
+{
+    return BestHour(m_dryBulbs, kLargest, std::less<float>());
+}
+
+int ClimateDay::GetWarmestHour() const
+{
+    return BestHour(m_dryBulbs, kLowest, std::greater<float>());
+}
+
+int ClimateDay::GetLowestDewPointHour() const
+{
+    return BestHour(m_dewPoints, kLargest, std::less<float>());
+}
+
+int ClimateDay::GetHighestDewPointHour() const
+{
+    return BestHour(m_dewPoints, kLowest, std::greater<float>());
+}
+
+std::string ClimateDay::GetDryBulbText() const
+{
+    return ProfileText(m_dryBulbs);
+}
+
+std::string ClimateDay::GetDewPointText() const
+{
+    return ProfileText(m_dewPoints);
+}
+
+void ClimateDay::SetDryBulbText(std::string_view text)
+{
+    ParseProfile(m_dryBulbs, text);
+}
+
+void ClimateDay::SetDewPointText(std::string_view text)
+{
+    ParseProfile(m_dewPoints, text);
+}
+
+std::string ClimateDay::GetMonthName(int month)
+{
+    return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "?";
+}
+
+std::vector<std::string> ClimateDay::GetSkyTemperatureNotes() const
+{
+    std::vector<std::string> notes;
+    if (!HasDryBulbs())
+        return notes;
+    const auto [lowest, highest] = std::minmax_element(m_dryBulbs.begin(), m_dryBulbs.end());
+    if (*highest > kHighestSkyAirTemperature)
+        notes.push_back(FillLimit(kHotSkyNote, kHighestSkyAirTemperature));
+    if (*lowest < kLowestSkyAirTemperature)
+        notes.push_back(FillLimit(kColdSkyNote, kLowestSkyAirTemperature));
+    return notes;
+}

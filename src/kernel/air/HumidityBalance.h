@@ -47,7 +47,7 @@ struct HumidityBalanceState
     /// First the relative humidity of the outside moisture at room temperature, then that of the
     /// room state.
     double phi = 0.0;
-    double moistureFlow = 0.0;          ///< W, kg/h: removed when > 0, added when < 0, 0 inside the band
+    double moistureFlow = 0.0;         ///< W, kg/h: removed when > 0, added when < 0, 0 inside the band
     double dehumidificationLoad = 0.0; ///< Q_dehum, W, >= 0
     double humidificationLoad = 0.0;   ///< Q_hum, W, <= 0
 };

@@ -17,8 +17,8 @@ public:
     static constexpr double kGasConstantVapour = 0.4614;  ///< R_D, kJ/(kg K)
     /// R_L / R_D = 0.6222366710013004, not the rounded 0.622.
     static constexpr double kMolarMassRatio = kGasConstantDryAir / kGasConstantVapour;
-    static constexpr double kEvaporationHeat = 2500.9; ///< r0: heat of evaporation at 0 °C, kJ/kg
-    static constexpr double kZeroCelsius = 273.15;     ///< K
+    static constexpr double kEvaporationHeat = 2500.9;  ///< r0: heat of evaporation at 0 °C, kJ/kg
+    static constexpr double kZeroCelsius = 273.15;      ///< K
     static constexpr double kVapourHeatCapacity = 1.86; ///< c_pD, kJ/(kg K)
 
     /// A model at the total pressure in Pa: the standard pressure, a site's

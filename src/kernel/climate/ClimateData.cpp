@@ -67,8 +67,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 /// folder/name.extension, or a file of that name whose extension differs only in case; none if
 /// there is no such file.
-std::optional<std::filesystem::path> FindCompanion(const std::filesystem::path& folder, const std::string& name,
-                                                   std::string_view extension)
+std::optional<std::filesystem::path> FindCompanion(const std::filesystem::path& folder,
+                                                   const std::string& name, std::string_view extension)
 {
     std::error_code error;
     const std::filesystem::path exact = folder / (name + std::string(extension));
@@ -205,7 +205,9 @@ void ClimateData::KeepCompleteDays(std::vector<EpwDayHours>& hours)
         days.resize(kept);
         hours.resize(kept);
     };
-    drop([](const ClimateDay& day, const EpwDayHours& given) { return IsLeapDay(day) || given.dryBulb.none(); });
+    drop([](const ClimateDay& day, const EpwDayHours& given) {
+        return IsLeapDay(day) || given.dryBulb.none();
+    });
     ReportUnintendedRoutine(days.size() == kDaysPerYear);
     drop([](const ClimateDay&, const EpwDayHours& given) {
         const bool incomplete = !given.dryBulb.all();
@@ -280,7 +282,9 @@ ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
     StatBlock& tauDiffuse = blocks[1];
     StatBlock& ranges = blocks[2];
 
-    const auto allFound = [&] { return std::all_of(std::begin(blocks), std::end(blocks), std::mem_fn(&StatBlock::found)); };
+    const auto allFound = [&] {
+        return std::all_of(std::begin(blocks), std::end(blocks), std::mem_fn(&StatBlock::found));
+    };
     for (size_t i = 0; i < lines.size() && !allFound(); ++i) {
         const std::string_view line = WithoutLeadingBlanks(lines[i]);
         for (StatBlock& block : blocks) {
@@ -288,7 +292,8 @@ ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
                 continue;
             block.found = true;
             if (block.valuesOnLabelLine) {
-                ReadMonthlyValues(AfterLabel(line, block.rows.front().labelLength), *block.rows.front().table);
+                ReadMonthlyValues(AfterLabel(line, block.rows.front().labelLength),
+                                  *block.rows.front().table);
                 break;
             }
             const size_t first = i + 2; // the line after the label names the months

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonthNames = {"Januar", "Februar", "März",      "April",
-                                                     "Mai",    "Juni",    "Juli",      "August",
+constexpr std::array<const char*, 12> kMonthNames = {"Januar",    "Februar", "März",     "April",
+                                                     "Mai",       "Juni",    "Juli",     "August",
                                                      "September", "Oktober", "November", "Dezember"};
 
 /// Limits of the air temperature from which the sky temperature of the long-wave exchange is formed.
@@ -69,8 +69,7 @@ void CopyIn(std::vector<float>& values, std::span<const float> profile)
 
 /// Index of the first value that is strictly better than all before it and no later one beats;
 /// NaN never wins, and 0 is the answer when nothing does.
-template <class Better>
-int BestHour(const std::vector<float>& values, float worst, Better better)
+template <class Better> int BestHour(const std::vector<float>& values, float worst, Better better)
 {
     int best = 0;
     float bestValue = worst;

@@ -12,7 +12,7 @@ enum class ClimateFileError : int
     NotLoaded = 4,
     NoContent = 5,
     MissingFields = 6,
-    EmptyFields = 7, ///< has a text, never returned
+    EmptyFields = 7,         ///< has a text, never returned
     MissingDesignFields = 8, ///< has a text, never returned
     EmptyDesignFields = 9,
     NoDays = 10,
@@ -21,9 +21,9 @@ enum class ClimateFileError : int
     EmptyCountry = 13, ///< has a text, never returned
     EmptyLatitude = 14,
     EmptyLongitude = 15,
-    EmptyTimeZone = 16, ///< also a time zone outside -12..12
+    EmptyTimeZone = 16,  ///< also a time zone outside -12..12
     EmptyElevation = 17, ///< also an elevation outside -1000..9999.9 m
-    EmptyMonth = 18, ///< also a hottest month outside 1..12
+    EmptyMonth = 18,     ///< also a hottest month outside 1..12
     NoOpticalDepths = 19,
 };
 

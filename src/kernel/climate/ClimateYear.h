@@ -33,11 +33,11 @@ public:
 
     std::vector<ClimateDay> m_days; ///< one per calendar day read, 365 after a complete file
 
-    MonthlyValues m_tauBeam{};           ///< clear-sky optical depth for beam irradiance
-    MonthlyValues m_tauDiffuse{};        ///< clear-sky optical depth for diffuse irradiance
-    MonthlyValues m_dryBulbRange{};      ///< mean daily dry-bulb range, K
-    MonthlyValues m_dryBulbRangeAt5{};   ///< dry-bulb range coincident with the 5 % dry bulb, K
-    MonthlyValues m_wetBulbRangeAt5{};   ///< wet-bulb range coincident with the 5 % dry bulb, K
+    MonthlyValues m_tauBeam{};         ///< clear-sky optical depth for beam irradiance
+    MonthlyValues m_tauDiffuse{};      ///< clear-sky optical depth for diffuse irradiance
+    MonthlyValues m_dryBulbRange{};    ///< mean daily dry-bulb range, K
+    MonthlyValues m_dryBulbRangeAt5{}; ///< dry-bulb range coincident with the 5 % dry bulb, K
+    MonthlyValues m_wetBulbRangeAt5{}; ///< wet-bulb range coincident with the 5 % dry bulb, K
     /// Monthly design dry bulb and its mean coincident wet bulb by MonthlyLevel, °C.
     std::array<MonthlyValues, kMonthlyLevels> m_designDryBulb{};
     std::array<MonthlyValues, kMonthlyLevels> m_coincidentWetBulb{};

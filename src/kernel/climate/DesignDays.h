@@ -34,8 +34,7 @@ public:
     static constexpr int kLevels = 3;
 
     ClimateDesignConditions(const ClimateYear* year, const ClimateLocation* site) : m_year(year), m_site(site)
-    {
-    }
+    {}
     ClimateDesignConditions(const ClimateDesignConditions&) = delete;
     ClimateDesignConditions& operator=(const ClimateDesignConditions&) = delete;
 
@@ -67,9 +66,9 @@ private:
 class ClimateMonthlyDesignDays
 {
 public:
-    ClimateMonthlyDesignDays(const ClimateYear* year, const ClimateLocation* site) : m_year(year), m_site(site)
-    {
-    }
+    ClimateMonthlyDesignDays(const ClimateYear* year, const ClimateLocation* site)
+        : m_year(year), m_site(site)
+    {}
     ClimateMonthlyDesignDays(const ClimateMonthlyDesignDays&) = delete;
     ClimateMonthlyDesignDays& operator=(const ClimateMonthlyDesignDays&) = delete;
 

@@ -22,9 +22,9 @@ enum HourField : int
 };
 
 /// The format's marks of a missing value.
-constexpr double kMissingTemperature = 99.9;    // °C
-constexpr double kMissingHumidity = 999.0;      // %
-constexpr double kMissingPressure = 999999.0;   // Pa
+constexpr double kMissingTemperature = 99.9;  // °C
+constexpr double kMissingHumidity = 999.0;    // %
+constexpr double kMissingPressure = 999999.0; // Pa
 
 std::optional<double> Value(const TextFields& record, int field, double missing)
 {

@@ -238,8 +238,9 @@ struct StatBlock
     bool found = false;
 };
 
-/// The five characters that start at 1 + 6 k after the label hold month k + 1 (k = 0..11).
-void ReadMonthlyValues(std::string_view values, MonthlyValues& table)
+/// The five characters that start at 1 + 6 k after the label hold month k + 1 (k = 0..11). False
+/// when the line ends before the last month, as a cut file does.
+bool ReadMonthlyValues(std::string_view values, MonthlyValues& table)
 {
     constexpr size_t kColumnWidth = 6;
     constexpr size_t kValueWidth = 5;
@@ -248,6 +249,7 @@ void ReadMonthlyValues(std::string_view values, MonthlyValues& table)
         const std::string_view text = start < values.size() ? values.substr(start, kValueWidth) : "";
         table[k] = float(ReadLeadingNumber(text).value_or(0.0));
     }
+    return values.size() > 1 + kColumnWidth * (kMonthsPerYear - 1);
 }
 
 std::string_view WithoutLeadingBlanks(std::string_view line)
@@ -292,16 +294,18 @@ ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
                 continue;
             block.found = true;
             if (block.valuesOnLabelLine) {
-                ReadMonthlyValues(AfterLabel(line, block.rows.front().labelLength),
-                                  *block.rows.front().table);
+                const StatRow& row = block.rows.front();
+                if (!ReadMonthlyValues(AfterLabel(line, row.labelLength), *row.table))
+                    return ClimateFileError::MissingFields;
                 break;
             }
             const size_t first = i + 2; // the line after the label names the months
             if (first + block.rows.size() > lines.size())
                 return ClimateFileError::MissingFields;
             for (size_t r = 0; r < block.rows.size(); ++r)
-                ReadMonthlyValues(AfterLabel(Trimmed(lines[first + r]), block.rows[r].labelLength),
-                                  *block.rows[r].table);
+                if (!ReadMonthlyValues(AfterLabel(Trimmed(lines[first + r]), block.rows[r].labelLength),
+                                       *block.rows[r].table))
+                    return ClimateFileError::MissingFields;
             i = first + block.rows.size() - 1;
             break;
         }

@@ -54,7 +54,8 @@ TEST_F(ClimateFiles, ACompletePairLoadsFromEitherFile)
         EXPECT_FLOAT_EQ(data.m_site.m_timeZone, 1.0f);
         EXPECT_FLOAT_EQ(data.m_site.m_elevation, 150.0f);
         ASSERT_EQ(data.m_periods.m_periods.size(), 2u);
-        EXPECT_EQ(data.m_periods.m_periods[1].name, "Winter - Week Nearest Min Temperature For Period, Extreme");
+        EXPECT_EQ(data.m_periods.m_periods[1].name,
+                  "Winter - Week Nearest Min Temperature For Period, Extreme");
         EXPECT_EQ(data.m_periods.m_periods[1].end, "2/ 2");
         EXPECT_EQ(data.m_year.m_days.size(), 365u);
     }
@@ -80,7 +81,8 @@ TEST_F(ClimateFiles, EveryHourAndMonthlyFigureIsReadAsWritten)
         EXPECT_FLOAT_EQ(year.m_dryBulbRangeAt5[month - 1], float(9.0 + 0.1 * month));
         EXPECT_FLOAT_EQ(year.m_wetBulbRangeAt5[month - 1], float(WeatherFiles::WetBulbRange(month)));
         for (int level = 0; level < 4; ++level) {
-            EXPECT_FLOAT_EQ(year.m_designDryBulb[level][month - 1], float(WeatherFiles::DesignDryBulb(level, month)));
+            EXPECT_FLOAT_EQ(year.m_designDryBulb[level][month - 1],
+                            float(WeatherFiles::DesignDryBulb(level, month)));
             EXPECT_FLOAT_EQ(year.m_coincidentWetBulb[level][month - 1],
                             float(WeatherFiles::CoincidentWetBulb(level, month)));
         }
@@ -278,7 +280,8 @@ TEST_F(ClimateFiles, TruncatedFilesGiveACodeOrWhatTheyHold)
     for (size_t length = 0; length < stat.size(); length += 97) {
         folder.WriteBytes("cut.stat", stat.substr(0, length));
         if (data.LoadClimateFiles(folder.Path() / "cut.epw")) {
-            EXPECT_FLOAT_EQ(data.m_year.m_wetBulbRangeAt5[11], float(WeatherFiles::WetBulbRange(12))) << length;
+            EXPECT_FLOAT_EQ(data.m_year.m_wetBulbRangeAt5[11], float(WeatherFiles::WetBulbRange(12)))
+                << length;
         }
     }
 }

@@ -27,13 +27,14 @@ std::string StatRow(const std::string& label, const char* format, double (*value
     return row + "\t";
 }
 
-template <int Level, bool DryBulb>
-double DesignTable(int month)
+template <int Level, bool DryBulb> double DesignTable(int month)
 {
-    return DryBulb ? WeatherFiles::DesignDryBulb(Level, month) : WeatherFiles::CoincidentWetBulb(Level, month);
+    return DryBulb ? WeatherFiles::DesignDryBulb(Level, month)
+                   : WeatherFiles::CoincidentWetBulb(Level, month);
 }
 
-const std::string kMonths = "\t                        \tJan\tFeb\tMar\tApr\tMay\tJun\tJul\tAug\tSep\tOct\tNov\tDec\t";
+const std::string kMonths =
+    "\t                        \tJan\tFeb\tMar\tApr\tMay\tJun\tJul\tAug\tSep\tOct\tNov\tDec\t";
 
 std::vector<std::string> StatLines()
 {
@@ -71,7 +72,8 @@ std::vector<std::string> EpwHeader()
 {
     return {
         "LOCATION,D\xFCsseldorf,NRW,DEU,TMY,104000,51.25,7.15,1.0,150.0",
-        "DESIGN CONDITIONS,1,Climate Design Data 2009 ASHRAE Handbook,,Heating,1,-10,-8,-15,0.7,-5,-12,0.9,-3,"
+        "DESIGN CONDITIONS,1,Climate Design Data 2009 ASHRAE "
+        "Handbook,,Heating,1,-10,-8,-15,0.7,-5,-12,0.9,-3,"
         "12,3,10,3,4,90,Cooling,7,11.5,32.0,20.0,30.5,19.5,29.0,19.0,22,28,21,27,20,26,4,250,18,13,24,17,12,"
         "23,16,11,22,60,28,57,27,55,26,800,Extremes,10,9,8,25,-14,35,3,2,-16,36,-18,37,-20,38,-22,39",
         "TYPICAL/EXTREME PERIODS,2,Summer - Week Nearest Max Temperature For Period,Extreme,7/13,7/19,"
@@ -120,8 +122,8 @@ WeatherFiles WeatherFiles::Year(bool leapYear)
 
 int WeatherFiles::RecordIndex(int month, int day, int hour) const
 {
-    const std::string start = "," + std::to_string(month) + "," + std::to_string(day) + "," +
-                              std::to_string(hour) + ",";
+    const std::string start =
+        "," + std::to_string(month) + "," + std::to_string(day) + "," + std::to_string(hour) + ",";
     for (size_t i = 8; i < epw.size(); ++i)
         if (epw[i].find(start) == 4)
             return int(i);
@@ -153,9 +155,8 @@ void WeatherFiles::RemoveLines(std::vector<std::string>& lines, const std::strin
 TemporaryFolder::TemporaryFolder()
 {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    m_path = std::filesystem::temp_directory_path() /
-             ("coolload-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-              std::to_string(getpid()));
+    m_path = std::filesystem::temp_directory_path() / ("coolload-" + std::string(test->test_suite_name()) +
+                                                       "-" + test->name() + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
 }

@@ -18,7 +18,8 @@ public:
     CLog(const CLog&) = delete;
     CLog& operator=(const CLog&) = delete;
 
-    /// Takes the name and creates (or empties) the file, unless the log is open already.
+    /// Takes the name and creates (or empties) the file, unless the log is open already. The file is
+    /// written in text mode, which on this platform keeps a line feed as the single byte "\n".
     void Open(std::string_view name, const std::filesystem::path& path);
     void WriteString(std::string_view text);
     void Close();

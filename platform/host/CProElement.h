@@ -1,0 +1,189 @@
+#pragma once
+// The elements of the building tree: the project, sections, storeys, dwellings, rooms and the
+// building components of each room. All four levels always exist, even where the project hides
+// sections or dwellings. A room lists its components flat; a component entered below another
+// (a window in a wall, a deduction) is inserted into it and has it as its parent.
+
+#include "CProElex.h"
+#include "CTemperatur.h"
+#include "HostTypes.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CProNodeBase;
+class CQnDocument;
+class CQnBauteil;
+
+class CProElement
+{
+public:
+    CProElement(CQnDocument& document, ElementType type, int id);
+    virtual ~CProElement();
+    CProElement(const CProElement&) = delete;
+    CProElement& operator=(const CProElement&) = delete;
+
+    ElementType GetType() const { return m_type; }
+    int GetId() const { return m_id; } ///< above 0, stable, never reused
+    CQnDocument& GetDocument() const { return m_document; }
+    CProElement* GetParent() const { return m_parent; }
+
+    // Texts. A room's name and its designation are one text.
+    const std::string& GetName() const { return m_name; }
+    const std::string& GetNumber() const { return m_number; }
+    const std::string& GetShortName() const { return m_shortName; }
+    void SetName(std::string text) { m_name = std::move(text); }
+    void SetNumber(std::string text) { m_number = std::move(text); }
+    void SetShortName(std::string text) { m_shortName = std::move(text); }
+
+    // Children in the host's order.
+    const std::vector<std::unique_ptr<CProElement>>& GetChildren() const { return m_children; }
+    /// The direct children of a type (ElementType::All for every child).
+    std::vector<CProElement*> GetChildrenOfType(ElementType type) const;
+    /// Every element of a type below this one, in tree order (this one excluded).
+    std::vector<CProElement*> GetDescendantsOfType(ElementType type) const;
+
+    // Components of a room, flat: each inserted component right after the one it sits in.
+    std::vector<CQnBauteil*> GetComponents() const;
+    /// The position of a component in that flat list; -1 when it is not one of this room's.
+    int GetComponentPosition(const CProElement& component) const;
+
+    // Records of the modules, one per registered key.
+    CProElex* GetRecord(std::string_view key) const;
+    /// Takes a record, makes this its element and replaces one of the same key.
+    CProElex& SetRecord(std::unique_ptr<CProElex> record);
+    std::vector<CProElex*> GetRecords() const;
+
+    /// Nodes as they were loaded: other modules' nodes and what a record left unread. Saved again
+    /// beside the records' new nodes.
+    std::vector<CProNodeBase>& GetStoredNodes() { return m_storedNodes; }
+    const std::vector<CProNodeBase>& GetStoredNodes() const { return m_storedNodes; }
+
+    // Whether the element takes part for a module (on by default).
+    bool IsActiveFor(int moduleId) const;
+    void SetActiveFor(int moduleId, bool active);
+
+    // Counts that the modules raise after each message of the element.
+    int GetErrorCount() const { return m_errorCount; }
+    int GetWarningCount() const { return m_warningCount; }
+    void IncErrorCount() { ++m_errorCount; }
+    void IncWarningCount() { ++m_warningCount; }
+    void ResetCounts() { m_errorCount = m_warningCount = 0; }
+
+    /// Asks the document to recalculate (flags as the modules pass them).
+    void RequestRecalculation(int flags, int mode);
+
+private:
+    friend class CQnDocument; // links and unlinks children
+    CQnDocument& m_document;
+    ElementType m_type;
+    int m_id;
+    CProElement* m_parent = nullptr;
+    std::string m_name;
+    std::string m_number;
+    std::string m_shortName;
+    std::vector<std::unique_ptr<CProElement>> m_children;
+    std::vector<std::unique_ptr<CProElex>> m_records;
+    std::vector<CProNodeBase> m_storedNodes;
+    std::map<int, bool> m_active;
+    int m_errorCount = 0;
+    int m_warningCount = 0;
+};
+
+/// A storey with its height and the thickness of its slab.
+class Storey : public CProElement
+{
+public:
+    using CProElement::CProElement;
+    double GetHeight() const { return m_height; }               ///< m, floor to floor
+    double GetSlabThickness() const { return m_slabThickness; } ///< m
+    void SetHeight(double metres) { m_height = metres; }
+    void SetSlabThickness(double metres) { m_slabThickness = metres; }
+
+private:
+    double m_height = 3.0;
+    double m_slabThickness = 0.2;
+};
+
+/// A room with its geometry and its design temperatures.
+class Raum : public CProElement
+{
+public:
+    using CProElement::CProElement;
+    double GetFloorArea() const { return m_floorArea; } ///< m²
+    double GetVolume() const { return m_volume; }       ///< m³
+    double GetHeight() const { return m_height; }       ///< m, clear height
+    void SetFloorArea(double squareMetres) { m_floorArea = squareMetres; }
+    void SetVolume(double cubicMetres) { m_volume = cubicMetres; }
+    void SetHeight(double metres) { m_height = metres; }
+
+    CTemperatur& CoolingDesignTemperature() { return m_coolingDesign; }
+    CTemperatur& HeatingDesignTemperature() { return m_heatingDesign; }
+    const CTemperatur& CoolingDesignTemperature() const { return m_coolingDesign; }
+    const CTemperatur& HeatingDesignTemperature() const { return m_heatingDesign; }
+
+private:
+    double m_floorArea = 0.0;
+    double m_volume = 0.0;
+    double m_height = 0.0;
+    CTemperatur m_coolingDesign{26.0};
+    CTemperatur m_heatingDesign{20.0};
+};
+
+/// A building component of a room, or one inserted into another component.
+class CQnBauteil : public CProElement
+{
+public:
+    using CProElement::CProElement;
+
+    ComponentType GetComponentType() const { return m_componentType; }
+    ComponentKind GetKind() const { return m_kind; }
+    int GetMedium() const { return m_medium; } ///< 0..21, see Medium
+    void SetComponentType(ComponentType type) { m_componentType = type; }
+    void SetKind(ComponentKind kind) { m_kind = kind; }
+    void SetMedium(int medium) { m_medium = medium; }
+
+    double GetWidth() const { return m_width; }             ///< m
+    double GetHeight() const { return m_height; }           ///< m
+    double GetCount() const { return m_count; }
+    double GetOrientation() const { return m_orientation; } ///< degrees from north over east
+    double GetTilt() const { return m_tilt; }               ///< degrees, 0 faces up, 90 vertical
+    double GetGlassShare() const { return m_glassShare; }   ///< 0..1 of the area
+    void SetWidth(double metres) { m_width = metres; }
+    void SetHeight(double metres) { m_height = metres; }
+    void SetCount(double count) { m_count = count; }
+    void SetOrientation(double degrees) { m_orientation = degrees; }
+    void SetTilt(double degrees) { m_tilt = degrees; }
+    void SetGlassShare(double share) { m_glassShare = share; }
+
+    /// Gross area of one piece in m²: as entered, else width times height.
+    double GetArea() const;
+    void SetArea(double squareMetres) { m_area = squareMetres; }
+    /// Gross area less the areas of the components inserted into it, in m².
+    double GetNetArea() const;
+
+    /// The construction's name, or a U-value in W/(m² K) as a number.
+    const std::string& GetUValueText() const { return m_uValueText; }
+    void SetUValueText(std::string text) { m_uValueText = std::move(text); }
+
+    /// The component it sits in, for an inserted component; else null.
+    CQnBauteil* GetParentComponent() const;
+    /// The components inserted into this one.
+    std::vector<CQnBauteil*> GetInsertedComponents() const;
+
+private:
+    ComponentType m_componentType = ComponentType::None;
+    ComponentKind m_kind = ComponentKind::Normal;
+    int m_medium = int(Medium::OutsideAir);
+    double m_width = 0.0;
+    double m_height = 0.0;
+    double m_area = 0.0;
+    double m_count = 1.0;
+    double m_orientation = 180.0;
+    double m_tilt = 90.0;
+    double m_glassShare = 0.0;
+    std::string m_uValueText;
+};

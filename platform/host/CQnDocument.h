@@ -1,0 +1,99 @@
+#pragma once
+// The document: one project with its building tree, constructions, variables and message list.
+// Calculating clears messages and counts and runs each phase over the whole project, children
+// before parents.
+
+#include "CProElement.h"
+#include "Construction.h"
+#include "Messages.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class HostRegistry;
+
+class CQnDocument
+{
+public:
+    /// A new project: the project element with one section, storey and dwelling. Records are
+    /// attached from the registry's data classes.
+    explicit CQnDocument(const HostRegistry& registry);
+    ~CQnDocument();
+    CQnDocument(const CQnDocument&) = delete;
+    CQnDocument& operator=(const CQnDocument&) = delete;
+
+    CProElement& GetProjectElement() { return *m_project; }
+    const CProElement& GetProjectElement() const { return *m_project; }
+    const HostRegistry& GetRegistry() const { return m_registry; }
+
+    // Elements
+    /// Adds an element of a type below a parent (the right class for rooms, storeys and
+    /// components), with a new id, and attaches the registered records with their defaults.
+    CProElement& AddElement(CProElement& parent, ElementType type);
+    /// The same with a given id, for loading; null when the id is taken or not above 0.
+    CProElement* AddElementWithId(CProElement& parent, ElementType type, int id, bool attachRecords);
+    /// Removes an element with everything below it.
+    void RemoveElement(CProElement& element);
+    CProElement* FindElement(int id) const;
+    /// Every element of a type in tree order.
+    std::vector<CProElement*> GetElementsOfType(ElementType type) const;
+    /// The largest id handed out so far; ids are never reused.
+    int GetLastId() const { return m_lastId; }
+
+    // Whether the project shows sections and dwellings; the levels exist either way.
+    bool SectionsInUse() const { return m_sectionsInUse; }
+    bool DwellingsInUse() const { return m_dwellingsInUse; }
+    void SetSectionsInUse(bool inUse) { m_sectionsInUse = inUse; }
+    void SetDwellingsInUse(bool inUse) { m_dwellingsInUse = inUse; }
+
+    // Constructions and variables
+    std::vector<Construction>& Constructions() { return m_constructions; }
+    const std::vector<Construction>& Constructions() const { return m_constructions; }
+    const Construction* FindConstruction(std::string_view name) const;
+    std::vector<Variable>& Variables() { return m_variables; }
+    const std::vector<Variable>& Variables() const { return m_variables; }
+    const Variable* FindVariable(std::string_view name, std::string_view kind) const;
+
+    // Messages. The module raises the element's count itself.
+    void AddError(const CProElement& element, int moduleId, std::string text, int controlId,
+                  std::unique_ptr<CAusPageInfo> info, int column, int row);
+    void AddWarning(const CProElement& element, int moduleId, std::string text, int controlId,
+                    std::unique_ptr<CAusPageInfo> info, int column, int row);
+    const MessageList& Messages() const { return m_messages; }
+
+    // Changes
+    void SetModified(bool modified = true) { m_modified = modified; }
+    bool IsModified() const { return m_modified; }
+    /// Asks for a recalculation; the host runs it when the current edit is done.
+    void RequestRecalculation() { m_recalculationRequested = true; }
+    bool IsRecalculationRequested() const { return m_recalculationRequested; }
+    /// Tells the views that the document changed.
+    void Update();
+    using UpdateListener = std::function<void()>;
+    void SetUpdateListener(UpdateListener listener) { m_updateListener = std::move(listener); }
+
+    /// Clears messages and counts and runs the three phases over every record of every element,
+    /// children before parents. Returns false when a record failed a phase.
+    bool Calculate();
+
+private:
+    void Link(CProElement& parent, std::unique_ptr<CProElement> child);
+    void AttachRecords(CProElement& element);
+
+    const HostRegistry& m_registry;
+    std::unique_ptr<CProElement> m_project;
+    std::unordered_map<int, CProElement*> m_byId;
+    int m_lastId = 0;
+    bool m_sectionsInUse = false;
+    bool m_dwellingsInUse = false;
+    std::vector<Construction> m_constructions;
+    std::vector<Variable> m_variables;
+    MessageList m_messages;
+    bool m_modified = false;
+    bool m_recalculationRequested = false;
+    UpdateListener m_updateListener;
+};

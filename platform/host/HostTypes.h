@@ -1,0 +1,73 @@
+#pragma once
+// The codes of the host's building tree. The stored value of each is the enumerator's value.
+
+#include <cstdint>
+
+/// The type of an element of the building tree.
+enum class ElementType : int
+{
+    All = 0, ///< filter for child walks: every type
+    Project = 1,
+    Section = 2,
+    Storey = 3,
+    Dwelling = 4,
+    Room = 5,
+    Component = 6,
+};
+
+/// The kind of building component.
+enum class ComponentType : int
+{
+    None = 0, ///< no designation yet
+    OuterWindow = 1,
+    OuterDoor = 2,
+    OuterWall = 3,
+    Roof = 4,
+    InnerWindow = 5,
+    InnerDoor = 6,
+    InnerWall = 7,
+    Floor = 8,
+    Ceiling = 9,
+    Other = 10,
+    Conservatory = 11,
+    RoofWindow = 12,
+    Deduction = 13,
+};
+
+/// How a component is placed.
+enum class ComponentKind : int
+{
+    Normal = 0,
+    Roof = 5,
+    Horizontal = 9, ///< lies flat; tilt 0
+    Inserted = 10,  ///< sits in its parent component and takes its orientation
+};
+
+/// What lies behind a component (codes 0 to 21).
+enum class Medium : int
+{
+    OutsideAir = 0,
+    Ground = 2,
+    OtherRoom = 3,
+    Undefined = 20,
+    SameRoom = 21,
+};
+inline constexpr int kMediumCount = 22;
+
+/// The phases of one calculation, each run over the whole project.
+enum class CalculationPhase : int
+{
+    Prepare = 0, ///< clear results, check and prepare
+    Rooms = 1,   ///< calculate every room
+    Sums = 2,    ///< sum children into parents, post-process
+};
+
+/// An entry of the message list.
+enum class MessageKind : int
+{
+    Error,
+    Warning,
+};
+
+/// Identifier of the cooling-load module in every registration, record and message.
+inline constexpr int kCoolingLoadModuleId = 0x300;

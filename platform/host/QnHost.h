@@ -1,0 +1,43 @@
+#pragma once
+// The host application as the modules see it: its settings, its registry, the open document and
+// its folders. One per process.
+
+#include "CQnDocument.h"
+#include "HostRegistry.h"
+
+#include <filesystem>
+#include <memory>
+
+struct HostSettings
+{
+    bool diagnostic = false;              ///< --diagnostic: the modules write their diagnostic logs
+    std::filesystem::path dataFolder;     ///< the user's application-data folder, or --data-dir
+    std::filesystem::path iconFolder;     ///< the program's icons
+    std::filesystem::path resourceFolder; ///< the program's own catalogues, pictures and layouts
+};
+
+class QnHost
+{
+public:
+    static QnHost& Instance();
+
+    HostSettings& Settings() { return m_settings; }
+    HostRegistry& Registry() { return m_registry; }
+
+    /// The open document; null before the first one.
+    CQnDocument* GetDocument() const { return m_document.get(); }
+    /// Makes a document the open one and returns the one it replaces.
+    std::unique_ptr<CQnDocument> SetDocument(std::unique_ptr<CQnDocument> document);
+
+private:
+    HostSettings m_settings;
+    HostRegistry m_registry;
+    std::unique_ptr<CQnDocument> m_document;
+};
+
+/// The host's global data as the modules ask it.
+struct QN_GLOBAL_DATA
+{
+    /// Whether diagnostic mode is on: a setting of the host, off by default.
+    static bool CheckBetaCode();
+};

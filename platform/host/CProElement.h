@@ -146,8 +146,8 @@ public:
     void SetKind(ComponentKind kind) { m_kind = kind; }
     void SetMedium(int medium) { m_medium = medium; }
 
-    double GetWidth() const { return m_width; }             ///< m
-    double GetHeight() const { return m_height; }           ///< m
+    double GetWidth() const { return m_width; }   ///< m
+    double GetHeight() const { return m_height; } ///< m
     double GetCount() const { return m_count; }
     double GetOrientation() const { return m_orientation; } ///< degrees from north over east
     double GetTilt() const { return m_tilt; }               ///< degrees, 0 faces up, 90 vertical

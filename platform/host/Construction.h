@@ -19,10 +19,10 @@ struct Layer
 struct Construction
 {
     int id = 0;
-    std::string name;              ///< what a component names in its U-value text
-    std::string shortDesignation;  ///< e.g. "AW1"
-    std::vector<Layer> layers;     ///< inside to outside
-    std::optional<double> uValue;  ///< W/(m² K), when given directly instead of layers
+    std::string name;             ///< what a component names in its U-value text
+    std::string shortDesignation; ///< e.g. "AW1"
+    std::vector<Layer> layers;    ///< inside to outside
+    std::optional<double> uValue; ///< W/(m² K), when given directly instead of layers
 };
 
 /// A named value of the project that other values can be bound to.

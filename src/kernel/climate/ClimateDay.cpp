@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -84,14 +85,16 @@ template <class Better> int BestHour(const std::vector<float>& values, float wor
 constexpr float kLargest = std::numeric_limits<float>::max();
 constexpr float kLowest = std::numeric_limits<float>::lowest();
 
+/// The values as "%.2f" joined by ",", written without the process locale.
 std::string ProfileText(const std::vector<float>& values)
 {
     ReportUnintendedRoutine(values.empty() || values.size() == kHoursPerDay);
     std::string text;
-    char number[32];
+    char number[48];
     for (size_t h = 0; h < values.size(); ++h) {
-        std::snprintf(number, sizeof number, "%.2f", double(values[h]));
-        text += (h == 0 ? "" : ",") + std::string(number);
+        const auto end =
+            std::to_chars(number, number + sizeof number, double(values[h]), std::chars_format::fixed, 2).ptr;
+        text += (h == 0 ? "" : ",") + std::string(number, end);
     }
     return text;
 }

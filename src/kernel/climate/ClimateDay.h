@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class CProNodeBase;
 class TextFields;
 
 constexpr int kHoursPerDay = 24;
@@ -110,6 +111,11 @@ public:
     /// temperature of the long-wave exchange is limited; empty without 24 dry bulbs. The data layer
     /// posts each as a warning with the climate dialog's topic.
     std::vector<std::string> GetSkyTemperatureNotes() const;
+
+    /// The attributes "CD_DATA", "CD_DBTEMPS" and "CD_DPTEMPS" of the climate setting's node. Reading
+    /// takes an older "KX_BUILDING_CLIMDAY" in their place, which leaves the dew points as they are.
+    void WriteToNode(CProNodeBase& node) const;
+    void ReadFromNode(const CProNodeBase& node);
 
     /// Offers one hourly record of a weather file to the day. False when it belongs to another day
     /// or is malformed. Missing values (99.9 for temperatures, 999 for the relative humidity) count

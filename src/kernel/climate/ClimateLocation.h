@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class CProNodeBase;
 class TextFields;
 
 class ClimateLocation
@@ -41,6 +42,12 @@ public:
     /// Decimal hours ("1,5" or "1.5") or hours:minutes ("-3:30"); minutes take the sign of the hours,
     /// and a negative sign also when the hours are 0 ("-0:30" and "0:30" both give -0.5).
     static double ParseTimeZone(std::string_view text);
+
+    /// The attribute "KX_BUILDING_CLIMLOC": elevation, latitude, longitude, country, city, region,
+    /// time zone, own name. A missing sub-string leaves its field.
+    void WriteToNode(CProNodeBase& node) const;
+    void ReadFromNode(const CProNodeBase& node);
+    void ReadFromText(std::string_view value);
 
     /// Reads the weather file's "LOCATION" record: fields 2 city, 3 region, 4 country, 7 latitude,
     /// 8 longitude, 9 time zone, 10 elevation.

@@ -130,9 +130,10 @@ TEST(ClimateDay, HotAndColdDaysCarryNotesAboutTheSkyTemperature)
     day.SetDryBulb(12, 51.0f);
     std::vector<std::string> notes = day.GetSkyTemperatureNotes();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0], "Hinweis: Es ist eine Außentemperatur von über 50°C vorhanden.\nDie Himmelstemperatur "
-                        "wird bei der Berechnung des langwelligen Strahlenaustausches von Außenflächen bei "
-                        "Überschreiten dieser Temperatur auf 50°C beschränkt.");
+    EXPECT_EQ(notes[0],
+              "Hinweis: Es ist eine Außentemperatur von über 50°C vorhanden.\nDie Himmelstemperatur "
+              "wird bei der Berechnung des langwelligen Strahlenaustausches von Außenflächen bei "
+              "Überschreiten dieser Temperatur auf 50°C beschränkt.");
     day.SetDryBulb(0, -30.5f);
     notes = day.GetSkyTemperatureNotes();
     ASSERT_EQ(notes.size(), 2u);
@@ -185,8 +186,12 @@ TEST(ClimateLocation, TimeZonesPrintAndParseAsHoursAndMinutes)
         site.m_timeZone = zone;
         EXPECT_EQ(site.FormatTimeZone(), text);
     }
-    for (const auto& [text, zone] : {std::pair{"5:30", 5.5}, {"-3:30", -3.5}, {"0:30", -0.5}, {"1,5", 1.5},
-                                     {"-7", -7.0}, {"+05:45", 5.75}}) {
+    for (const auto& [text, zone] : {std::pair{"5:30", 5.5},
+                                     {"-3:30", -3.5},
+                                     {"0:30", -0.5},
+                                     {"1,5", 1.5},
+                                     {"-7", -7.0},
+                                     {"+05:45", 5.75}}) {
         EXPECT_DOUBLE_EQ(ClimateLocation::ParseTimeZone(text), zone) << text;
     }
 }
@@ -209,11 +214,16 @@ TEST(ClimateLocation, LocationRecordsGiveTheCodeOfTheirFirstFault)
         const char* value;
         ClimateFileError code;
     } cases[] = {
-        {2, "", ClimateFileError::None},           {3, "", ClimateFileError::None},
-        {10, "", ClimateFileError::None},          {7, "", ClimateFileError::EmptyLatitude},
-        {8, " ", ClimateFileError::EmptyLongitude}, {9, "", ClimateFileError::EmptyTimeZone},
-        {9, "13", ClimateFileError::EmptyTimeZone}, {9, "-12.5", ClimateFileError::EmptyTimeZone},
-        {10, "10000", ClimateFileError::EmptyElevation}, {10, "-1001", ClimateFileError::EmptyElevation},
+        {2, "", ClimateFileError::None},
+        {3, "", ClimateFileError::None},
+        {10, "", ClimateFileError::None},
+        {7, "", ClimateFileError::EmptyLatitude},
+        {8, " ", ClimateFileError::EmptyLongitude},
+        {9, "", ClimateFileError::EmptyTimeZone},
+        {9, "13", ClimateFileError::EmptyTimeZone},
+        {9, "-12.5", ClimateFileError::EmptyTimeZone},
+        {10, "10000", ClimateFileError::EmptyElevation},
+        {10, "-1001", ClimateFileError::EmptyElevation},
         {10, "9999.9", ClimateFileError::None},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
+#include "climate/DesignDays.h"
 #include "WeatherFiles.h"
 #include "air/MoistAir.h"
 #include "climate/ClimateData.h"
-#include "climate/DesignDays.h"
 
 #include "TestDialogs.h"
 
@@ -93,7 +93,8 @@ TEST_F(DesignDaysFromFiles, AnnualDaysFollowTheDesignConditionsOfTheHottestMonth
         EXPECT_FLOAT_EQ(day.GetTauDiffuse(), float(WeatherFiles::TauDiffuse(7)));
         for (int h = 0; h < 24; ++h) {
             const double dryBulb = dryBulbs[level] - 11.5 * GetDailyRangeFraction(h + 1, 7.15, 7, 21, 1.0);
-            const double wetBulb = wetBulbs[level] - wetBulbRange * GetDailyRangeFraction(h + 1, 7.15, 7, 21, 1.0);
+            const double wetBulb =
+                wetBulbs[level] - wetBulbRange * GetDailyRangeFraction(h + 1, 7.15, 7, 21, 1.0);
             EXPECT_NEAR(day.GetDryBulb(h), dryBulb, 1e-5);
             EXPECT_NEAR(day.GetDewPoint(h), air.GetDewPointFromDryWetBulb(dryBulb, wetBulb), 1e-4);
         }
@@ -126,19 +127,21 @@ TEST_F(DesignDaysFromFiles, MonthlyDaysInterpolateBetweenTheColumnsOfTheStatisti
         const double expected5 = WeatherFiles::DesignDryBulb(2, month) - range * fraction;
         EXPECT_NEAR(dayAt(5.0, month).GetDryBulb(13), expected5, 1e-5);
         // 1 % lies 0.375 of the way from the 0.4 % to the 2 % column.
-        const double designAt1 = WeatherFiles::DesignDryBulb(0, month) +
-                                 0.375 * (WeatherFiles::DesignDryBulb(1, month) - WeatherFiles::DesignDryBulb(0, month));
+        const double designAt1 =
+            WeatherFiles::DesignDryBulb(0, month) +
+            0.375 * (WeatherFiles::DesignDryBulb(1, month) - WeatherFiles::DesignDryBulb(0, month));
         const ClimateDay day = dayAt(1.0, month);
         EXPECT_NEAR(day.GetDryBulb(13), designAt1 - range * fraction, 1e-5);
-        const double wetAt1 = WeatherFiles::CoincidentWetBulb(0, month) +
-                              0.375 * (WeatherFiles::CoincidentWetBulb(1, month) -
-                                       WeatherFiles::CoincidentWetBulb(0, month));
+        const double wetAt1 =
+            WeatherFiles::CoincidentWetBulb(0, month) +
+            0.375 * (WeatherFiles::CoincidentWetBulb(1, month) - WeatherFiles::CoincidentWetBulb(0, month));
         const double wetBulb = wetAt1 - WeatherFiles::WetBulbRange(month) * fraction;
-        EXPECT_NEAR(day.GetDewPoint(13), air.GetDewPointFromDryWetBulb(designAt1 - range * fraction, wetBulb), 1e-4);
+        EXPECT_NEAR(day.GetDewPoint(13), air.GetDewPointFromDryWetBulb(designAt1 - range * fraction, wetBulb),
+                    1e-4);
         EXPECT_EQ(day.GetMonth(), month);
         EXPECT_FLOAT_EQ(day.GetTauBeam(), float(WeatherFiles::TauBeam(month)));
-        EXPECT_NEAR(dayAt(20.0, month).GetDryBulb(13), WeatherFiles::DesignDryBulb(3, month) - range * fraction,
-                    1e-5)
+        EXPECT_NEAR(dayAt(20.0, month).GetDryBulb(13),
+                    WeatherFiles::DesignDryBulb(3, month) - range * fraction, 1e-5)
             << "beyond the last column its value";
     }
     ExpectSupportReports expected;

@@ -61,11 +61,11 @@ constexpr int kMostEnthalpyPasses = 100;
 
 } // namespace
 
-double StandardAtmospherePressure(double elevation)
+double CMoistAir::StandardAtmospherePressure(double elevation)
 {
     if (elevation == 0.0)
-        return CMoistAir::kStandardPressure;
-    return CMoistAir::kStandardPressure * std::pow(1.0 - 0.0065 * elevation / 288.15, 5.255);
+        return kStandardPressure;
+    return kStandardPressure * std::pow(1.0 - 0.0065 * elevation / 288.15, 5.255);
 }
 
 CMoistAir::CMoistAir(double totalPressure) : m_pressure(totalPressure) {}

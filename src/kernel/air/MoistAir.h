@@ -5,10 +5,6 @@
 // humidity phi as a fraction (1 = saturated), specific enthalpy h in kJ per kg dry air, heat
 // capacities in kJ/(kg K), density in kg/m³.
 
-/// Standard atmosphere pressure in Pa at an elevation in m: 101325 (1 - 0.0065 h / 288.15)^5.255,
-/// exactly 101325 at 0 m (also applied below sea level).
-double StandardAtmospherePressure(double elevation);
-
 class CMoistAir
 {
 public:
@@ -27,6 +23,10 @@ public:
     explicit CMoistAir(double totalPressure = kStandardPressure);
 
     double GetPressure() const { return m_pressure; }
+
+    /// Standard atmosphere pressure in Pa at an elevation in m: 101325 (1 - 0.0065 h / 288.15)^5.255,
+    /// exactly 101325 at 0 m (also applied below sea level).
+    static double StandardAtmospherePressure(double elevation);
 
     /// Saturation pressure over ice below 0 °C and over water above, linear between whole degrees of
     /// -60..60 °C and the end value outside. NaN stays NaN.

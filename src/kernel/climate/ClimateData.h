@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class CTranslationModule;
+
 class ClimateData
 {
 public:
@@ -36,8 +38,9 @@ public:
     ClimateFileError ReadStatFile(std::span<const std::string> lines);
 
     ClimateFileError GetResultCode() const { return m_resultCode; }
-    /// The German text of the current code (untranslated).
+    /// The German text of the current code: untranslated, and translated.
     std::string GetErrorText() const { return ClimateFileErrorText(int(m_resultCode)); }
+    std::string GetErrorText(const CTranslationModule& translation) const;
 
     ClimateFileError m_resultCode = ClimateFileError::None;
     ClimateLocation m_site;

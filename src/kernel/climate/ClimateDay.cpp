@@ -31,18 +31,6 @@ constexpr std::string_view kColdSkyNote =
     "Berechnung des langwelligen Strahlenaustausches von Außenflächen bei Unterschreiten dieser Temperatur "
     "auf 1!%.0f°C beschränkt.";
 
-/// The note with its one numbered placeholder filled with the limit.
-std::string FillLimit(std::string_view note, float limit)
-{
-    constexpr std::string_view placeholder = "1!%.0f";
-    char number[16];
-    std::snprintf(number, sizeof number, "%.0f", double(limit));
-    std::string text(note);
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
-        text.replace(at, placeholder.size(), number);
-    return text;
-}
-
 float ValueAt(const std::vector<float>& values, int hour)
 {
     return hour >= 0 && hour < int(values.size()) ? values[hour] : 0.0f;
@@ -230,15 +218,15 @@ std::string ClimateDay::GetMonthName(int month)
     return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "?";
 }
 
-std::vector<std::string> ClimateDay::GetSkyTemperatureNotes() const
+std::vector<ClimateNote> ClimateDay::GetSkyTemperatureNotes() const
 {
-    std::vector<std::string> notes;
+    std::vector<ClimateNote> notes;
     if (!HasDryBulbs())
         return notes;
     const auto [lowest, highest] = std::minmax_element(m_dryBulbs.begin(), m_dryBulbs.end());
     if (*highest > kHighestSkyAirTemperature)
-        notes.push_back(FillLimit(kHotSkyNote, kHighestSkyAirTemperature));
+        notes.push_back({kHotSkyNote, kHighestSkyAirTemperature});
     if (*lowest < kLowestSkyAirTemperature)
-        notes.push_back(FillLimit(kColdSkyNote, kLowestSkyAirTemperature));
+        notes.push_back({kColdSkyNote, kLowestSkyAirTemperature});
     return notes;
 }

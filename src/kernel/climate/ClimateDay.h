@@ -10,6 +10,7 @@
 #include <vector>
 
 class CProNodeBase;
+class CTranslationModule;
 class TextFields;
 
 constexpr int kHoursPerDay = 24;
@@ -38,6 +39,17 @@ struct EpwDayHours
 {
     std::bitset<kHoursPerDay> dryBulb;
     std::bitset<kHoursPerDay> dewPoint; ///< given or derived from the relative humidity
+};
+
+/// A note for the host's message list: a German text with a numbered placeholder (its key for
+/// translation) and the value that fills it.
+struct ClimateNote
+{
+    std::string_view key;
+    double value;
+
+    /// The translated text, filled.
+    std::string Text(const CTranslationModule& translation) const;
 };
 
 class ClimateDay : public ClimateBase
@@ -103,14 +115,15 @@ public:
     void SetDryBulbText(std::string_view text);
     void SetDewPointText(std::string_view text);
 
-    /// German name of month 1..12, "?" otherwise (untranslated).
+    /// German name of month 1..12, "?" otherwise: untranslated, and translated.
     static std::string GetMonthName(int month);
     std::string GetMonthName() const { return GetMonthName(m_month); }
+    std::string GetMonthName(const CTranslationModule& translation) const;
 
     /// The notes about outside temperatures above 50 °C or below -30 °C, at which the sky
-    /// temperature of the long-wave exchange is limited; empty without 24 dry bulbs. The data layer
-    /// posts each as a warning with the climate dialog's topic.
-    std::vector<std::string> GetSkyTemperatureNotes() const;
+    /// temperature of the long-wave exchange is limited; none without 24 dry bulbs. The project's
+    /// climate check posts each as a warning with the climate dialog's topic.
+    std::vector<ClimateNote> GetSkyTemperatureNotes() const;
 
     /// The attributes "CD_DATA", "CD_DBTEMPS" and "CD_DPTEMPS" of the climate setting's node. Reading
     /// takes an older "KX_BUILDING_CLIMDAY" in their place, which leaves the dew points as they are.

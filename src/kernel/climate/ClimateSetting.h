@@ -15,11 +15,11 @@ class CTranslationModule;
 /// Names of the stored node and attributes.
 namespace ClimateStorage {
 constexpr std::string_view kSettingNode = "KX_BUILDING_CLIMATE";
-constexpr std::string_view kPath = "CDSD";                  ///< the climate-file path
+constexpr std::string_view kPath = "CDSD";                    ///< the climate-file path
 constexpr std::string_view kLocation = "KX_BUILDING_CLIMLOC"; ///< the site
-constexpr std::string_view kDayData = "CD_DATA";           ///< month, day, tau_b, tau_d, kind
-constexpr std::string_view kDryBulbs = "CD_DBTEMPS";       ///< the dry-bulb profile text
-constexpr std::string_view kDewPoints = "CD_DPTEMPS";      ///< the dew-point profile text
+constexpr std::string_view kDayData = "CD_DATA";              ///< month, day, tau_b, tau_d, kind
+constexpr std::string_view kDryBulbs = "CD_DBTEMPS";          ///< the dry-bulb profile text
+constexpr std::string_view kDewPoints = "CD_DPTEMPS";         ///< the dew-point profile text
 /// Older files: month, day, dry-bulb profile text, tau_b, tau_d, kind; read, never written.
 constexpr std::string_view kOldDay = "KX_BUILDING_CLIMDAY";
 } // namespace ClimateStorage

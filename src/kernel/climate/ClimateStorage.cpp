@@ -2,6 +2,8 @@
 
 #include "climate/ClimateSetting.h"
 
+#include "climate/ClimateData.h"
+
 #include "DataTree.h"
 #include "FormatText.h"
 #include "Translation.h"
@@ -16,8 +18,7 @@ class FieldWriter
 public:
     explicit FieldWriter(CProAttBase& attribute) : m_attribute(attribute) { m_attribute.setSubStringReset(); }
     ~FieldWriter() { m_attribute.setSubStringFlush(); }
-    template <class... Fields>
-    void operator()(const Fields&... fields)
+    template <class... Fields> void operator()(const Fields&... fields)
     {
         (m_attribute.setSubString(fields), ...);
     }
@@ -34,18 +35,13 @@ public:
     {
         m_attribute.getSubStringReset();
     }
-    template <class... Fields>
-    void operator()(Fields&... fields)
-    {
-        (m_attribute.getSubString(fields), ...);
-    }
+    template <class... Fields> void operator()(Fields&... fields) { (m_attribute.getSubString(fields), ...); }
 
 private:
     CProAttBase m_attribute; // a copy: reading moves its cursor
 };
 
-template <class Self, class Fields>
-void VisitLocationFields(Self& site, Fields& fields)
+template <class Self, class Fields> void VisitLocationFields(Self& site, Fields& fields)
 {
     fields(site.m_elevation, site.m_latitude, site.m_longitude, site.m_country, site.m_city, site.m_region,
            site.m_timeZone, site.m_ownName);
@@ -97,7 +93,9 @@ void ClimateDay::WriteToNode(CProNodeBase& node) const
 {
     const ClimateDay& day = *this;
     DayData data = DataOf(day);
-    WriteAttribute(node, kDayData, [&](FieldWriter& f) { f(data.month, data.day, data.tauBeam, data.tauDiffuse, data.kind); });
+    WriteAttribute(node, kDayData, [&](FieldWriter& f) {
+        f(data.month, data.day, data.tauBeam, data.tauDiffuse, data.kind);
+    });
     WriteAttribute(node, kDryBulbs, [&](FieldWriter& f) { f(day.GetDryBulbText()); });
     WriteAttribute(node, kDewPoints, [&](FieldWriter& f) { f(day.GetDewPointText()); });
 }
@@ -112,8 +110,9 @@ void ClimateDay::ReadFromNode(const CProNodeBase& node)
             f(data.month, data.day, dryBulbs, data.tauBeam, data.tauDiffuse, data.kind);
         });
     } else {
-        ReadAttribute(node, kDayData,
-                      [&](FieldReader& f) { f(data.month, data.day, data.tauBeam, data.tauDiffuse, data.kind); });
+        ReadAttribute(node, kDayData, [&](FieldReader& f) {
+            f(data.month, data.day, data.tauBeam, data.tauDiffuse, data.kind);
+        });
         ReadAttribute(node, kDryBulbs, [&](FieldReader& f) { f(dryBulbs); });
         ReadAttribute(node, kDewPoints, [&](FieldReader& f) { f(dewPoints); });
     }
@@ -163,13 +162,29 @@ std::string GetLocationDescription(const ClimateLocation& site, const CTranslati
     std::string description = site.GetDisplayName();
     if (!site.m_country.empty())
         description += "  (" + site.m_country + ")";
-    description += "\r\n" + FormatText("%s: %.0f %s (%s)", {text("Höhe"), site.m_elevation,
-                                                             translation.TranslateUnits("m"),
-                                                             text("@Mean Sea Level@MSL")});
+    description += "\r\n" + FormatText("%s: %.0f %s (%s)",
+                                       {text("Höhe"), site.m_elevation, translation.TranslateUnits("m"),
+                                        text("@Mean Sea Level@MSL")});
     description += "\r\n" + FormatText("%s: %.2f°, %s: %.2f°", {text("Breitengrad"), site.m_latitude,
                                                                 text("Längengrad"), site.m_longitude});
-    description += "\r\n" + FormatText("%s: %+.0f%s (%s)", {text("Zeitzone"), site.m_timeZone,
-                                                            translation.TranslateUnits("h"),
-                                                            text("@Greenwich Mean Time@GMT")});
+    description += "\r\n" + FormatText("%s: %+.0f%s (%s)",
+                                       {text("Zeitzone"), site.m_timeZone, translation.TranslateUnits("h"),
+                                        text("@Greenwich Mean Time@GMT")});
     return description;
+}
+
+std::string ClimateNote::Text(const CTranslationModule& translation) const
+{
+    return FormatText(translation.TranslateText(key), {value});
+}
+
+std::string ClimateDay::GetMonthName(const CTranslationModule& translation) const
+{
+    return translation.TranslateText(GetMonthName(m_month));
+}
+
+std::string ClimateData::GetErrorText(const CTranslationModule& translation) const
+{
+    const std::string text = GetErrorText();
+    return text.empty() ? text : translation.TranslateText(text);
 }

@@ -128,16 +128,18 @@ TEST(ClimateDay, HotAndColdDaysCarryNotesAboutTheSkyTemperature)
     day.SetDryBulbProfile(Ramp(-30.0f)); // -30 .. -7 °C
     EXPECT_TRUE(day.GetSkyTemperatureNotes().empty()) << "at the limit";
     day.SetDryBulb(12, 51.0f);
-    std::vector<std::string> notes = day.GetSkyTemperatureNotes();
+    std::vector<ClimateNote> notes = day.GetSkyTemperatureNotes();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0],
-              "Hinweis: Es ist eine Außentemperatur von über 50°C vorhanden.\nDie Himmelstemperatur "
-              "wird bei der Berechnung des langwelligen Strahlenaustausches von Außenflächen bei "
-              "Überschreiten dieser Temperatur auf 50°C beschränkt.");
+    EXPECT_EQ(notes[0].key,
+              "Hinweis: Es ist eine Außentemperatur von über 1!%.0f°C vorhanden.\nDie "
+              "Himmelstemperatur wird bei der Berechnung des langwelligen Strahlenaustausches von "
+              "Außenflächen bei Überschreiten dieser Temperatur auf 1!%.0f°C beschränkt.");
+    EXPECT_EQ(notes[0].value, 50.0);
     day.SetDryBulb(0, -30.5f);
     notes = day.GetSkyTemperatureNotes();
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_NE(notes[1].find("von unter -30°C vorhanden."), std::string::npos) << notes[1];
+    EXPECT_EQ(notes[1].key.substr(0, 51), "Hinweis: Es ist eine Außentemperatur von unter 1!%");
+    EXPECT_EQ(notes[1].value, -30.0);
 }
 
 TEST(ClimateLocation, ANewSiteLiesAt50Point5North6EastInGmtPlus1)

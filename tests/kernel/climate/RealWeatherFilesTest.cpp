@@ -93,7 +93,7 @@ TEST(RealWeatherFiles, AnnualDesignDayOfEachStation)
         ASSERT_TRUE(data.LoadClimateFiles(WeatherFolder() / (std::string(station.file) + ".epw")))
             << data.GetErrorText();
         EXPECT_EQ(data.m_year.m_days.size(), 365u);
-        EXPECT_NEAR(StandardAtmospherePressure(data.m_site.m_elevation), station.pressure, 0.5);
+        EXPECT_NEAR(CMoistAir::StandardAtmospherePressure(data.m_site.m_elevation), station.pressure, 0.5);
         const ClimateDay& day = data.m_designConditions.m_days[ClimateDesignConditions::Percent04];
         EXPECT_EQ(day.GetMonth(), station.month);
         EXPECT_EQ(day.GetDay(), ClimateDay::kNotSet);

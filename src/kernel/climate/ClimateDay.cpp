@@ -1,14 +1,11 @@
 #include "climate/ClimateDay.h"
 
 #include "Checks.h"
-#include "air/MoistAir.h"
 #include "climate/TextFields.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <functional>
 #include <limits>
 

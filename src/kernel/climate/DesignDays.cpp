@@ -5,6 +5,7 @@
 #include "climate/ClimateLocation.h"
 #include "climate/ClimateYear.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -3,8 +3,33 @@
 #include <algorithm>
 #include <cstdarg>
 
+#include <locale.h>
+
 // Logs are text files. On this platform text mode writes a line feed as the single byte "\n", so a log
-// reads the same as the program's own text output; no carriage return is added.
+// reads the same as the program's own text output; no carriage return is added. Numbers are formatted
+// with a decimal point whatever locale the window layer has set.
+
+namespace {
+
+/// printf into a text in the "C" locale, for this thread only.
+std::string FormatInCLocale(const char* format, std::va_list arguments)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const locale_t previous = uselocale(cLocale);
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    std::string text;
+    if (length > 0) {
+        text.resize(std::size_t(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    }
+    uselocale(previous);
+    return text;
+}
+
+} // namespace
 
 CLog::~CLog()
 {
@@ -57,16 +82,9 @@ void CLogRegistry::WriteFormat(std::string_view name, const char* format, ...)
         return;
     std::va_list arguments;
     va_start(arguments, format);
-    std::va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
-    if (length > 0) {
-        std::string text(std::size_t(length), '\0');
-        std::vsnprintf(text.data(), text.size() + 1, format, arguments);
-        log->WriteString(text);
-    }
+    const std::string text = FormatInCLocale(format, arguments);
     va_end(arguments);
+    log->WriteString(text);
 }
 
 bool CLogRegistry::HasLog(std::string_view name) const

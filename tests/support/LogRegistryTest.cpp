@@ -1,8 +1,10 @@
 #include "LogRegistry.h"
+#include "LogRows.h"
+#include "TempTree.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <clocale>
 #include <fstream>
 #include <sstream>
 
@@ -21,17 +23,9 @@ std::string ReadFile(const fs::path& path)
 class LogRegistryTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "coolload-logs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
+    fs::path File(const char* name) const { return m_tree.Root() / name; }
 
-    fs::path File(const char* name) const { return m_folder / name; }
-
-    fs::path m_folder;
+    TempTree m_tree;
     CLogRegistry m_logs;
 };
 
@@ -42,7 +36,7 @@ TEST_F(LogRegistryTest, ANameNeverOpenedWritesNothingAndCreatesNoFile)
     m_logs.Write("FK", "text");
     m_logs.WriteFormat("FK", "%d\n", 1);
     EXPECT_FALSE(m_logs.HasLog("FK"));
-    EXPECT_TRUE(fs::is_empty(m_folder));
+    EXPECT_TRUE(fs::is_empty(m_tree.Root()));
 }
 
 TEST_F(LogRegistryTest, LinesContinueUntilTheWriterEndsThemAndTextIsWrittenLiterally)
@@ -112,4 +106,17 @@ TEST_F(LogRegistryTest, TheModulesRegistryWritesWithoutBeingEnabledFirst)
     LogRegistry().WriteFormat("Zonecalc1", "%s\n", "Tag 1");
     LogRegistry().CloseLog("Zonecalc1");
     EXPECT_EQ(ReadFile(File("module.txt")), "Tag 1\n");
+}
+
+TEST_F(LogRegistryTest, NumbersKeepTheirPointUnderAGermanLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale installed";
+    m_logs.OpenLog("FK", File("german.txt"));
+    m_logs.WriteFormat("FK", "%.1f;", 1.5);
+    m_logs.Write("FK", FormatDoubleValuesRow(std::vector<double>{2.5}, -1, 1, ";"));
+    m_logs.CloseLog("FK");
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(ReadFile(File("german.txt")), "1.5;2.5;");
 }

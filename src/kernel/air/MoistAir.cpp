@@ -61,13 +61,6 @@ constexpr int kMostEnthalpyPasses = 100;
 
 } // namespace
 
-double CMoistAir::StandardAtmospherePressure(double elevation)
-{
-    if (elevation == 0.0)
-        return kStandardPressure;
-    return kStandardPressure * std::pow(1.0 - 0.0065 * elevation / 288.15, 5.255);
-}
-
 CMoistAir::CMoistAir(double totalPressure) : m_pressure(totalPressure) {}
 
 double CMoistAir::GetSatPressure(double t) const

@@ -18,15 +18,11 @@ public:
     static constexpr double kVapourHeatCapacity = 1.86; ///< c_pD, kJ/(kg K)
 
     /// A model at the total pressure in Pa: the standard pressure, a site's
-    /// StandardAtmospherePressure or a weather record's station pressure. The saturation table is
+    /// StandardAtmospherePressure (Physics.h) or a weather record's station pressure. The saturation table is
     /// built once for all models, so a model costs no more than its pressure.
     explicit CMoistAir(double totalPressure = kStandardPressure);
 
     double GetPressure() const { return m_pressure; }
-
-    /// Standard atmosphere pressure in Pa at an elevation in m: 101325 (1 - 0.0065 h / 288.15)^5.255,
-    /// exactly 101325 at 0 m (also applied below sea level).
-    static double StandardAtmospherePressure(double elevation);
 
     /// Saturation pressure over ice below 0 °C and over water above, linear between whole degrees of
     /// -60..60 °C and the end value outside. NaN stays NaN.

@@ -1,13 +1,12 @@
 #include "climate/ClimateDay.h"
 
 #include "Checks.h"
+#include "HourlyArrays.h"
 #include "climate/TextFields.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
-#include <limits>
 
 namespace {
 
@@ -52,23 +51,6 @@ void CopyIn(std::vector<float>& values, std::span<const float> profile)
     if (profile.size() == kHoursPerDay)
         values.assign(profile.begin(), profile.end());
 }
-
-/// Index of the first value that is strictly better than all before it and no later one beats;
-/// NaN never wins, and 0 is the answer when nothing does.
-template <class Better> int BestHour(const std::vector<float>& values, float worst, Better better)
-{
-    int best = 0;
-    float bestValue = worst;
-    for (int h = 0; h < int(values.size()); ++h)
-        if (better(values[h], bestValue)) {
-            best = h;
-            bestValue = values[h];
-        }
-    return best;
-}
-
-constexpr float kLargest = std::numeric_limits<float>::max();
-constexpr float kLowest = std::numeric_limits<float>::lowest();
 
 /// The values as "%.2f" joined by ",", written without the process locale.
 std::string ProfileText(const std::vector<float>& values)
@@ -172,22 +154,22 @@ void ClimateDay::SetDewPointProfile(std::span<const float> profile)
 
 int ClimateDay::GetColdestHour() const
 {
-    return BestHour(m_dryBulbs, kLargest, std::less<float>());
+    return ArgMinFloat(m_dryBulbs);
 }
 
 int ClimateDay::GetWarmestHour() const
 {
-    return BestHour(m_dryBulbs, kLowest, std::greater<float>());
+    return ArgMaxFloat(m_dryBulbs);
 }
 
 int ClimateDay::GetLowestDewPointHour() const
 {
-    return BestHour(m_dewPoints, kLargest, std::less<float>());
+    return ArgMinFloat(m_dewPoints);
 }
 
 int ClimateDay::GetHighestDewPointHour() const
 {
-    return BestHour(m_dewPoints, kLowest, std::greater<float>());
+    return ArgMaxFloat(m_dewPoints);
 }
 
 std::string ClimateDay::GetDryBulbText() const

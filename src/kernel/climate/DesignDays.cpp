@@ -1,6 +1,7 @@
 #include "climate/DesignDays.h"
 
 #include "Checks.h"
+#include "Physics.h"
 #include "air/MoistAir.h"
 #include "climate/ClimateLocation.h"
 #include "climate/ClimateYear.h"
@@ -138,7 +139,7 @@ void ClimateDesignConditions::BuildAnnualDesignDays(double longitude, double tim
     const bool known = IsMonth(month);
     ReportUnintendedRoutine(known);
     const double wetBulbRange = known ? m_year->m_wetBulbRangeAt5[month - 1] : 0.0;
-    const CMoistAir air(CMoistAir::StandardAtmospherePressure(m_site->m_elevation));
+    const CMoistAir air(StandardAtmospherePressure(m_site->m_elevation));
     for (int level = 0; level < kLevels; ++level) {
         ClimateDay& day = m_days[level];
         FillDesignDay(day, {m_dryBulb[level], m_dailyRange, m_wetBulb[level], wetBulbRange}, month, longitude,
@@ -154,7 +155,7 @@ void ClimateMonthlyDesignDays::Build(double percent)
         return;
     ReportUnintendedRoutine(percent > 0.0 && percent < 100.0);
     m_days.clear();
-    const CMoistAir air(CMoistAir::StandardAtmospherePressure(m_site->m_elevation));
+    const CMoistAir air(StandardAtmospherePressure(m_site->m_elevation));
     for (int month = 1; month <= kMonthsPerYear; ++month) {
         const DesignTemperatures design{MonthlyDesignValue(m_year->m_designDryBulb, month, percent),
                                         m_year->m_dryBulbRange[month - 1],

@@ -119,8 +119,6 @@ TEST(MoistAir, ThinnerAirHoldsMoreWaterPerKilogram)
     const CMoistAir sea;
     const CMoistAir mountain(90000.0);
     EXPECT_GT(mountain.GetXFromPhiTemp(0.5, 25.0), sea.GetXFromPhiTemp(0.5, 25.0));
-    EXPECT_DOUBLE_EQ(CMoistAir::StandardAtmospherePressure(0.0), 101325.0);
-    EXPECT_NEAR(CMoistAir::StandardAtmospherePressure(1000.0), 89876.0, 1.0);
 }
 
 TEST(MoistAir, DensityGivesTheTemperatureOfTheIdealGasMixture)

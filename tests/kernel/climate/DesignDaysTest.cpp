@@ -1,4 +1,5 @@
 #include "climate/DesignDays.h"
+#include "Physics.h"
 #include "WeatherFiles.h"
 #include "air/MoistAir.h"
 #include "climate/ClimateData.h"
@@ -80,7 +81,7 @@ TEST_F(DesignDaysFromFiles, AnnualDaysFollowTheDesignConditionsOfTheHottestMonth
     EXPECT_FLOAT_EQ(design.m_dailyRange, 11.5f);
     EXPECT_FLOAT_EQ(design.m_dewPoint[1], 17.0f);
     EXPECT_FLOAT_EQ(design.m_enthalpy[0], 60.0f);
-    const CMoistAir air(CMoistAir::StandardAtmospherePressure(150.0));
+    const CMoistAir air(StandardAtmospherePressure(150.0));
     const double wetBulbRange = WeatherFiles::WetBulbRange(7);
     const float dryBulbs[] = {32.0f, 30.5f, 29.0f};
     const float wetBulbs[] = {20.0f, 19.5f, 19.0f};
@@ -119,7 +120,7 @@ TEST_F(DesignDaysFromFiles, MonthlyDaysInterpolateBetweenTheColumnsOfTheStatisti
         EXPECT_EQ(monthly.m_days.size(), 12u);
         return monthly.m_days[month - 1];
     };
-    const CMoistAir air(CMoistAir::StandardAtmospherePressure(150.0));
+    const CMoistAir air(StandardAtmospherePressure(150.0));
     for (int month = 1; month <= 12; ++month) {
         SCOPED_TRACE(month);
         const double range = WeatherFiles::DailyRange(month);

@@ -1,6 +1,7 @@
 // The weather files of real stations, which are not part of the sources: the tests read them from
 // the folder that COOLLOAD_WEATHER_DIR names.
 
+#include "Physics.h"
 #include "air/MoistAir.h"
 #include "climate/ClimateData.h"
 
@@ -93,7 +94,7 @@ TEST(RealWeatherFiles, AnnualDesignDayOfEachStation)
         ASSERT_TRUE(data.LoadClimateFiles(WeatherFolder() / (std::string(station.file) + ".epw")))
             << data.GetErrorText();
         EXPECT_EQ(data.m_year.m_days.size(), 365u);
-        EXPECT_NEAR(CMoistAir::StandardAtmospherePressure(data.m_site.m_elevation), station.pressure, 0.5);
+        EXPECT_NEAR(StandardAtmospherePressure(data.m_site.m_elevation), station.pressure, 0.5);
         const ClimateDay& day = data.m_designConditions.m_days[ClimateDesignConditions::Percent04];
         EXPECT_EQ(day.GetMonth(), station.month);
         EXPECT_EQ(day.GetDay(), ClimateDay::kNotSet);

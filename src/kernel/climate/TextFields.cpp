@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 TextFields::TextFields(std::string_view record, char separator)
 {
@@ -61,7 +62,8 @@ std::optional<double> ReadLeadingNumber(std::string_view text)
         text.remove_prefix(1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || !std::isfinite(value))
+    // Climate records are kept in floats: a value beyond their range is no number of theirs.
+    if (error != std::errc() || !(std::abs(value) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     return value;
 }

@@ -22,7 +22,7 @@ public:
     /// The number at the start of the field after blanks; 0 when there is none.
     int Int(int number) const;
     double Double(int number) const;
-    /// The field's number, or none when the field is empty, holds no number, or is not finite.
+    /// The field's number, or none when the field is empty or holds no number within float range.
     std::optional<double> Number(int number) const;
     /// The number of the first field that, without surrounding blanks, equals the text; 0 if none.
     int Find(std::string_view text) const;
@@ -32,7 +32,7 @@ private:
 };
 
 /// The number at the start of a text after blanks, as the C library reads it but without the
-/// process locale; none when there is no finite number.
+/// process locale; none when there is no number within the range of a float.
 std::optional<double> ReadLeadingNumber(std::string_view text);
 
 /// Without blanks, tabs and line ends at both ends.

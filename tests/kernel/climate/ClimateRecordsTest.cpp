@@ -261,5 +261,6 @@ TEST(TextFields, FieldsAreNumberedFromOneAndEmptyPastTheEnd)
     EXPECT_EQ(fields.Find("7.5"), 2);
     EXPECT_FALSE(ReadLeadingNumber("nan").has_value());
     EXPECT_FALSE(ReadLeadingNumber("inf").has_value());
+    EXPECT_FALSE(ReadLeadingNumber("-1e39").has_value()) << "no float";
     EXPECT_EQ(Windows1252ToUtf8("\x80 \xFC\xDF"), "€ üß");
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class CProNodeBase;
+class CTranslationModule;
 class TextFields;
 
 class ClimateLocation
@@ -32,6 +33,10 @@ public:
 
     /// The own name, or the city when there is none.
     const std::string& GetDisplayName() const { return m_ownName.empty() ? m_city : m_ownName; }
+
+    /// The site in four lines joined by "\r\n": name and country, elevation, latitude and longitude,
+    /// time zone.
+    std::string GetDescription(const CTranslationModule& translation) const;
 
     /// Degrees and minutes for printed reports, as 50°30'N or 87°55'W: the magnitude with N/S or
     /// E/W, the minutes rounded, 60' carried into the degrees.

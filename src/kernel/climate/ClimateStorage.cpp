@@ -156,8 +156,9 @@ void ClimateSetting::ReadFromNode(const CProNodeBase& node)
     m_designDay.ReadFromNode(*own);
 }
 
-std::string GetLocationDescription(const ClimateLocation& site, const CTranslationModule& translation)
+std::string ClimateLocation::GetDescription(const CTranslationModule& translation) const
 {
+    const ClimateLocation& site = *this;
     const auto text = [&](std::string_view key) { return translation.TranslateText(key); };
     std::string description = site.GetDisplayName();
     if (!site.m_country.empty())

@@ -114,7 +114,7 @@ TEST(ClimateSetting, TheSiteIsDescribedInFourLines)
     CTranslationModule translation("test");
     ClimateLocation site = ChicagoSetting().m_site;
     site.m_ownName.clear();
-    EXPECT_EQ(GetLocationDescription(site, translation),
+    EXPECT_EQ(site.GetDescription(translation),
               "Chicago  (USA)\r\nHöhe: 201 m (MSL)\r\nBreitengrad: 41.98°, Längengrad: -87.92°\r\n"
               "Zeitzone: -6h (GMT)");
 }

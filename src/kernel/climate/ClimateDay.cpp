@@ -192,7 +192,7 @@ void ClimateDay::SetDewPointText(std::string_view text)
     ParseProfile(m_dewPoints, text);
 }
 
-std::string ClimateDay::GetMonthName(int month)
+std::string_view ClimateDay::GetMonthKey(int month)
 {
     return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "?";
 }

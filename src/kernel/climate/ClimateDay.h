@@ -10,7 +10,6 @@
 #include <vector>
 
 class CProNodeBase;
-class CTranslationModule;
 class TextFields;
 
 constexpr int kHoursPerDay = 24;
@@ -48,8 +47,8 @@ struct ClimateNote
     std::string_view key;
     double value;
 
-    /// The translated text, filled.
-    std::string Text(const CTranslationModule& translation) const;
+    /// The text in the module's language, filled.
+    std::string Text() const;
 };
 
 class ClimateDay : public ClimateBase
@@ -115,10 +114,11 @@ public:
     void SetDryBulbText(std::string_view text);
     void SetDewPointText(std::string_view text);
 
-    /// German name of month 1..12, "?" otherwise: untranslated, and translated.
+    /// The German name of month 1..12 ("Januar"), "?" otherwise: the key of GetMonthName.
+    static std::string_view GetMonthKey(int month);
+    /// The month's name in the module's language.
     static std::string GetMonthName(int month);
     std::string GetMonthName() const { return GetMonthName(m_month); }
-    std::string GetMonthName(const CTranslationModule& translation) const;
 
     /// The notes about outside temperatures above 50 °C or below -30 °C, at which the sky
     /// temperature of the long-wave exchange is limited; none without 24 dry bulbs. The project's

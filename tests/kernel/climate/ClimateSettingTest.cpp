@@ -2,6 +2,7 @@
 #include "climate/ClimateData.h"
 
 #include "DataTree.h"
+#include "ModuleTranslation.h"
 #include "TestDialogs.h"
 #include "Translation.h"
 
@@ -10,6 +11,29 @@
 #include <numeric>
 
 namespace {
+
+/// Translations of the module's texts while alive; the keys stand for themselves afterwards.
+class TemporaryTranslation
+{
+public:
+    TemporaryTranslation(std::initializer_list<std::pair<std::string, std::string>> texts) : m_texts(texts)
+    {
+        for (const auto& [key, text] : m_texts)
+            Module().AddTranslation(key, text);
+    }
+    ~TemporaryTranslation()
+    {
+        for (const auto& [key, text] : m_texts)
+            Module().AddTranslation(key, key);
+    }
+
+private:
+    static CTranslationModule& Module()
+    {
+        return CTranslationManager::GetInstance().AddModule(kModuleTranslationName);
+    }
+    std::vector<std::pair<std::string, std::string>> m_texts;
+};
 
 ClimateSetting ChicagoSetting()
 {
@@ -111,31 +135,32 @@ TEST(ClimateSetting, AnOlderDayAttributeRestoresAllButTheDewPoints)
 
 TEST(ClimateSetting, TheSiteIsDescribedInFourLines)
 {
-    CTranslationModule translation("test");
     ClimateLocation site = ChicagoSetting().m_site;
     site.m_ownName.clear();
-    EXPECT_EQ(site.GetDescription(translation),
+    EXPECT_EQ(site.GetDescription(),
               "Chicago  (USA)\r\nHöhe: 201 m (MSL)\r\nBreitengrad: 41.98°, Längengrad: -87.92°\r\n"
               "Zeitzone: -6h (GMT)");
 }
 
-TEST(ClimateSetting, NotesAndErrorsAreTranslatedAndFilled)
+TEST(ClimateSetting, NotesMonthsAndErrorsSpeakTheModulesLanguage)
 {
-    CTranslationModule translation("test");
     ClimateDay day;
     day.SetDryBulb(0, 51.0f);
     const std::vector<ClimateNote> notes = day.GetSkyTemperatureNotes();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(
-        notes[0].Text(translation),
+        notes[0].Text(),
         "Hinweis: Es ist eine Außentemperatur von über 50°C vorhanden.\nDie Himmelstemperatur wird bei der "
         "Berechnung des langwelligen Strahlenaustausches von Außenflächen bei Überschreiten dieser "
         "Temperatur auf 50°C beschränkt.");
-    translation.AddTranslation("Juli", "July");
     day.SetMonth(7);
-    EXPECT_EQ(day.GetMonthName(translation), "July");
+    EXPECT_EQ(day.GetMonthName(), "Juli");
     ClimateData data;
     data.LoadClimateFiles("");
-    translation.AddTranslation("Ungültiger Dateipfad.", "Invalid path.");
-    EXPECT_EQ(data.GetErrorText(translation), "Invalid path.");
+    {
+        const TemporaryTranslation english{{"Juli", "July"}, {"Ungültiger Dateipfad.", "Invalid path."}};
+        EXPECT_EQ(day.GetMonthName(), "July");
+        EXPECT_EQ(data.GetErrorText(), "Invalid path.");
+    }
+    EXPECT_EQ(data.GetErrorText(), "Ungültiger Dateipfad.");
 }

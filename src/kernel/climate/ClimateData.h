@@ -57,4 +57,6 @@ private:
     ClimateFileError ReadHeaderRecord(const TextFields& record, int number, HeaderState& header);
     void ReadHourlyRecords(std::span<const std::string> lines);
     void KeepCompleteDays(std::vector<EpwDayHours>& hours);
+    /// Every day takes the optical depths of its month.
+    void TakeMonthlyOpticalDepths();
 };

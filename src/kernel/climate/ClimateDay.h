@@ -136,6 +136,9 @@ public:
     bool AddEpwHourRecord(const TextFields& record, EpwDayHours& hours);
 
 private:
+    /// Takes the date when the day has none; false for an invalid date or another day.
+    bool AcceptsEpwDate(int month, int day);
+
     int m_month = kNotSet;
     int m_day = kNotSet;
     DesignDayKind m_kind = DesignDayKind::AshraeProfile;

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kMonthsPerYear = ClimateYear::kMonths;
+
 constexpr int kHeaderLines = 8;
 constexpr int kDaysPerYear = 365;
 

@@ -12,8 +12,8 @@
 class CProNodeBase;
 class TextFields;
 
-constexpr int kHoursPerDay = 24;
-using DayProfile = std::array<float, kHoursPerDay>;
+/// The 24 hourly values of a day, hour 0..23.
+using DayProfile = std::array<float, 24>;
 
 /// Base of the climate records: a short name ("D" for a day, "Y" for a year).
 struct ClimateBase
@@ -36,8 +36,8 @@ enum class DesignDayKind : int
 /// Which hours of a day a weather file has given so far; kept by the reader beside each day.
 struct EpwDayHours
 {
-    std::bitset<kHoursPerDay> dryBulb;
-    std::bitset<kHoursPerDay> dewPoint; ///< given or derived from the relative humidity
+    std::bitset<std::tuple_size_v<DayProfile>> dryBulb;
+    std::bitset<std::tuple_size_v<DayProfile>> dewPoint; ///< given or derived from the relative humidity
 };
 
 /// A note for the host's message list: a German text with a numbered placeholder (its key for
@@ -54,6 +54,7 @@ struct ClimateNote
 class ClimateDay : public ClimateBase
 {
 public:
+    static constexpr int kHours = std::tuple_size_v<DayProfile>;
     static constexpr int kNotSet = -1;
     static constexpr float kDefaultTauBeam = 0.48f;
     static constexpr float kDefaultTauDiffuse = 1.9f;
@@ -87,8 +88,8 @@ public:
     void SetDryBulb(int hour, float t);
     void SetDewPoint(int hour, float t);
 
-    bool HasDryBulbs() const { return m_dryBulbs.size() == kHoursPerDay; }
-    bool HasDewPoints() const { return m_dewPoints.size() == kHoursPerDay; }
+    bool HasDryBulbs() const { return m_dryBulbs.size() == kHours; }
+    bool HasDewPoints() const { return m_dewPoints.size() == kHours; }
     const std::vector<float>& GetDryBulbs() const { return m_dryBulbs; } ///< empty or 24 values
     const std::vector<float>& GetDewPoints() const { return m_dewPoints; }
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr int kHoursPerDay = ClimateDay::kHours;
+constexpr int kMonthsPerYear = ClimateYear::kMonths;
+
 /// Fraction of the daily temperature range by clock hour 1..24 of apparent solar time (ASHRAE
 /// Handbook of Fundamentals 2013, chapter 14).
 constexpr std::array<double, kHoursPerDay> kDailyRangeFraction = {

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kHoursPerDay = ClimateDay::kHours;
+
 /// Fields of an hourly record.
 enum HourField : int
 {

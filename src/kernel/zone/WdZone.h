@@ -5,8 +5,8 @@
 // sweeps the surface balances with adaptive relaxation, each day ends with the balance of the room air.
 // Temperatures in °C, loads in W; hourly arrays are indexed by the hour 0..23.
 
+#include "Hourly.h"
 #include "math/Matrix.h"
-#include "zone/Hourly.h"
 #include "zone/WdSurface.h"
 
 #include <cstdint>

@@ -256,6 +256,8 @@ TEST_F(ProjectFile, AFolderAndAMissingFileAreNamedForWhatTheyAre)
     EXPECT_NE(folderError.message.find("folder"), std::string::npos) << folderError.ToText();
     const auto missing = std::get<ProjectFileError>(LoadProject(folder / "none.clproj", registry));
     EXPECT_NE(missing.message.find("does not exist"), std::string::npos) << missing.ToText();
+    const auto device = std::get<ProjectFileError>(LoadProject("/dev/zero", registry));
+    EXPECT_NE(device.message.find("not a project file"), std::string::npos) << device.ToText();
 }
 
 TEST_F(ProjectFile, AFailedLoadLeavesTheOpenProjectAsItWas)

@@ -21,7 +21,7 @@ public:
     // What the host reads of the module after registration.
     int moduleId = 0;
     int secondId = 0;
-    std::string title;      ///< two lines
+    std::string title; ///< two lines
     std::string shortTitle;
     int titleModuleId = 0;
     CQnExtensionModule* self = nullptr;

@@ -49,7 +49,8 @@ constexpr std::array<ItemKey, 28> kItemKeys = {{
 
 const ItemKey* FindKey(std::string_view key)
 {
-    const auto found = std::find_if(kItemKeys.begin(), kItemKeys.end(), [key](const ItemKey& item) { return item.key == key; });
+    const auto found = std::find_if(kItemKeys.begin(), kItemKeys.end(),
+                                    [key](const ItemKey& item) { return item.key == key; });
     return found != kItemKeys.end() ? &*found : nullptr;
 }
 
@@ -63,7 +64,8 @@ bool Contains(std::string_view key, std::string_view part)
 bool IsOpticsCurveKey(std::string_view key)
 {
     for (const std::string_view prefix : {"SHGC_", "T_", "RF_", "RB_", "AF"})
-        if (key.starts_with(prefix) && (key.ends_with("_DIR") || key.ends_with("_Diff") || key.ends_with("_DIFF")))
+        if (key.starts_with(prefix) &&
+            (key.ends_with("_DIR") || key.ends_with("_Diff") || key.ends_with("_DIFF")))
             return key != "SHGC_Diff";
     return false;
 }

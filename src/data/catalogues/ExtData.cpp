@@ -33,7 +33,8 @@ std::unique_ptr<DATA_SET> ReadSet(const CProNodeBase& node, int version)
 {
     auto set = std::make_unique<DATA_SET>(ShownName(node));
     set->version = version;
-    for (const CProAttBase* item = node.findAttr(kItemAttribute); item; item = node.findAttr(kItemAttribute, item)) {
+    for (const CProAttBase* item = node.findAttr(kItemAttribute); item;
+         item = node.findAttr(kItemAttribute, item)) {
         SubStringReader reader(item->GetValue());
         std::string key, value;
         reader.Get(key);
@@ -47,7 +48,8 @@ std::unique_ptr<DATA_SET> ReadSet(const CProNodeBase& node, int version)
 /// Appends the node's themes (each read the same way), then its sets.
 void ReadChildren(DATA_SET& parent, const CProNodeBase& node, int version)
 {
-    for (const CProNodeBase* child = node.findChild(kThemeNode); child; child = node.findChild(kThemeNode, child)) {
+    for (const CProNodeBase* child = node.findChild(kThemeNode); child;
+         child = node.findChild(kThemeNode, child)) {
         auto theme = std::make_unique<DATA_THEME>(ShownName(*child));
         theme->version = version;
         ReadChildren(*theme, *child, version);
@@ -100,7 +102,8 @@ bool DATA_CONTAINER::LoadFromFile(std::string_view fileName)
                          localizer.GetLocalizedFile(GetUserStandardsFolder() / fileName));
 }
 
-bool DATA_CONTAINER::LoadFromFiles(const std::filesystem::path& programFile, const std::filesystem::path& userFile)
+bool DATA_CONTAINER::LoadFromFiles(const std::filesystem::path& programFile,
+                                   const std::filesystem::path& userFile)
 {
     RemoveAll();
     m_version = 0;

@@ -35,7 +35,8 @@ struct DATA_BASE
 
 struct DATA_ITEM : DATA_BASE
 {
-    DATA_ITEM(std::string key, std::string value) : DATA_BASE(Item, std::move(key)), value(std::move(value)) {}
+    DATA_ITEM(std::string key, std::string value) : DATA_BASE(Item, std::move(key)), value(std::move(value))
+    {}
     const std::string& GetKey() const { return name; }
     std::string value;
 };

@@ -33,9 +33,11 @@ std::unique_ptr<DATA_SET> ReadSet(const CProNodeBase& node, int version)
 {
     auto set = std::make_unique<DATA_SET>(ShownName(node));
     set->version = version;
-    for (const CProAttBase* item = node.findAttr(kItemAttribute); item;
-         item = node.findAttr(kItemAttribute, item)) {
-        SubStringReader reader(item->GetValue());
+    for (std::size_t i = 0; i < node.GetAttrCount(); ++i) {
+        const CProAttBase& item = node.GetAttr(i);
+        if (item.GetName() != kItemAttribute)
+            continue;
+        SubStringReader reader(item.GetValue());
         std::string key, value;
         reader.Get(key);
         reader.Get(value);
@@ -45,18 +47,20 @@ std::unique_ptr<DATA_SET> ReadSet(const CProNodeBase& node, int version)
     return set;
 }
 
-/// Appends the node's themes (each read the same way), then its sets.
+/// Appends the node's themes (each read the same way), then its sets. By position rather than by
+/// repeated searches, so that a long catalogue reads in one pass.
 void ReadChildren(DATA_SET& parent, const CProNodeBase& node, int version)
 {
-    for (const CProNodeBase* child = node.findChild(kThemeNode); child;
-         child = node.findChild(kThemeNode, child)) {
-        auto theme = std::make_unique<DATA_THEME>(ShownName(*child));
-        theme->version = version;
-        ReadChildren(*theme, *child, version);
-        parent.Add(std::move(theme));
-    }
-    for (const CProNodeBase* child = node.findChild(kSetNode); child; child = node.findChild(kSetNode, child))
-        parent.Add(ReadSet(*child, version));
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i)
+        if (const CProNodeBase& child = node.GetChild(i); child.GetName() == kThemeNode) {
+            auto theme = std::make_unique<DATA_THEME>(ShownName(child));
+            theme->version = version;
+            ReadChildren(*theme, child, version);
+            parent.Add(std::move(theme));
+        }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i)
+        if (const CProNodeBase& child = node.GetChild(i); child.GetName() == kSetNode)
+            parent.Add(ReadSet(child, version));
 }
 
 void CollectSets(const DATA_SET& parent, std::vector<const DATA_SET*>& sets)

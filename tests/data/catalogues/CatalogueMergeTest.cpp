@@ -159,6 +159,21 @@ TEST_F(Catalogue, ReportsAMissingOrDamagedFileAndKeepsWhatItRead)
     EXPECT_EQ(Dialogs().reports.size(), 4u);
 }
 
+TEST(DATA_CONTAINER, ReadsAVeryLongCatalogueInOnePass)
+{
+    CProNodeBase node("DATA_CONTAINER");
+    node.AddAttr("DATAVERSION", "1:");
+    for (int i = 0; i < 50000; ++i)
+        node.AddChild("DATA_SET").AddAttr("D", "IAC:28:");
+    CProNodeBase& set = node.AddChild("DATA_SET");
+    for (int i = 0; i < 100000; ++i)
+        set.AddAttr("D", "K" + std::to_string(i) + ":1:");
+    DATA_CONTAINER catalogue;
+    ASSERT_TRUE(catalogue.ReadFromNode(node));
+    ASSERT_EQ(catalogue.GetSize(), 50001u);
+    EXPECT_EQ(catalogue.GetAllSets().back()->GetSize(), 100000u);
+}
+
 TEST(DATA_CONTAINER, ReadsOnlyACatalogueNodeWithAVersion)
 {
     DATA_CONTAINER catalogue;

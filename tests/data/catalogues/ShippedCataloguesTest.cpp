@@ -98,8 +98,8 @@ TEST(ShippedCatalogues, PeopleReleaseTheVapourOfTheirLatentHeat)
         double sensible, latent, radiant; // W, W, %
     };
     const Person people[] = {
-        {"Ruhig sitzend", 70, 35, 60},  {"Büroarbeit", 75, 55, 60},      {"Restaurantgast", 80, 80, 58},
-        {"Tanzen", 90, 160, 49},        {"Schwere Arbeit", 170, 255, 54}, {"Sport", 210, 315, 54},
+        {"Ruhig sitzend", 70, 35, 60}, {"Büroarbeit", 75, 55, 60},       {"Restaurantgast", 80, 80, 58},
+        {"Tanzen", 90, 160, 49},       {"Schwere Arbeit", 170, 255, 54}, {"Sport", 210, 315, 54},
     };
     const DATA_CONTAINER catalogue = Shipped(kPeopleCatalogue);
     constexpr double kLatentHeat = 2500.0; // J/g at about 0 °C
@@ -129,7 +129,8 @@ TEST(ShippedCatalogues, HoldThePublishedFigures)
         {kEquipmentCatalogue, "Arbeitsplatzrechner", "HEAT_S", 82},
         {kEquipmentCatalogue, "Untertischspüler, Betrieb", "VAP", 2912},
         {kEquipmentCatalogue, "Gewerbemikrowelle, Betrieb", "FRAC_R", 0},
-        {kEquipmentCatalogue, "PC-Büro, Volllast, drei Bildschirme (7,9 m² je Arbeitsplatz)", "HEAT_M", 16.48},
+        {kEquipmentCatalogue, "PC-Büro, Volllast, drei Bildschirme (7,9 m² je Arbeitsplatz)", "HEAT_M",
+         16.48},
         {kGroundReflectanceCatalogue, "Schnee, freies Land", "RHOG", 0.7},
         {kGroundReflectanceCatalogue, "Asphalt, neu", "RHOG", 0.05},
         {kWindowCatalogue, "Helle Innenjalousie, geschlossen", "AKON", 54},
@@ -144,8 +145,8 @@ TEST(ShippedCatalogues, HoldThePublishedFigures)
 TEST(ShippedCatalogues, InteriorShadingStoresThePercentThatItRemoves)
 {
     const std::pair<const char*, double> coefficients[] = {
-        {"Vorhang hell, locker", 0.72},          {"Rollo weiß, lichtdicht", 0.48},
-        {"Jalousie mittelhell", 0.82},           {"Jalousie weiß, Wärmeschutzglas", 0.79},
+        {"Vorhang hell, locker", 0.72},         {"Rollo weiß, lichtdicht", 0.48},
+        {"Jalousie mittelhell", 0.82},          {"Jalousie weiß, Wärmeschutzglas", 0.79},
         {"Rollo weiß, Sonnenschutzglas", 0.60},
     };
     const DATA_CONTAINER catalogue = Shipped(kInteriorShadingCatalogue);

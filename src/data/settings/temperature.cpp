@@ -210,7 +210,14 @@ void temperature::ReadFromText(std::string_view value)
     attribute.getSubString(profile);
     m_lower.ReadSubString(attribute);
     m_upper.ReadSubString(attribute);
+    const CTemperatur lower = m_lower, upper = m_upper;
     FromString(profile);
+    // Reading hours expands the former constant first, which would widen the stored bounds to hold
+    // a value that the hours then replace: the bounds read back as they were written.
+    if (!IsConstant()) {
+        m_lower = lower;
+        m_upper = upper;
+    }
 }
 
 void temperature::WriteToNode(CProNodeBase& node, std::string_view name) const

@@ -99,6 +99,21 @@ TEST(temperature, WritesEqualHoursAsAConstantAndOthersAsPercentG)
     EXPECT_EQ(read, rising);
 }
 
+TEST(temperature, HoursReadBackWithinTheirStoredBounds)
+{
+    temperature narrow;
+    narrow.SetLowerBound(CTemperatur(15));
+    narrow.SetUpperBound(CTemperatur(22));
+    narrow.SetRange(6, 18, 21);
+    temperature read; // a constant of 24 °C, above the stored upper bound
+    read.ReadFromText(StoredText(narrow));
+    std::vector<float> written, readBack;
+    narrow.GetHourlyValues(written);
+    read.GetHourlyValues(readBack);
+    EXPECT_EQ(readBack, written);
+    ExpectBounds(read, 15, 22);
+}
+
 TEST(temperature, ReadsWhatATextGives)
 {
     temperature partial;

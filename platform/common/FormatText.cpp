@@ -84,18 +84,6 @@ std::string Uppercase(std::string text)
     return text;
 }
 
-long long ToInteger(const FmtPar& argument)
-{
-    if (const auto* integer = std::get_if<long long>(&argument.Value()))
-        return *integer;
-    const double value = std::holds_alternative<float>(argument.Value()) ? std::get<float>(argument.Value())
-                                                                         : std::get<double>(argument.Value());
-    if (std::isnan(value))
-        return 0;
-    constexpr double kLimit = 9.2e18; // just inside the range of long long
-    return static_cast<long long>(std::clamp(value, -kLimit, kLimit));
-}
-
 double ToDouble(const FmtPar& argument)
 {
     return std::visit(
@@ -108,6 +96,15 @@ double ToDouble(const FmtPar& argument)
         argument.Value());
 }
 
+long long ToInteger(const FmtPar& argument)
+{
+    if (const auto* integer = std::get_if<long long>(&argument.Value()))
+        return *integer;
+    const double value = ToDouble(argument);
+    constexpr double kLimit = 9.2e18; // just inside the range of long long
+    return std::isnan(value) ? 0 : static_cast<long long>(std::clamp(value, -kLimit, kLimit));
+}
+
 std::string FixedOrExponent(double value, const Spec& spec)
 {
     const char lower = static_cast<char>(spec.conversion | 0x20);
@@ -115,7 +112,7 @@ std::string FixedOrExponent(double value, const Spec& spec)
                         : lower == 'e' ? std::chars_format::scientific
                         : lower == 'g' ? std::chars_format::general
                                        : std::chars_format::hex;
-    std::array<char, 400> buffer{};
+    std::array<char, 512> buffer{}; // 309 digits of the largest double, a point and 100 places
     const int precision = std::min(spec.precision.value_or(kDefaultPrecision), 100);
     const auto result =
         lower == 'a' && !spec.precision
@@ -127,20 +124,6 @@ std::string FixedOrExponent(double value, const Spec& spec)
     return spec.conversion == lower ? text : Uppercase(text);
 }
 
-std::string Unsigned(long long value, const Spec& spec)
-{
-    const bool fitsInt = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-    const unsigned long long bits =
-        fitsInt ? static_cast<unsigned>(static_cast<int>(value)) : static_cast<unsigned long long>(value);
-    const int base = spec.conversion == 'o' ? 8 : spec.conversion == 'u' ? 10 : 16;
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), bits, base);
-    std::string text(buffer.data(), result.ptr);
-    if (spec.alternate && base == 16 && bits != 0)
-        text.insert(0, "0x");
-    return spec.conversion == 'X' ? Uppercase(text) : text;
-}
-
 /// An integer's digits with at least `precision` of them.
 std::string Digits(std::string digits, const Spec& spec)
 {
@@ -150,6 +133,21 @@ std::string Digits(std::string digits, const Spec& spec)
     if (count < minimum)
         digits.insert(negative ? 1 : 0, minimum - count, '0');
     return digits;
+}
+
+/// %u, %o, %x, %X: a negative int as its 32 bits, as printf shows it.
+std::string Unsigned(long long value, const Spec& spec)
+{
+    const bool fitsInt = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    const unsigned long long bits =
+        fitsInt ? static_cast<unsigned>(static_cast<int>(value)) : static_cast<unsigned long long>(value);
+    const int base = spec.conversion == 'o' ? 8 : spec.conversion == 'u' ? 10 : 16;
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), bits, base);
+    std::string text = Digits(std::string(buffer.data(), result.ptr), spec);
+    if (spec.alternate && base == 16 && bits != 0)
+        text.insert(0, "0x");
+    return spec.conversion == 'X' ? Uppercase(text) : text;
 }
 
 /// The argument as the placeholder's kind of text, without sign flags and width.
@@ -168,7 +166,7 @@ std::string Render(const FmtPar& argument, const Spec& spec)
     case 'o':
     case 'x':
     case 'X':
-        return Digits(Unsigned(ToInteger(argument), spec), spec);
+        return Unsigned(ToInteger(argument), spec);
     case 'c':
         return EncodeUtf8(static_cast<char32_t>(ToInteger(argument)));
     case 's':

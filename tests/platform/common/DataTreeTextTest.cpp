@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -42,7 +43,7 @@ CProNodeBase Awkward()
     CProAttBase& names = root.AddAttr("NAMES");
     names.setSubStringReset();
     for (const char* text : {"Büro: Nord", "C:\\Daten\\", "a|b", "100 %", "\"zitiert\"", "",
-                             "# kein Kommentar", "{", "zwei\nZeilen", "=", "Tab\there"})
+                             "# kein Kommentar", "{", "zwei\nZeilen", "=", "Tab\there", "😀 ∑"})
         names.setSubString(text);
     names.setSubString(-0.1);
     names.setSubString(1e-300);
@@ -128,8 +129,11 @@ TEST(DataTreeText, DamagedTextIsRefusedWithItsLineAndTheNodeStays)
         {"A {\n  N = \"3\" 4\n}\n", 2},
         {"A {\n  N 3 = \"4\"\n}\n", 2},
         {"A {\n  = \"4\"\n}\n", 2},
-        {"A {\n  N \"\xC3\x28\"\n}\n", 2}, // not UTF-8
-        {"A {\n  N \"\xC0\xAF\"\n}\n", 2}, // overlong form of "/"
+        {"A {\n  N \"\xC3\x28\"\n}\n", 2},         // not UTF-8
+        {"A {\n  N \"\xC0\xAF\"\n}\n", 2},         // overlong form of "/"
+        {"A {\n\n  N \"\xED\xA0\x80\"\n}\n", 3},   // a surrogate
+        {"A {\n  N \"\xF4\x90\x80\x80\"\n}\n", 2}, // above U+10FFFF
+        {"A {\n  N \"\xE2\x82\"\n}\n", 2},         // cut short
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -190,4 +194,29 @@ TEST(DataTreeText, FilesAreReadAndAMissingFileOrAFolderIsAnErrorOfLineZero)
     ASSERT_TRUE(directory);
     EXPECT_EQ(directory->line, 0);
     std::filesystem::remove_all(folder);
+}
+
+TEST(DataTreeText, WhatReadsFromADamagedTextWritesAndReadsAgainAsItWas)
+{
+    const std::string original = Awkward().WriteToString() + std::string(kHandWritten.substr(0, 200));
+    const std::string alphabet = "{}\"=#:\\\n \r\tAZ09.-_\x01\xC3\xA4";
+    std::mt19937 random(20260101);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string text = original;
+        for (int edit = 1 + trial % 4; edit > 0; --edit) {
+            const std::size_t at = random() % text.size();
+            if (random() % 2)
+                text[at] = alphabet[random() % alphabet.size()];
+            else
+                text.erase(at, 1 + random() % 8);
+        }
+        CProNodeBase node;
+        if (const auto error = node.ReadFromString(text)) {
+            EXPECT_GE(error->line, 1) << text;
+            continue;
+        }
+        CProNodeBase again;
+        EXPECT_FALSE(again.ReadFromString(node.WriteToString())) << text;
+        EXPECT_EQ(again, node) << text;
+    }
 }

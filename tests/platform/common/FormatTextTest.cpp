@@ -40,10 +40,12 @@ TEST(FormatText, FillsNumberedAndPlainPlaceholders)
         {"%-5d|%05d|%+d|%x|%X|%#x|%o|%u",
          {42, -42, 7, 255, 255, 255, 8, -1},
          "42   |-0042|+7|ff|FF|0xff|10|4294967295"},
+        {"%#.4x|%#06x", {31, 31}, "0x001f|0x001f"},
         {"%.3d|%5s|%-5s|%.2s|%3s", {7, "Büro", "ab", "Größe", "ß"}, "007| Büro|ab   |Gr|  ß"},
         {"%e|%.2E|%g|%G", {12345.678, 0.000123, 0.0001, 1e20}, "1.234568e+04|1.23E-04|0.0001|1E+20"},
         {"%ld %lu %lld %I64d %hd %lf %Lf", {1, 2, 3, 4, 5, 6.5, 7.0}, "1 2 3 4 5 6.500000 7.000000"},
         {"%d|%f|%s|%s|%s", {2.7, 3, 0.1, 0.1f, -12}, "2|3.000000|0.1|0.1|-12"},
+        {"%d Räume, %u", {std::size_t{24}, 7ull}, "24 Räume, 7"},
         {"%f %.1f %f", {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}, "inf -inf nan"},
     };
     for (const auto& c : cases)
@@ -65,12 +67,12 @@ TEST(FormatText, NumbersAgreeWithPrintfInTheCLocale)
     {
         const char* format;
         double value;
-    } cases[] = {{"%.0f", 0.5},        {"%.0f", 1.5},     {"%.0f", 2.5},   {"%.1f", 0.05},
-                 {"%.2f", 1.005},      {"%.3f", -0.0005}, {"%.1f", -0.04}, {"%10.4f", 3.14159265},
-                 {"%-10.2e", 6.02e23}, {"%g", 100000.0},  {"%g", 1e6},     {"%.3g", 0.00012345},
-                 {"%08.2f", -3.5},     {"%+.1f", 0.0}};
+    } cases[] = {{"%.0f", 0.5},        {"%.0f", 1.5},        {"%.0f", 2.5},    {"%.1f", 0.05},
+                 {"%.2f", 1.005},      {"%.3f", -0.0005},    {"%.1f", -0.04},  {"%10.4f", 3.14159265},
+                 {"%-10.2e", 6.02e23}, {"%g", 100000.0},     {"%g", 1e6},      {"%.3g", 0.00012345},
+                 {"%08.2f", -3.5},     {"%.100f", -1.7e308}, {"%.3e", 5e-324}, {"%+.1f", 0.0}};
     for (const auto& c : cases) {
-        char expected[64];
+        char expected[512];
         std::snprintf(expected, sizeof expected, c.format, c.value);
         EXPECT_EQ(FormatText(c.format, {c.value}), expected) << c.format << " of " << c.value;
     }

@@ -82,8 +82,8 @@ TEST(temperature, ClampingCrossedBoundsMeetsAtTheUpper)
 TEST(temperature, WritesEqualHoursAsAConstantAndOthersAsPercentG)
 {
     temperature flat;
-    flat.SetAllHours(22);
-    EXPECT_EQ(StoredText(flat), "22:19:24:");
+    flat.SetAllHours(22.1f);
+    EXPECT_EQ(StoredText(flat), "22.1:19:24:");
     EXPECT_FALSE(flat.IsConstant()); // writing does not change the setting
 
     temperature setting;

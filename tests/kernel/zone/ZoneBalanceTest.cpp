@@ -226,21 +226,23 @@ TEST_F(ZoneBalance, FloatsWhereTheSystemHasNoPower)
 
 TEST_F(ZoneBalance, HoldsAnOperativeTargetAtLowAirWeights)
 {
-    for (const int percent : {30, 50}) {
-        SCOPED_TRACE(percent);
-        ZoneBuilder room;
-        room.AdiabaticBox(kConcrete);
-        room.Add(SurfaceKind::AdjacentSpace, 12, kConcrete).adjacentTemperature.fill(40);
-        room.Gains(300, 200, 8, 10);
-        room.zone->m_targetOperative = true;
-        room.zone->SetAirWeightPercent(percent);
-        ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
-        const WdZone& z = *room.zone;
-        for (std::size_t h = 0; h < 24; ++h) {
-            EXPECT_NEAR(z.TmpOperativ[h], 24.0, 0.01);
-            EXPECT_LT(z.TmpZoneAir[h], 24.0) << "warm faces need cooler air";
+    // Light walls follow the air within the day: without damping the days diverge below 50 %.
+    for (const Material& walls : {kGypsumBoard, kConcrete})
+        for (const int percent : {30, 40, 50}) {
+            SCOPED_TRACE(testing::Message() << walls.thickness << " m, " << percent << " %");
+            ZoneBuilder room;
+            room.AdiabaticBox(walls);
+            room.Add(SurfaceKind::AdjacentSpace, 12, walls).adjacentTemperature.fill(40);
+            room.Gains(300, 200, 8, 10);
+            room.zone->m_targetOperative = true;
+            room.zone->SetAirWeightPercent(percent);
+            ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
+            const WdZone& z = *room.zone;
+            for (std::size_t h = 0; h < 24; ++h) {
+                EXPECT_NEAR(z.TmpOperativ[h], 24.0, 0.01);
+                EXPECT_LT(z.TmpZoneAir[h], 24.0) << "warm faces need cooler air";
+            }
         }
-    }
 }
 
 TEST_F(ZoneBalance, MakesEveryWallSteadyWithoutThermalCapacity)

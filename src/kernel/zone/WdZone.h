@@ -213,7 +213,10 @@ private:
     void EndDay();
     double LargestDayChange() const;
 
-    // The air balance (WdZoneAirBalance.cpp).
+    // The air balance (WdZone.cpp), one day by each method.
+    void calculateAirHeatBalance_Loads();
+    void calculateAirHeatBalance_LoadsAndTemps();
+    void calculateAirHeatBalance_FreeTemps();
     double ConvectiveLoads(int hour) const;
     void FreeAirTemperature(int hour, double heatInput);
     void ConvectiveExchange(int hour);

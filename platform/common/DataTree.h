@@ -1,11 +1,9 @@
 #pragma once
 // The data tree: named nodes with ordered attributes and child nodes. Every record of the module is
-// stored as one node; an attribute's value is a list of sub-strings, each closed by ":".
-//
-// Sub-strings: numbers are written without the process locale, in the shortest form that reads back
-// exactly and without exponent ("-0.1", "0.02", "15"); inside a text, ":" and "\" are each preceded
-// by "\". Reading past the last sub-string: with the flag set, 0 or empty; without it the target
-// stays. A number that does not parse leaves the target as it is and reports false.
+// stored as one node; an attribute's value is a list of sub-strings, each closed by ":" (see
+// SubString.h for the encoding and for what a read past the last sub-string does).
+
+#include "SubString.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,51 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-/// Collects sub-strings into one attribute value.
-class SubStringWriter
-{
-public:
-    void Reset() { m_text.clear(); }
-    void Add(int value);
-    void Add(unsigned value);
-    void Add(long long value);
-    void Add(float value);
-    void Add(double value);
-    void Add(std::string_view text);
-    void Add(const char* text) { Add(std::string_view(text)); }
-    const std::string& Text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
-
-/// Takes sub-strings off an attribute value, one after the other. Each Get returns whether a
-/// sub-string was there and parsed; see the file comment for the flag.
-class SubStringReader
-{
-public:
-    SubStringReader() = default;
-    explicit SubStringReader(std::string_view value) { Reset(value); }
-    void Reset(std::string_view value);
-
-    bool Get(int& value, bool zeroPastEnd = false);
-    bool Get(unsigned& value, bool zeroPastEnd = false);
-    bool Get(long long& value, bool zeroPastEnd = false);
-    bool Get(float& value, bool zeroPastEnd = false);
-    bool Get(double& value, bool zeroPastEnd = false);
-    bool Get(bool& value, bool zeroPastEnd = false); ///< stored as the integer 0 or 1
-    bool Get(std::string& text, bool zeroPastEnd = false);
-
-    /// Whether every sub-string has been taken.
-    bool AtEnd() const { return m_position >= m_value.size(); }
-
-private:
-    std::optional<std::string> Next();
-
-    std::string m_value;
-    std::size_t m_position = 0;
-};
 
 /// An attribute: a name and a value text, with the sub-string operations of the stored records.
 class CProAttBase
@@ -98,14 +51,32 @@ using CProNodeAttribut = CProAttBase;
 struct DataTreeError
 {
     int line = 0;        ///< 1-based line of the text; 0 when the file could not be read at all
-    std::string message; ///< what is wrong, in plain words
+    std::string message; ///< what is wrong, in plain words (German, as the user reads it)
 };
 
 /// A named node with attributes (ordered, names may repeat) and child nodes (ordered).
+///
+/// Its text form, which a person can write (UTF-8, "#" starts a comment up to the end of the line):
+///
+///     DATA_CONTAINER {
+///         DATAVERSION 1
+///         NAME "Fenster und Verglasungen"
+///         DATA_SET {
+///             NAME "Zweifach: Wärmeschutz"
+///             D SHGC_0° 62
+///         }
+///     }
+///
+/// A node is its name and "{" on one line, its items, and "}". An attribute is its name and its
+/// fields up to the end of the line; each field becomes one sub-string, so the line `D SHGC_0° 62`
+/// holds the value "SHGC_0°:62:". A field is a word (no blank, quote, brace, "#", "=", ":", "",
+/// "," or ";") or a text in double quotes, in which a quote is doubled and everything else, line
+/// breaks included, stands as it is. `NAME = "text"` gives the value exactly as the text stands;
+/// writing uses it only for values that are no list of sub-strings. A name may be quoted as well.
 class CProNodeBase
 {
 public:
-    /// Deepest nesting that reading accepts.
+    /// Deepest nesting that reading accepts; the outermost node is level 1.
     static constexpr int kMaxDepth = 64;
 
     CProNodeBase() = default;
@@ -140,17 +111,21 @@ public:
     /// The first child of that name after `after` (from the start when null); no wrapping.
     CProNodeBase* findChild(std::string_view name, const CProNodeBase* after = nullptr);
     const CProNodeBase* findChild(std::string_view name, const CProNodeBase* after = nullptr) const;
+    /// Takes that child out of the list; null when it is not one of this node's.
     std::unique_ptr<CProNodeBase> RemoveChild(const CProNodeBase* child);
     std::size_t GetChildCount() const { return m_children.size(); }
     CProNodeBase& GetChild(std::size_t index) { return *m_children[index]; }
     const CProNodeBase& GetChild(std::size_t index) const { return *m_children[index]; }
 
-    // The text form that a person can write and read (see DataTreeText.cpp for its grammar).
+    /// The text form (see the class comment); reading it gives this node again.
     std::string WriteToString() const;
-    /// Replaces this node by the tree of the text; on failure the node stays as it was.
+    /// Replaces this node by the tree of the text. Damaged text, more than one outermost node or
+    /// deeper nesting than kMaxDepth is refused with its line, and the node stays as it was.
     std::optional<DataTreeError> ReadFromString(std::string_view text);
+    /// ReadFromString of the file's content; a file that cannot be read is an error of line 0.
     std::optional<DataTreeError> ReadFromFile(const std::filesystem::path& path);
 
+    /// Same name, same attributes (names and values) and same children, all in the same order.
     bool operator==(const CProNodeBase& other) const;
 
 private:

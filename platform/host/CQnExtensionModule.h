@@ -16,12 +16,12 @@ public:
     virtual void ReleasePrintData() {}
     virtual void RegisterPrintEntries(HostRegistry& registry) = 0;
     virtual void RegisterWithHost(HostRegistry& registry) = 0;
-    virtual void InitProjectDefaults(CQnDocument& document) = 0;
+    virtual void InitProjectDefaults(CQnDocument& /*document*/) {}
 
     // What the host reads of the module after registration.
     int moduleId = 0;
     int secondId = 0;
-    std::string title;      ///< two lines
+    std::string title; ///< two lines
     std::string shortTitle;
     int titleModuleId = 0;
     CQnExtensionModule* self = nullptr;

@@ -6,7 +6,11 @@
 #include "HostRegistry.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+
+class CDataTree;
 
 struct HostSettings
 {
@@ -14,6 +18,10 @@ struct HostSettings
     std::filesystem::path dataFolder;     ///< the user's application-data folder, or --data-dir
     std::filesystem::path iconFolder;     ///< the program's icons
     std::filesystem::path resourceFolder; ///< the program's own catalogues, pictures and layouts
+    // The names under which the modules keep their own settings, such as window placements: the
+    // company's store and the application's key in it.
+    std::string companyKey = "coolload";
+    std::string applicationKey = "coolload";
 };
 
 class QnHost
@@ -29,10 +37,21 @@ public:
     /// Makes a document the open one and returns the one it replaces.
     std::unique_ptr<CQnDocument> SetDocument(std::unique_ptr<CQnDocument> document);
 
+    /// The host's treatment of each node of a module's print data, before it prints (none is set
+    /// by default).
+    using PrintNodeRoutine = std::function<void(CDataTree&)>;
+    void SetPrintNodeRoutine(PrintNodeRoutine routine) { m_printNodeRoutine = std::move(routine); }
+    void ProcessPrintNode(CDataTree& node) const
+    {
+        if (m_printNodeRoutine)
+            m_printNodeRoutine(node);
+    }
+
 private:
     HostSettings m_settings;
     HostRegistry m_registry;
     std::unique_ptr<CQnDocument> m_document;
+    PrintNodeRoutine m_printNodeRoutine;
 };
 
 /// The host's global data as the modules ask it.

@@ -6,15 +6,16 @@
 
 #include "CProElex.h"
 #include "CTemperatur.h"
+#include "DataTree.h"
 #include "HostTypes.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CProNodeBase;
 class CQnDocument;
 class CQnBauteil;
 
@@ -65,6 +66,8 @@ public:
     // Whether the element takes part for a module (on by default).
     bool IsActiveFor(int moduleId) const;
     void SetActiveFor(int moduleId, bool active);
+    /// The modules for which the element is switched off, in ascending order.
+    std::vector<int> GetInactiveModules() const;
 
     // Counts that the modules raise after each message of the element.
     int GetErrorCount() const { return m_errorCount; }
@@ -75,6 +78,18 @@ public:
 
     /// Asks the document to recalculate (flags as the modules pass them).
     void RequestRecalculation(int flags, int mode);
+
+    /// A value of the element for the host's lists: the answer of the first record that has one.
+    std::optional<double> QueryValue(int valueId) const;
+    double QueryValue(int valueId, double fallback) const { return QueryValue(valueId).value_or(fallback); }
+
+    /// Whether the element takes part in the calculation. Every element of this host does; the
+    /// modules still ask, so that a host which can park elements answers here.
+    virtual bool TakesPart() const { return true; }
+
+    /// Floor area (m²) and volume (m³) of the rooms at or below this element.
+    double SumOfRoomFloorAreas() const;
+    double SumOfRoomVolumes() const;
 
 private:
     friend class CQnDocument; // links and unlinks children
@@ -116,9 +131,13 @@ public:
     double GetFloorArea() const { return m_floorArea; } ///< m²
     double GetVolume() const { return m_volume; }       ///< m³
     double GetHeight() const { return m_height; }       ///< m, clear height
+    double GetLength() const { return m_length; }       ///< m, first side of the floor
+    double GetWidth() const { return m_width; }         ///< m, second side of the floor
     void SetFloorArea(double squareMetres) { m_floorArea = squareMetres; }
     void SetVolume(double cubicMetres) { m_volume = cubicMetres; }
     void SetHeight(double metres) { m_height = metres; }
+    void SetLength(double metres) { m_length = metres; }
+    void SetWidth(double metres) { m_width = metres; }
 
     CTemperatur& CoolingDesignTemperature() { return m_coolingDesign; }
     CTemperatur& HeatingDesignTemperature() { return m_heatingDesign; }
@@ -129,6 +148,8 @@ private:
     double m_floorArea = 0.0;
     double m_volume = 0.0;
     double m_height = 0.0;
+    double m_length = 0.0;
+    double m_width = 0.0;
     CTemperatur m_coolingDesign{26.0};
     CTemperatur m_heatingDesign{20.0};
 };
@@ -144,10 +165,11 @@ public:
     int GetMedium() const { return m_medium; } ///< 0..21, see Medium
     void SetComponentType(ComponentType type) { m_componentType = type; }
     void SetKind(ComponentKind kind) { m_kind = kind; }
-    void SetMedium(int medium) { m_medium = medium; }
+    /// Refuses a code outside 0..21 and keeps the medium then.
+    bool SetMedium(int medium);
 
-    double GetWidth() const { return m_width; }             ///< m
-    double GetHeight() const { return m_height; }           ///< m
+    double GetWidth() const { return m_width; }   ///< m
+    double GetHeight() const { return m_height; } ///< m
     double GetCount() const { return m_count; }
     double GetOrientation() const { return m_orientation; } ///< degrees from north over east
     double GetTilt() const { return m_tilt; }               ///< degrees, 0 faces up, 90 vertical
@@ -162,8 +184,19 @@ public:
     /// Gross area of one piece in m²: as entered, else width times height.
     double GetArea() const;
     void SetArea(double squareMetres) { m_area = squareMetres; }
-    /// Gross area less the areas of the components inserted into it, in m².
+    /// Whether the area was entered rather than taken from width and height.
+    bool HasEnteredArea() const { return m_area > 0.0; }
+    /// The area of one piece less the areas of the components inserted into it (all pieces of
+    /// them shared over all pieces of this one), in m²; never below 0.
     double GetNetArea() const;
+    /// The part of the area, in m², that a module may treat apart (0 for none).
+    double GetPartialArea() const { return m_partialArea; }
+    void SetPartialArea(double squareMetres) { m_partialArea = squareMetres; }
+    bool HasGlassShare() const { return m_glassShare > 0.0; }
+
+    /// Whether the component belongs to the outer envelope (else it lies inside the building).
+    bool IsOutside() const { return m_outside; }
+    void SetOutside(bool outside) { m_outside = outside; }
 
     /// The construction's name, or a U-value in W/(m² K) as a number.
     const std::string& GetUValueText() const { return m_uValueText; }
@@ -173,6 +206,9 @@ public:
     CQnBauteil* GetParentComponent() const;
     /// The components inserted into this one.
     std::vector<CQnBauteil*> GetInsertedComponents() const;
+    bool HasSubComponents() const { return !GetChildren().empty(); }
+    /// The room the component belongs to, through the components it is inserted into.
+    Raum* GetRoom() const;
 
 private:
     ComponentType m_componentType = ComponentType::None;
@@ -185,5 +221,7 @@ private:
     double m_orientation = 180.0;
     double m_tilt = 90.0;
     double m_glassShare = 0.0;
+    double m_partialArea = 0.0;
+    bool m_outside = true;
     std::string m_uValueText;
 };

@@ -7,8 +7,10 @@
 #include "Construction.h"
 #include "Messages.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +24,8 @@ public:
     /// A new project: the project element with one section, storey and dwelling. Records are
     /// attached from the registry's data classes.
     explicit CQnDocument(const HostRegistry& registry);
+    /// A document that holds only the project element, without records, for a loader to fill.
+    static std::unique_ptr<CQnDocument> CreateForLoading(const HostRegistry& registry, int projectId);
     ~CQnDocument();
     CQnDocument(const CQnDocument&) = delete;
     CQnDocument& operator=(const CQnDocument&) = delete;
@@ -36,13 +40,22 @@ public:
     CProElement& AddElement(CProElement& parent, ElementType type);
     /// The same with a given id, for loading; null when the id is taken or not above 0.
     CProElement* AddElementWithId(CProElement& parent, ElementType type, int id, bool attachRecords);
-    /// Removes an element with everything below it.
+    /// Attaches the records registered for the element's level, with their defaults, and returns
+    /// those it attached (a key the element holds already is left alone).
+    std::vector<CProElex*> AttachRecords(CProElement& element);
+    /// Removes an element with everything below it; the project element stays. The levels are
+    /// completed again afterwards.
     void RemoveElement(CProElement& element);
+    /// Gives the project a section, every section a storey and every storey a dwelling where one
+    /// lacks them.
+    void EnsureLevels();
     CProElement* FindElement(int id) const;
     /// Every element of a type in tree order.
     std::vector<CProElement*> GetElementsOfType(ElementType type) const;
     /// The largest id handed out so far; ids are never reused.
     int GetLastId() const { return m_lastId; }
+    /// Hands out only ids above this one from now on (the last id of a loaded file).
+    void ReserveIds(int lastId) { m_lastId = std::max(m_lastId, lastId); }
 
     // Whether the project shows sections and dwellings; the levels exist either way.
     bool SectionsInUse() const { return m_sectionsInUse; }
@@ -57,6 +70,9 @@ public:
     std::vector<Variable>& Variables() { return m_variables; }
     const std::vector<Variable>& Variables() const { return m_variables; }
     const Variable* FindVariable(std::string_view name, std::string_view kind) const;
+    /// The U-value in W/(m² K) of a component's U-value text: a number as typed, or the name of a
+    /// construction for a component of that type; none when the text names neither.
+    std::optional<double> GetUValue(std::string_view uValueText, ComponentType type) const;
 
     // Messages. The module raises the element's count itself.
     void AddError(const CProElement& element, int moduleId, std::string text, int controlId,
@@ -81,8 +97,12 @@ public:
     bool Calculate();
 
 private:
-    void Link(CProElement& parent, std::unique_ptr<CProElement> child);
-    void AttachRecords(CProElement& element);
+    struct ForLoading
+    {};
+    CQnDocument(const HostRegistry& registry, ForLoading, int projectId);
+    CProElement& Link(CProElement& parent, std::unique_ptr<CProElement> child);
+    void Forget(const CProElement& element);
+    void CalculatePhase(CProElement& element, CalculationPhase phase, bool& succeeded);
 
     const HostRegistry& m_registry;
     std::unique_ptr<CProElement> m_project;

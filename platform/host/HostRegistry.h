@@ -51,6 +51,8 @@ struct ElementDataModifier
 class HostRegistry
 {
 public:
+    /// A record class for a level (1 building ... 6 component); registering a level's key again
+    /// replaces its factory.
     void RegisterDataClass(int level, std::string key, RecordFactory factory);
     void RegisterPage(PageRegistration page);
     void RegisterOptionPage(std::shared_ptr<const PageClass> page);
@@ -66,11 +68,16 @@ public:
         RecordFactory factory;
     };
     const std::vector<DataClass>& DataClasses() const { return m_dataClasses; }
+    /// The record classes of one level (1 building ... 6 component), in the order registered.
+    std::vector<const DataClass*> DataClassesOfLevel(int level) const;
     const std::vector<PageRegistration>& Pages() const { return m_pages; }
     const std::vector<std::shared_ptr<const PageClass>>& OptionPages() const { return m_optionPages; }
     const std::vector<std::string>& Titles() const { return m_titles; }
     const std::vector<ElementDataModifier>& Modifiers() const { return m_modifiers; }
     const std::vector<PrintMenuEntry*>& PrintEntries() const { return m_printEntries; }
+
+    /// Forgets everything registered, before the modules that registered it go.
+    void Clear();
 
 private:
     std::vector<DataClass> m_dataClasses;

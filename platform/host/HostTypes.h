@@ -6,8 +6,8 @@
 /// The type of an element of the building tree.
 enum class ElementType : int
 {
-    All = 0, ///< filter for child walks: every type
-    Project = 1,
+    All = 0,     ///< filter for child walks: every type
+    Project = 1, ///< the root; its record is the building's
     Section = 2,
     Storey = 3,
     Dwelling = 4,
@@ -43,14 +43,32 @@ enum class ComponentKind : int
     Inserted = 10,  ///< sits in its parent component and takes its orientation
 };
 
-/// What lies behind a component (codes 0 to 21).
+/// What lies behind a component (codes 0 to 21). Codes 1 and 5 to 14 are unheated spaces whose
+/// temperature follows the outside air.
 enum class Medium : int
 {
     OutsideAir = 0,
+    UnheatedRoom = 1,
     Ground = 2,
     OtherRoom = 3,
+    HeatedNeighbourBuilding = 4,
+    UnheatedCellar = 5,
+    UnheatedAttic = 6,
+    UnheatedStairwell = 7,
+    Garage = 8,
+    Conservatory = 9,
+    VentilatedCavity = 10,
+    CrawlSpace = 11,
+    UnheatedNeighbourBuilding = 12,
+    OpenPassage = 13,
+    UnheatedShaft = 14,
+    GroundWater = 15,
+    OtherUsageUnit = 16,
+    ColdStore = 17,
+    PlantRoom = 18,
+    Water = 19,
     Undefined = 20,
-    SameRoom = 21,
+    SameRoom = 21, ///< the room itself on both faces
 };
 inline constexpr int kMediumCount = 22;
 
@@ -71,3 +89,7 @@ enum class MessageKind : int
 
 /// Identifier of the cooling-load module in every registration, record and message.
 inline constexpr int kCoolingLoadModuleId = 0x300;
+
+/// The value id with which a room record answers its peak cooling load in W (rounded; -1 without
+/// results).
+inline constexpr int kPeakCoolingLoadValueId = 0x7A7A7AA7;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <variant>
 
 class CQnDocument;
@@ -25,7 +25,7 @@ struct ProjectFileError
 /// Loads a project: attaches each element's records before they read (the building first) and
 /// hands every record its node. A failed load returns the error and leaves nothing behind.
 std::variant<std::unique_ptr<CQnDocument>, ProjectFileError> LoadProject(const std::filesystem::path& file,
-                                                                          const HostRegistry& registry);
+                                                                         const HostRegistry& registry);
 
 /// Saves a project; on failure the file that was there stays whole.
 std::optional<ProjectFileError> SaveProject(const CQnDocument& document, const std::filesystem::path& file);

@@ -4,13 +4,17 @@
 
 #include "CQnDocument.h"
 #include "HostRegistry.h"
+#include "ProjectFile.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class CDataTree;
+class CQnExtensionModule;
 
 struct HostSettings
 {
@@ -46,12 +50,26 @@ public:
         if (m_printNodeRoutine)
             m_printNodeRoutine(node);
     }
+    /// A module that has registered; it is asked for the defaults of every project opened later.
+    void AddModule(CQnExtensionModule& module);
+    const std::vector<CQnExtensionModule*>& Modules() const { return m_modules; }
+
+    /// A new project with the modules' defaults, made the open one.
+    CQnDocument& NewProject();
+    /// Loads a project, gives the modules their defaults, calculates it and makes it the open one.
+    /// On failure the open project stays as it was.
+    std::optional<ProjectFileError> OpenProject(const std::filesystem::path& file);
+
+    /// Closes the document, lets the modules release their print data and forgets what they
+    /// registered: everything of a module goes while its code is still loaded.
+    void Shutdown();
 
 private:
     HostSettings m_settings;
     HostRegistry m_registry;
     std::unique_ptr<CQnDocument> m_document;
     PrintNodeRoutine m_printNodeRoutine;
+    std::vector<CQnExtensionModule*> m_modules;
 };
 
 /// The host's global data as the modules ask it.

@@ -1,0 +1,10 @@
+#pragma once
+// What `coolload calc` prints: one line per room with its number, its name and its peak cooling
+// load in W where a record answers it, then the messages of the calculation with their elements.
+
+#include <iosfwd>
+
+class CQnDocument;
+
+void PrintRooms(const CQnDocument& document, std::ostream& out);
+void PrintMessages(const CQnDocument& document, std::ostream& out);

@@ -1,0 +1,110 @@
+// coolload: the host program. It prepares the user's data folder, loads the module, and runs the
+// command that the arguments name.
+
+#include "CalcReport.h"
+#include "CommandLine.h"
+#include "ConsoleDialogs.h"
+#include "DataFolders.h"
+#include "ModuleLoader.h"
+#include "QnHost.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace {
+
+int Fail(const std::string& problem)
+{
+    std::cerr << "coolload: " << problem << '\n';
+    return int(ExitStatus::Unusable);
+}
+
+std::filesystem::path ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+/// Resources installed beside the program, else those of the source tree it was built from.
+std::filesystem::path ResourceFolder()
+{
+    const std::filesystem::path installed = ProgramFolder() / "resources";
+    return std::filesystem::is_directory(installed) ? installed
+                                                    : std::filesystem::path(COOLLOAD_RESOURCES_DIR);
+}
+
+// A missing or broken module is said once; the host goes on without it.
+void LoadAndRegisterModule(QnHost& host)
+{
+    const auto loaded = LoadModule(ProgramFolder() / kModuleFileName);
+    if (const auto* problem = std::get_if<std::string>(&loaded)) {
+        std::cerr << "coolload: " << *problem << '\n';
+        return;
+    }
+    CQnExtensionModule& module = *std::get<CQnExtensionModule*>(loaded);
+    module.RegisterWithHost(host.Registry());
+    module.RegisterPrintEntries(host.Registry());
+    host.AddModule(module);
+}
+
+int Calc(QnHost& host, const Options& options, const ConsoleDialogs& dialogs)
+{
+    if (auto error = host.OpenProject(options.project))
+        return Fail(error->ToText());
+    const CQnDocument& document = *host.GetDocument();
+    PrintRooms(document, std::cout);
+    PrintMessages(document, std::cout);
+    const bool failed = document.Messages().ErrorCount() > 0 || dialogs.SupportReportCount() > 0;
+    return int(failed ? ExitStatus::CalculationFailed : ExitStatus::Done);
+}
+
+int Run(const Options& options, const ConsoleDialogs& dialogs)
+{
+    QnHost& host = QnHost::Instance();
+    host.Settings().diagnostic = options.diagnostic;
+    host.Settings().dataFolder = options.dataFolder.value_or(DefaultDataFolder());
+    host.Settings().resourceFolder = ResourceFolder();
+    host.Settings().iconFolder = host.Settings().resourceFolder / "icons";
+    if (auto problem = PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder))
+        return Fail(*problem);
+    LoadAndRegisterModule(host);
+    const int status = Calc(host, options, dialogs);
+    host.Shutdown();
+    return status;
+}
+
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+    return {argv + 1, argv + argc};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv); // sets the process locale from the environment
+    const auto parsed = ParseCommandLine(Arguments(argc, argv));
+    if (const auto* problem = std::get_if<std::string>(&parsed))
+        return Fail(*problem);
+    const Options& options = std::get<Options>(parsed);
+    switch (options.command) {
+    case Command::Help:
+        std::cout << UsageText();
+        return int(ExitStatus::Done);
+    case Command::Version:
+        std::cout << "coolload " << COOLLOAD_VERSION << '\n';
+        return int(ExitStatus::Done);
+    case Command::Print:
+        return Fail(
+            "print comes with the printed reports and is not part of this build; use coolload calc PROJECT");
+    case Command::Window:
+        return Fail("the window is not part of this build; use coolload calc PROJECT (see coolload --help)");
+    case Command::Calc:
+        break;
+    }
+    ConsoleDialogs dialogs;
+    InstallUserDialogs(&dialogs);
+    const int status = Run(options, dialogs);
+    InstallUserDialogs(nullptr);
+    return status;
+}

@@ -1,0 +1,216 @@
+#include "CQnDocument.h"
+
+#include "HostRegistry.h"
+#include "NumberText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kProjectId = 1;
+
+std::unique_ptr<CProElement> MakeElement(CQnDocument& document, ElementType type, int id)
+{
+    switch (type) {
+    case ElementType::Storey:
+        return std::make_unique<Storey>(document, type, id);
+    case ElementType::Room:
+        return std::make_unique<Raum>(document, type, id);
+    case ElementType::Component:
+        return std::make_unique<CQnBauteil>(document, type, id);
+    default:
+        return std::make_unique<CProElement>(document, type, id);
+    }
+}
+
+/// The level that every child of an element of this type has; All for none.
+ElementType LevelBelow(ElementType type)
+{
+    switch (type) {
+    case ElementType::Project:
+        return ElementType::Section;
+    case ElementType::Section:
+        return ElementType::Storey;
+    case ElementType::Storey:
+        return ElementType::Dwelling;
+    default:
+        return ElementType::All;
+    }
+}
+
+} // namespace
+
+CQnDocument::CQnDocument(const HostRegistry& registry) : CQnDocument(registry, ForLoading{}, kProjectId)
+{
+    AttachRecords(*m_project);
+    EnsureLevels();
+}
+
+CQnDocument::CQnDocument(const HostRegistry& registry, ForLoading, int projectId)
+    : m_registry(registry), m_project(MakeElement(*this, ElementType::Project, projectId)),
+      m_lastId(projectId)
+{
+    m_byId[projectId] = m_project.get();
+}
+
+// Elements go before the lists that their records may still reach.
+CQnDocument::~CQnDocument()
+{
+    m_project.reset();
+}
+
+std::unique_ptr<CQnDocument> CQnDocument::CreateForLoading(const HostRegistry& registry, int projectId)
+{
+    return std::unique_ptr<CQnDocument>(new CQnDocument(registry, ForLoading{}, projectId));
+}
+
+CProElement& CQnDocument::AddElement(CProElement& parent, ElementType type)
+{
+    CProElement& element = Link(parent, MakeElement(*this, type, ++m_lastId));
+    AttachRecords(element);
+    return element;
+}
+
+CProElement* CQnDocument::AddElementWithId(CProElement& parent, ElementType type, int id, bool attachRecords)
+{
+    if (id <= 0 || m_byId.contains(id))
+        return nullptr;
+    m_lastId = std::max(m_lastId, id);
+    CProElement& element = Link(parent, MakeElement(*this, type, id));
+    if (attachRecords)
+        AttachRecords(element);
+    return &element;
+}
+
+CProElement& CQnDocument::Link(CProElement& parent, std::unique_ptr<CProElement> child)
+{
+    child->m_parent = &parent;
+    if (parent.GetType() == ElementType::Component && child->GetType() == ElementType::Component)
+        static_cast<CQnBauteil&>(*child).SetKind(ComponentKind::Inserted);
+    m_byId[child->GetId()] = child.get();
+    parent.m_children.push_back(std::move(child));
+    return *parent.m_children.back();
+}
+
+std::vector<CProElex*> CQnDocument::AttachRecords(CProElement& element)
+{
+    std::vector<CProElex*> attached;
+    for (const HostRegistry::DataClass* dataClass : m_registry.DataClassesOfLevel(int(element.GetType())))
+        if (!element.GetRecord(dataClass->key))
+            if (auto record = dataClass->factory ? dataClass->factory() : nullptr)
+                attached.push_back(&element.SetRecord(std::move(record)));
+    return attached;
+}
+
+void CQnDocument::RemoveElement(CProElement& element)
+{
+    CProElement* parent = element.GetParent();
+    if (!parent)
+        return;
+    Forget(element);
+    auto& siblings = parent->m_children;
+    std::erase_if(siblings, [&element](const auto& child) { return child.get() == &element; });
+    EnsureLevels();
+}
+
+void CQnDocument::Forget(const CProElement& element)
+{
+    m_byId.erase(element.GetId());
+    for (const auto& child : element.GetChildren())
+        Forget(*child);
+}
+
+void CQnDocument::EnsureLevels()
+{
+    std::vector<CProElement*> pending{m_project.get()};
+    while (!pending.empty()) {
+        CProElement* element = pending.back();
+        pending.pop_back();
+        const ElementType below = LevelBelow(element->GetType());
+        if (below == ElementType::All)
+            continue;
+        if (element->GetChildrenOfType(below).empty())
+            AddElement(*element, below);
+        for (CProElement* child : element->GetChildrenOfType(below))
+            pending.push_back(child);
+    }
+}
+
+CProElement* CQnDocument::FindElement(int id) const
+{
+    const auto found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : found->second;
+}
+
+std::vector<CProElement*> CQnDocument::GetElementsOfType(ElementType type) const
+{
+    auto found = m_project->GetDescendantsOfType(type);
+    if (type == ElementType::All || type == ElementType::Project)
+        found.insert(found.begin(), m_project.get());
+    return found;
+}
+
+const Construction* CQnDocument::FindConstruction(std::string_view name) const
+{
+    const auto found =
+        std::find_if(m_constructions.begin(), m_constructions.end(),
+                     [name](const Construction& construction) { return construction.name == name; });
+    return found == m_constructions.end() ? nullptr : &*found;
+}
+
+const Variable* CQnDocument::FindVariable(std::string_view name, std::string_view kind) const
+{
+    const auto found =
+        std::find_if(m_variables.begin(), m_variables.end(), [name, kind](const Variable& variable) {
+            return variable.name == name && variable.kind == kind;
+        });
+    return found == m_variables.end() ? nullptr : &*found;
+}
+
+std::optional<double> CQnDocument::GetUValue(std::string_view uValueText, ComponentType type) const
+{
+    if (const Construction* construction = FindConstruction(uValueText))
+        return construction->ComputeUValue(type);
+    return ParseEditNumber(uValueText);
+}
+
+void CQnDocument::AddError(const CProElement& element, int moduleId, std::string text, int controlId,
+                           std::unique_ptr<CAusPageInfo> info, int column, int row)
+{
+    m_messages.Add({MessageKind::Error, element.GetId(), moduleId, std::move(text), controlId,
+                    std::move(info), column, row});
+}
+
+void CQnDocument::AddWarning(const CProElement& element, int moduleId, std::string text, int controlId,
+                             std::unique_ptr<CAusPageInfo> info, int column, int row)
+{
+    m_messages.Add({MessageKind::Warning, element.GetId(), moduleId, std::move(text), controlId,
+                    std::move(info), column, row});
+}
+
+void CQnDocument::Update()
+{
+    if (m_updateListener)
+        m_updateListener();
+}
+
+bool CQnDocument::Calculate()
+{
+    m_messages.Clear();
+    for (CProElement* element : GetElementsOfType(ElementType::All))
+        element->ResetCounts();
+    m_recalculationRequested = false;
+    bool succeeded = true;
+    for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums})
+        CalculatePhase(*m_project, phase, succeeded);
+    return succeeded;
+}
+
+// Children before parents, so that every level sums results that are complete.
+void CQnDocument::CalculatePhase(CProElement& element, CalculationPhase phase, bool& succeeded)
+{
+    for (const auto& child : element.GetChildren())
+        CalculatePhase(*child, phase, succeeded);
+    for (CProElex* record : element.GetRecords())
+        succeeded = record->Calculate(phase) && succeeded;
+}

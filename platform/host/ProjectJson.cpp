@@ -1,0 +1,152 @@
+#include "ProjectJson.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<ElementType, std::string_view>, 6> kTypeNames{{
+    {ElementType::Project, "project"},
+    {ElementType::Section, "section"},
+    {ElementType::Storey, "storey"},
+    {ElementType::Dwelling, "dwelling"},
+    {ElementType::Room, "room"},
+    {ElementType::Component, "component"},
+}};
+
+/// The library's lexer hands over a number with the process locale's decimal mark in place of the
+/// point; put the point back.
+std::string WithDecimalPoint(std::string text)
+{
+    const char mark = *std::localeconv()->decimal_point;
+    if (mark != '.' && mark != '\0')
+        std::replace(text.begin(), text.end(), mark, '.');
+    return text;
+}
+
+/// Builds the document like the library's own DOM parser, but reads each decimal number from its
+/// text with std::from_chars, whatever the process locale is.
+class LocaleFreeDomParser
+{
+public:
+    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    explicit LocaleFreeDomParser(Json& result) : m_dom(result, false) {}
+
+    bool null() { return m_dom.null(); }
+    bool boolean(bool value) { return m_dom.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return m_dom.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return m_dom.number_unsigned(value); }
+    bool number_float(Json::number_float_t, const Json::string_t& token)
+    {
+        const std::string text = WithDecimalPoint(token);
+        double value = 0.0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
+            m_badNumber = text;
+            return false;
+        }
+        return m_dom.number_float(value, token);
+    }
+    bool string(Json::string_t& value) { return m_dom.string(value); }
+    bool binary(Json::binary_t& value) { return m_dom.binary(value); }
+    bool start_object(std::size_t count) { return m_dom.start_object(count); }
+    bool key(Json::string_t& value) { return m_dom.key(value); }
+    bool end_object() { return m_dom.end_object(); }
+    bool start_array(std::size_t count) { return m_dom.start_array(count); }
+    bool end_array() { return m_dom.end_array(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error)
+    {
+        m_errorPosition = position;
+        m_errorText = error.what();
+        return false;
+    }
+
+    std::size_t m_errorPosition = 0;
+    std::string m_errorText;
+    std::string m_badNumber;
+
+private:
+    Dom m_dom;
+};
+
+/// Line and column (both from 1) of a byte offset; the column counts bytes.
+std::pair<int, int> LineAndColumn(std::string_view text, std::size_t offset)
+{
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    return {line, int(std::min(offset, text.size()) - lineStart) + 1};
+}
+
+/// The parser's own words without its prefix ("[json.exception...] parse error at ...: ").
+std::string ParserWords(const std::string& what)
+{
+    const auto colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+} // namespace
+
+std::string_view ElementTypeName(ElementType type)
+{
+    for (const auto& [known, name] : kTypeNames)
+        if (known == type)
+            return name;
+    return {};
+}
+
+std::optional<ElementType> ElementTypeFromName(std::string_view name)
+{
+    for (const auto& [type, known] : kTypeNames)
+        if (known == name)
+            return type;
+    return std::nullopt;
+}
+
+std::optional<ElementType> ChildLevel(ElementType type)
+{
+    switch (type) {
+    case ElementType::Project:
+        return ElementType::Section;
+    case ElementType::Section:
+        return ElementType::Storey;
+    case ElementType::Storey:
+        return ElementType::Dwelling;
+    case ElementType::Dwelling:
+        return ElementType::Room;
+    case ElementType::Room:
+    case ElementType::Component:
+        return ElementType::Component;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool KeepsUnreadAttributes(ElementType type)
+{
+    return type >= ElementType::Section && type <= ElementType::Room;
+}
+
+std::variant<Json, JsonSyntaxError> ParseJson(std::string_view text)
+{
+    Json result;
+    LocaleFreeDomParser parser(result);
+    if (Json::sax_parse(text.begin(), text.end(), &parser))
+        return result;
+    if (!parser.m_badNumber.empty()) {
+        const auto [line, column] = LineAndColumn(text, text.find(parser.m_badNumber));
+        return JsonSyntaxError{line, column, "the number " + parser.m_badNumber + " is out of range"};
+    }
+    const std::size_t position = parser.m_errorPosition;
+    const auto [line, column] = LineAndColumn(text, position == 0 ? 0 : position - 1);
+    return JsonSyntaxError{line, column, ParserWords(parser.m_errorText)};
+}

@@ -133,3 +133,6 @@ private:
     std::vector<std::unique_ptr<CProAttBase>> m_attributes;
     std::vector<std::unique_ptr<CProNodeBase>> m_children;
 };
+
+// The print engine's tree of named values is a data tree too; its users include this header.
+#include "CDataTree.h"

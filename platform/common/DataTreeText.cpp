@@ -120,9 +120,10 @@ public:
         const char c = m_text[m_position];
         if (c == '\n' || c == '{' || c == '}' || c == '=') {
             ++m_position;
-            token.kind = c == '\n' ? TokenKind::LineEnd : c == '{' ? TokenKind::Open
-                                                      : c == '}'   ? TokenKind::Close
-                                                                   : TokenKind::Equals;
+            token.kind = c == '\n'  ? TokenKind::LineEnd
+                         : c == '{' ? TokenKind::Open
+                         : c == '}' ? TokenKind::Close
+                                    : TokenKind::Equals;
             m_line += c == '\n' ? 1 : 0;
             return token;
         }
@@ -135,8 +136,8 @@ public:
 private:
     void SkipBlanksAndComment()
     {
-        while (m_position < m_text.size() && (m_text[m_position] == ' ' || m_text[m_position] == '\t' ||
-                                              m_text[m_position] == '\r'))
+        while (m_position < m_text.size() &&
+               (m_text[m_position] == ' ' || m_text[m_position] == '\t' || m_text[m_position] == '\r'))
             ++m_position;
         if (m_position < m_text.size() && m_text[m_position] == '#')
             while (m_position < m_text.size() && m_text[m_position] != '\n')
@@ -193,7 +194,8 @@ public:
         while (m_token.kind != TokenKind::End)
             Item();
         if (!m_open.empty())
-            Fail(m_open.back().line, "Der Knoten „" + m_open.back().node->GetName() + "“ wird nicht mit „}“ geschlossen.");
+            Fail(m_open.back().line,
+                 "Der Knoten „" + m_open.back().node->GetName() + "“ wird nicht mit „}“ geschlossen.");
         if (!m_root)
             Fail(m_token.line, "Der Text enthält keinen Knoten.");
         return std::move(*m_root);
@@ -241,7 +243,8 @@ private:
         if (m_open.empty())
             Fail(name.line, m_root ? "Nach dem äußersten Knoten steht noch etwas."
                                    : "Auf den Namen des äußersten Knotens folgt „{“ in derselben Zeile.");
-        m_open.back().node->AddAttr(std::move(name.text), m_token.kind == TokenKind::Equals ? RawValue() : Fields());
+        m_open.back().node->AddAttr(std::move(name.text),
+                                    m_token.kind == TokenKind::Equals ? RawValue() : Fields());
     }
 
     void OpenNodeNamed(Token name)
@@ -267,7 +270,8 @@ private:
             Fail(m_token.line, "Nach „=“ steht ein Text in Anführungszeichen.");
         std::string value = std::move(m_token.text);
         Advance();
-        if (m_token.kind == TokenKind::Word || m_token.kind == TokenKind::Equals || m_token.kind == TokenKind::Open)
+        if (m_token.kind == TokenKind::Word || m_token.kind == TokenKind::Equals ||
+            m_token.kind == TokenKind::Open)
             Fail(m_token.line, "Nach dem Text hinter „=“ endet die Zeile.");
         return value;
     }

@@ -1,9 +1,10 @@
 #pragma once
-// A print job as a module hands it to the host: the layout file and the data tree that fills it.
-// The print engine of the window layer renders it for preview, printer and PDF.
+// A print job as a module hands it to the host: the layout file and the data trees that fill it.
+// The print engine of the window layer prints the layout once for each tree handed over, in order.
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 class CDataTree;
 class CTranslationModule;
@@ -14,9 +15,14 @@ public:
     static std::unique_ptr<CPrintEngine> newInstance(const CTranslationModule& translation);
 
     void SetMaskFilePath(std::filesystem::path layoutFile) { m_layoutFile = std::move(layoutFile); }
-    void SetDataPtr(const CDataTree* data) { m_data = data; }
+    /// Hands over one more tree; the caller keeps it alive until the job is printed. Null, and a
+    /// tree already handed over, are ignored.
+    void SetDataPtr(const CDataTree* data);
+    /// Forgets the layout and the trees, before the next job is built.
+    void Clear();
+
     const std::filesystem::path& GetMaskFilePath() const { return m_layoutFile; }
-    const CDataTree* GetData() const { return m_data; }
+    const std::vector<const CDataTree*>& GetDataTrees() const { return m_data; }
     const CTranslationModule& GetTranslation() const { return *m_translation; }
 
 private:
@@ -24,5 +30,5 @@ private:
 
     const CTranslationModule* m_translation;
     std::filesystem::path m_layoutFile;
-    const CDataTree* m_data = nullptr;
+    std::vector<const CDataTree*> m_data;
 };

@@ -40,8 +40,8 @@ std::string Unescape(std::string_view text)
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool escapes = text[i] == kEscape && i + 1 < text.size() &&
-                             (text[i + 1] == kClose || text[i + 1] == kEscape);
+        const bool escapes =
+            text[i] == kEscape && i + 1 < text.size() && (text[i + 1] == kClose || text[i + 1] == kEscape);
         plain += text[escapes ? ++i : i];
     }
     return plain;
@@ -114,7 +114,8 @@ std::optional<std::string> SubStringReader::Next()
     if (AtEnd())
         return std::nullopt;
     const std::size_t end = FieldEnd(m_value, m_position);
-    std::string field = tevSubStrUtil::Unescape(std::string_view(m_value).substr(m_position, end - m_position));
+    std::string field =
+        tevSubStrUtil::Unescape(std::string_view(m_value).substr(m_position, end - m_position));
     m_position = end + 1;
     return field;
 }

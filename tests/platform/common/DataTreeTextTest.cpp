@@ -1,9 +1,11 @@
 #include "DataTree.h"
+#include "GermanLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -40,8 +42,8 @@ CProNodeBase Awkward()
     CProNodeBase root("KX_BUILDING");
     CProAttBase& names = root.AddAttr("NAMES");
     names.setSubStringReset();
-    for (const char* text : {"Büro: Nord", "C:\\Daten\\", "a|b", "100 %", "\"zitiert\"", "", "# kein Kommentar",
-                             "{", "zwei\nZeilen", "=", "Tab\there"})
+    for (const char* text : {"Büro: Nord", "C:\\Daten\\", "a|b", "100 %", "\"zitiert\"", "",
+                             "# kein Kommentar", "{", "zwei\nZeilen", "=", "Tab\there"})
         names.setSubString(text);
     names.setSubString(-0.1);
     names.setSubString(1e-300);
@@ -87,6 +89,9 @@ TEST(DataTreeText, ATreeRoundTripsAndItsTextIsStable)
 
     const CProNodeBase catalogue = Read(kHandWritten);
     EXPECT_EQ(Read(catalogue.WriteToString()), catalogue);
+
+    const GermanLocale german;
+    EXPECT_EQ(Awkward().WriteToString(), text);
 }
 
 TEST(DataTreeText, WritesPlainWordsBareAndQuotesTheRest)
@@ -108,24 +113,24 @@ TEST(DataTreeText, DamagedTextIsRefusedWithItsLineAndTheNodeStays)
     } cases[] = {
         {"", 1},
         {"# nur ein Kommentar\n", 2},
-        {"A {\n  B {\n  }\n", 1},              // A is never closed
-        {"A {\n}\n}\n", 3},                     // one brace too many
-        {"A {\n  N \"offen\n\n}\n", 2},         // quote never closed
-        {"A {\n  N 1:2:\n}\n", 2},              // the stored form is no word
-        {"A {\n  N 0,5\n}\n", 2},               // neither is a decimal comma
+        {"A {\n  B {\n  }\n", 1},       // A is never closed
+        {"A {\n}\n}\n", 3},             // one brace too many
+        {"A {\n  N \"offen\n\n}\n", 2}, // quote never closed
+        {"A {\n  N 1:2:\n}\n", 2},      // the stored form is no word
+        {"A {\n  N 0,5\n}\n", 2},       // neither is a decimal comma
         {"A {\n  N C:\\x\n}\n", 2},
         {"A {\n  N \x01\n}\n", 2},
-        {"A {\n}\nB {\n}\n", 3},                // two outermost nodes
+        {"A {\n}\nB {\n}\n", 3}, // two outermost nodes
         {"A {\n}\nX 1\n", 3},
-        {"X 1\n", 1},                           // attribute outside any node
-        {"A\n{\n}\n", 1},                       // brace on its own line
+        {"X 1\n", 1},     // attribute outside any node
+        {"A\n{\n}\n", 1}, // brace on its own line
         {"A {\n  N 1 {\n  }\n}\n", 2},
-        {"A {\n  N = 3\n}\n", 2},               // raw values are quoted
+        {"A {\n  N = 3\n}\n", 2}, // raw values are quoted
         {"A {\n  N = \"3\" 4\n}\n", 2},
         {"A {\n  N 3 = \"4\"\n}\n", 2},
         {"A {\n  = \"4\"\n}\n", 2},
-        {"A {\n  N \"\xC3\x28\"\n}\n", 2},       // not UTF-8
-        {"A {\n  N \"\xC0\xAF\"\n}\n", 2},       // overlong form of "/"
+        {"A {\n  N \"\xC3\x28\"\n}\n", 2}, // not UTF-8
+        {"A {\n  N \"\xC0\xAF\"\n}\n", 2}, // overlong form of "/"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,7 +167,8 @@ TEST(DataTreeText, NestingIsBoundedAtTheMaximumDepth)
 
 TEST(DataTreeText, AcceptsWindowsLineEndsAndAByteOrderMark)
 {
-    const CProNodeBase node = Read("\xEF\xBB\xBF" "A {\r\n  N x y\r\n  M \"a\r\nb\"\r\n}\r\n");
+    const CProNodeBase node = Read("\xEF\xBB\xBF"
+                                   "A {\r\n  N x y\r\n  M \"a\r\nb\"\r\n}\r\n");
     EXPECT_EQ(node.findAttr("N")->GetValue(), "x:y:");
     EXPECT_EQ(node.findAttr("M")->GetValue(), "a\r\nb:");
 }
@@ -185,4 +191,29 @@ TEST(DataTreeText, FilesAreReadAndAMissingFileOrAFolderIsAnErrorOfLineZero)
     ASSERT_TRUE(directory);
     EXPECT_EQ(directory->line, 0);
     std::filesystem::remove_all(folder);
+}
+
+TEST(DataTreeText, WhatReadsFromADamagedTextWritesAndReadsAgainAsItWas)
+{
+    const std::string original = Awkward().WriteToString() + std::string(kHandWritten.substr(0, 200));
+    const std::string alphabet = "{}\"=#:\\\n \r\tAZ09.-_\x01\xC3\xA4";
+    std::mt19937 random(20260101);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::string text = original;
+        for (int edit = 1 + trial % 4; edit > 0; --edit) {
+            const std::size_t at = random() % text.size();
+            if (random() % 2)
+                text[at] = alphabet[random() % alphabet.size()];
+            else
+                text.erase(at, 1 + random() % 8);
+        }
+        CProNodeBase node;
+        if (const auto error = node.ReadFromString(text)) {
+            EXPECT_GE(error->line, 1) << text;
+            continue;
+        }
+        CProNodeBase again;
+        EXPECT_FALSE(again.ReadFromString(node.WriteToString())) << text;
+        EXPECT_EQ(again, node) << text;
+    }
 }

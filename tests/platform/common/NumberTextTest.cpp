@@ -10,8 +10,8 @@ TEST(NumberText, StoredNumbersHaveNoExponentAndNoTrailingZeros)
     {
         double value;
         const char* text;
-    } cases[] = {{-0.1, "-0.1"}, {0.02, "0.02"}, {15.0, "15"}, {80.0, "80"}, {-0.0, "-0"},
-                 {1e-5, "0.00001"}, {1.5e6, "1500000"}, {0.1 + 0.2, "0.30000000000000004"}};
+    } cases[] = {{-0.1, "-0.1"}, {0.02, "0.02"},    {15.0, "15"},       {80.0, "80"},
+                 {-0.0, "-0"},   {1e-5, "0.00001"}, {1.5e6, "1500000"}, {0.1 + 0.2, "0.30000000000000004"}};
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value), c.text);
     EXPECT_EQ(FormatNumber(0.52f), "0.52");
@@ -25,11 +25,26 @@ TEST(NumberText, EditsAcceptCommaAndPointAndRefuseWhatIsNoFiniteNumber)
         const char* typed;
         std::optional<double> value;
     } cases[] = {
-        {"21,5", 21.5}, {"21.5", 21.5}, {" -3 ", -3.0}, {"+4,25", 4.25}, {",5", 0.5}, {"1e3", 1000.0},
-        {"", std::nullopt}, {"  ", std::nullopt}, {"nan", std::nullopt}, {"NaN", std::nullopt},
-        {"inf", std::nullopt}, {"-infinity", std::nullopt}, {"1e400", std::nullopt}, {"1.234,5", std::nullopt},
-        {"1,2,3", std::nullopt}, {"12 3", std::nullopt}, {"3 °C", std::nullopt}, {"+-3", std::nullopt},
-        {"0x10", std::nullopt}, {"abc", std::nullopt},
+        {"21,5", 21.5},
+        {"21.5", 21.5},
+        {" -3 ", -3.0},
+        {"+4,25", 4.25},
+        {",5", 0.5},
+        {"1e3", 1000.0},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"nan", std::nullopt},
+        {"NaN", std::nullopt},
+        {"inf", std::nullopt},
+        {"-infinity", std::nullopt},
+        {"1e400", std::nullopt},
+        {"1.234,5", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"12 3", std::nullopt},
+        {"3 °C", std::nullopt},
+        {"+-3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"abc", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseEditNumber(c.typed), c.value) << '"' << c.typed << '"';

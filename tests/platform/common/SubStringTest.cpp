@@ -1,46 +1,13 @@
 #include "DataTree.h"
+#include "GermanLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <clocale>
 #include <cmath>
 #include <limits>
-#include <locale>
 
 namespace {
-
-/// A decimal comma and a thousands point, as a German desktop sets them.
-struct GermanPunctuation : std::numpunct<char>
-{
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-/// Sets a German C++ locale, and a C locale with a decimal comma when the machine has one.
-class GermanLocale
-{
-public:
-    GermanLocale() : m_cxx(std::locale::global(std::locale(std::locale::classic(), new GermanPunctuation)))
-    {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
-            if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
-                m_cName = name;
-                break;
-            }
-    }
-    ~GermanLocale()
-    {
-        std::locale::global(m_cxx);
-        std::setlocale(LC_ALL, "C");
-    }
-    const char* CName() const { return m_cName; }
-
-private:
-    std::locale m_cxx;
-    const char* m_cName = nullptr;
-};
 
 /// The default of a shading element as stored: active, name, position, then ten lengths and angles.
 struct ShadingElement
@@ -94,9 +61,17 @@ TEST(SubString, StoredShadingDefaultReadsToItsValuesAndWritesBackByteForByte)
 
 TEST(SubString, NumbersReadBackToTheSameBits)
 {
-    const double doubles[] = {0.1, 1e-300, -0.0, 1.0 / 3.0, 6.02214076e23, -273.15, 1e300,
-                              std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
-    const float floats[] = {0.1f, -0.0f, 0.52f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(), 3.4e38f};
+    const double doubles[] = {0.1,
+                              1e-300,
+                              -0.0,
+                              1.0 / 3.0,
+                              6.02214076e23,
+                              -273.15,
+                              1e300,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max()};
+    const float floats[] = {0.1f,   -0.0f, 0.52f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
+                            3.4e38f};
     const int ints[] = {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     SubStringWriter writer;
     for (const double d : doubles)
@@ -135,8 +110,9 @@ TEST(SubString, NumbersReadBackToTheSameBits)
 
 TEST(SubString, TextsReadBackUnchangedAndKeepTheLaterFieldsInPlace)
 {
-    const std::string texts[] = {"Büro: Nord", "C:\\Projekte\\", "\\", ":", "\\:", "a|b", "100 %", "1!%d %s",
-                                 "", "\"Zitat\"", "Größe/Maß", "ends with \\", "\n\t"};
+    const std::string texts[] = {
+        "Büro: Nord", "C:\\Projekte\\", "\\",           ":",   "\\:", "a|b", "100 %", "1!%d %s", "",
+        "\"Zitat\"",  "Größe/Maß",      "ends with \\", "\n\t"};
     SubStringWriter writer;
     for (const std::string& text : texts) {
         writer.Add(text);
@@ -233,7 +209,11 @@ TEST(SubString, AGermanCLocaleChangesNoByte)
     const std::string expected = Write(Read(kStoredShadingElement));
     const GermanLocale german;
     if (!german.CName())
-        GTEST_SKIP() << "This machine has no C locale with a decimal comma (locale -a); the C++ locale is "
-                        "checked by AGermanLocaleChangesNoByte.";
+        GTEST_SKIP()
+            << "This machine has no C locale with a decimal comma and cannot make one with localedef; "
+               "the C++ locale is checked by AGermanLocaleChangesNoByte.";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+    ASSERT_STREQ(printed, "0,5") << "the C locale is German";
     EXPECT_EQ(Write(Read(kStoredShadingElement)), expected) << "under " << german.CName();
 }

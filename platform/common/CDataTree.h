@@ -29,7 +29,10 @@ public:
     CDataTree& AddChild();
 
     void AddValue(std::string key, std::string text);
-    void AddValue(std::string key, const char* text) { AddValue(std::move(key), std::string(text)); }
+    void AddValue(std::string key, const char* text)
+    {
+        AddValue(std::move(key), std::string(text ? text : ""));
+    }
     void AddValue(std::string key, int value);
     /// The number as a printf format such as "%.1f" gives it (FormatText: a decimal point, whatever
     /// the process locale).

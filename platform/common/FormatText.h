@@ -30,7 +30,7 @@ public:
     FmtPar(float value) : m_value(value) {}
     FmtPar(std::string_view text) : m_value(std::string(text)) {}
     FmtPar(const std::string& text) : m_value(text) {}
-    FmtPar(const char* text) : m_value(std::string(text)) {}
+    FmtPar(const char* text) : m_value(std::string(text ? text : "")) {}
 
     const std::variant<long long, float, double, std::string>& Value() const { return m_value; }
 

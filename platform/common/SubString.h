@@ -40,7 +40,7 @@ public:
     void Add(double value);
     void Add(std::string_view text);
     void Add(const std::string& text) { Add(std::string_view(text)); }
-    void Add(const char* text) { Add(std::string_view(text)); }
+    void Add(const char* text) { Add(std::string_view(text ? text : "")); }
     const std::string& Text() const { return m_text; }
 
 private:

@@ -1,0 +1,170 @@
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace {
+
+const std::filesystem::path kExample =
+    std::filesystem::path(COOLLOAD_SOURCE_DIR) / "examples" / "minimal.clproj";
+
+class Coolload : public testing::Test
+{
+protected:
+    Coolload()
+    {
+        std::random_device random;
+        folder = std::filesystem::temp_directory_path() / ("coolload-app-test-" + std::to_string(random()));
+        std::filesystem::create_directories(folder);
+    }
+    ~Coolload() override { std::filesystem::remove_all(folder); }
+
+    ProgramRun Calc(const std::filesystem::path& project,
+                    const std::filesystem::path& program = BuiltProgram(),
+                    const std::map<std::string, std::string>& environment = {})
+    {
+        return RunProgram(program, {"calc", project.string(), "--data-dir", (folder / "data").string()},
+                          environment);
+    }
+
+    /// A copy of the program and its libraries in a folder of its own, without the module.
+    std::filesystem::path ProgramWithoutModule()
+    {
+        const auto copy = folder / "bin";
+        std::filesystem::create_directories(copy);
+        std::filesystem::copy_file(BuiltProgram(), copy / "coolload");
+        for (const auto& entry : std::filesystem::directory_iterator(BuiltProgram().parent_path()))
+            if (entry.path().filename().string().starts_with("lib") && entry.path().extension() == ".so")
+                std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        return copy / "coolload";
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(Coolload, CalcListsTheRoomsOfTheExample)
+{
+    const ProgramRun run = Calc(kExample);
+    EXPECT_NE(run.status, 2) << run.err;
+    EXPECT_EQ(LinesWith(run.out, "1.01\tBüro Süd\t"), 1) << run.out;
+    EXPECT_EQ(LinesWith(run.out, "1.02\tBesprechung Ost\t"), 1) << run.out;
+}
+
+TEST_F(Coolload, AMissingModuleIsReportedOnceAndTheProgramGoesOn)
+{
+    const ProgramRun run = Calc(kExample, ProgramWithoutModule());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(LinesWith(run.err, "KXKL.so was not found"), 1) << run.err;
+    EXPECT_EQ(LinesWith(run.out, "Büro Süd"), 1) << run.out;
+}
+
+TEST_F(Coolload, AModuleWithoutItsEntryFunctionIsReportedOnceAndTheProgramGoesOn)
+{
+    const auto program = ProgramWithoutModule();
+    std::filesystem::copy_file(program.parent_path() / "libcl_common.so", program.parent_path() / "KXKL.so");
+    const ProgramRun run = Calc(kExample, program);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(LinesWith(run.err, "has no function TevrinQNFunc10"), 1) << run.err;
+    EXPECT_EQ(LinesWith(run.out, "Büro Süd"), 1) << run.out;
+}
+
+TEST_F(Coolload, AGermanLocaleChangesNothing)
+{
+    const auto locales = GermanLocaleFolder();
+    if (locales.empty())
+        GTEST_SKIP() << "no German locale can be built here (localedef)";
+    const ProgramRun plain = Calc(kExample);
+    const ProgramRun german =
+        Calc(kExample, BuiltProgram(), {{"LOCPATH", locales.string()}, {"LC_ALL", "de_DE.UTF-8"}});
+    EXPECT_EQ(german.status, plain.status);
+    EXPECT_EQ(german.out, plain.out);
+}
+
+struct BrokenFile
+{
+    const char* what;
+    std::string text; ///< null for a missing file
+    const char* words;
+};
+
+class BrokenProject : public Coolload, public testing::WithParamInterface<BrokenFile>
+{};
+
+TEST_P(BrokenProject, GivesOneClearErrorAndExitStatus2)
+{
+    const auto file = folder / "project.clproj";
+    if (!GetParam().text.empty())
+        std::ofstream(file, std::ios::binary) << GetParam().text;
+    if (GetParam().text == "folder")
+        std::filesystem::create_directories(folder / "folder.clproj");
+    const auto named = GetParam().text == "folder" ? folder / "folder.clproj" : file;
+    const ProgramRun run = Calc(named);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(LinesWith(run.err, named.string() + ": "), 1) << run.err;
+    EXPECT_EQ(LinesWith(run.err, GetParam().words), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+const std::string kHead = R"({"format": "coolload project", "version": 1, "project": )";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenProject,
+    testing::Values(
+        BrokenFile{"truncated", kHead + R"({"type": "project", "id": 1, "name": "Bür)", "line 1, column"},
+        BrokenFile{"wrong_type", kHead + R"({"type": "project", "id": 1, "children": {}}})",
+                   "project.children: expected a list"},
+        BrokenFile{"duplicate_id",
+                   kHead + R"({"type": "project", "id": 1, "children": [{"type": "section", "id": 1}]}})",
+                   "the id 1 is given twice"},
+        BrokenFile{"newer_version", R"({"format": "coolload project", "version": 2, "project": {}})",
+                   "update coolload"},
+        BrokenFile{"folder", "folder", "folder"}, BrokenFile{"missing", "", "does not exist"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+struct Arguments
+{
+    const char* what;
+    std::vector<std::string> arguments;
+    int status;
+    const char* words; ///< on stdout for status 0, else on stderr
+};
+
+class CommandLine : public Coolload, public testing::WithParamInterface<Arguments>
+{};
+
+TEST_P(CommandLine, AnswersWithItsStatus)
+{
+    const ProgramRun run = RunProgram(BuiltProgram(), GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status) << run.err;
+    EXPECT_NE((run.status == 0 ? run.out : run.err).find(GetParam().words), std::string::npos)
+        << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    testing::Values(Arguments{"help", {"--help"}, 0, "coolload calc PROJECT"},
+                    Arguments{"version", {"--version"}, 0, "coolload 0."},
+                    Arguments{"window", {}, 2, "window is not part of this build"},
+                    Arguments{"window_with_project", {kExample.string()}, 2, "window is not part"},
+                    Arguments{"print", {"print", kExample.string(), "Kühlbilanz"}, 2, "print comes with"},
+                    Arguments{"calc_without_project", {"calc"}, 2, "calc needs exactly one project"},
+                    Arguments{
+                        "unknown_option", {"calc", kExample.string(), "--fast"}, 2, "unknown option --fast"},
+                    Arguments{"data_dir_without_folder",
+                              {"calc", kExample.string(), "--data-dir"},
+                              2,
+                              "--data-dir needs a folder"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Coolload, ADataFolderThatCannotBeMadeIsUnusable)
+{
+    std::ofstream(folder / "plain") << "a file";
+    const ProgramRun run =
+        RunProgram(BuiltProgram(), {"calc", kExample.string(), "--data-dir", (folder / "plain").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(LinesWith(run.err, "--data-dir"), 1) << run.err;
+}
+
+} // namespace

@@ -41,15 +41,6 @@ public:
     /// Makes a document the open one and returns the one it replaces.
     std::unique_ptr<CQnDocument> SetDocument(std::unique_ptr<CQnDocument> document);
 
-    /// The host's treatment of each node of a module's print data, before it prints (none is set
-    /// by default).
-    using PrintNodeRoutine = std::function<void(CDataTree&)>;
-    void SetPrintNodeRoutine(PrintNodeRoutine routine) { m_printNodeRoutine = std::move(routine); }
-    void ProcessPrintNode(CDataTree& node) const
-    {
-        if (m_printNodeRoutine)
-            m_printNodeRoutine(node);
-    }
     /// A module that has registered; it is asked for the defaults of every project opened later.
     void AddModule(CQnExtensionModule& module);
     const std::vector<CQnExtensionModule*>& Modules() const { return m_modules; }
@@ -63,13 +54,22 @@ public:
     /// Closes the document, lets the modules release their print data and forgets what they
     /// registered: everything of a module goes while its code is still loaded.
     void Shutdown();
+    /// The host's treatment of each node of a module's print data, before it prints (none is set
+    /// by default).
+    using PrintNodeRoutine = std::function<void(CDataTree&)>;
+    void SetPrintNodeRoutine(PrintNodeRoutine routine) { m_printNodeRoutine = std::move(routine); }
+    void ProcessPrintNode(CDataTree& node) const
+    {
+        if (m_printNodeRoutine)
+            m_printNodeRoutine(node);
+    }
 
 private:
     HostSettings m_settings;
     HostRegistry m_registry;
     std::unique_ptr<CQnDocument> m_document;
-    PrintNodeRoutine m_printNodeRoutine;
     std::vector<CQnExtensionModule*> m_modules;
+    PrintNodeRoutine m_printNodeRoutine;
 };
 
 /// The host's global data as the modules ask it.

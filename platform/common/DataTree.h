@@ -69,7 +69,7 @@ struct DataTreeError
 ///
 /// A node is its name and "{" on one line, its items, and "}". An attribute is its name and its
 /// fields up to the end of the line; each field becomes one sub-string, so the line `D SHGC_0° 62`
-/// holds the value "SHGC_0°:62:". A field is a word (no blank, quote, brace, "#", "=", ":", "",
+/// holds the value "SHGC_0°:62:". A field is a word (no blank, quote, brace, "#", "=", ":", "\",
 /// "," or ";") or a text in double quotes, in which a quote is doubled and everything else, line
 /// breaks included, stands as it is. `NAME = "text"` gives the value exactly as the text stands;
 /// writing uses it only for values that are no list of sub-strings. A name may be quoted as well.

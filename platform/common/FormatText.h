@@ -25,7 +25,9 @@ public:
     FmtPar(long value) : m_value(static_cast<long long>(value)) {}
     FmtPar(long long value) : m_value(value) {}
     FmtPar(unsigned value) : m_value(static_cast<long long>(value)) {}
-    FmtPar(char32_t character) : m_value(static_cast<long long>(character)) {} ///< for %c
+    FmtPar(unsigned long value) : m_value(static_cast<long long>(value)) {}      ///< a count, a size
+    FmtPar(unsigned long long value) : m_value(static_cast<long long>(value)) {} ///< up to 2^63 - 1
+    FmtPar(char32_t character) : m_value(static_cast<long long>(character)) {}   ///< for %c
     FmtPar(double value) : m_value(value) {}
     FmtPar(float value) : m_value(value) {}
     FmtPar(std::string_view text) : m_value(std::string(text)) {}

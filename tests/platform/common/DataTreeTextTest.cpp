@@ -43,7 +43,7 @@ CProNodeBase Awkward()
     CProAttBase& names = root.AddAttr("NAMES");
     names.setSubStringReset();
     for (const char* text : {"Büro: Nord", "C:\\Daten\\", "a|b", "100 %", "\"zitiert\"", "",
-                             "# kein Kommentar", "{", "zwei\nZeilen", "=", "Tab\there"})
+                             "# kein Kommentar", "{", "zwei\nZeilen", "=", "Tab\there", "😀 ∑"})
         names.setSubString(text);
     names.setSubString(-0.1);
     names.setSubString(1e-300);
@@ -129,8 +129,11 @@ TEST(DataTreeText, DamagedTextIsRefusedWithItsLineAndTheNodeStays)
         {"A {\n  N = \"3\" 4\n}\n", 2},
         {"A {\n  N 3 = \"4\"\n}\n", 2},
         {"A {\n  = \"4\"\n}\n", 2},
-        {"A {\n  N \"\xC3\x28\"\n}\n", 2}, // not UTF-8
-        {"A {\n  N \"\xC0\xAF\"\n}\n", 2}, // overlong form of "/"
+        {"A {\n  N \"\xC3\x28\"\n}\n", 2},         // not UTF-8
+        {"A {\n  N \"\xC0\xAF\"\n}\n", 2},         // overlong form of "/"
+        {"A {\n\n  N \"\xED\xA0\x80\"\n}\n", 3},   // a surrogate
+        {"A {\n  N \"\xF4\x90\x80\x80\"\n}\n", 2}, // above U+10FFFF
+        {"A {\n  N \"\xE2\x82\"\n}\n", 2},         // cut short
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -45,6 +45,7 @@ TEST(FormatText, FillsNumberedAndPlainPlaceholders)
         {"%e|%.2E|%g|%G", {12345.678, 0.000123, 0.0001, 1e20}, "1.234568e+04|1.23E-04|0.0001|1E+20"},
         {"%ld %lu %lld %I64d %hd %lf %Lf", {1, 2, 3, 4, 5, 6.5, 7.0}, "1 2 3 4 5 6.500000 7.000000"},
         {"%d|%f|%s|%s|%s", {2.7, 3, 0.1, 0.1f, -12}, "2|3.000000|0.1|0.1|-12"},
+        {"%d Räume, %u", {std::size_t{24}, 7ull}, "24 Räume, 7"},
         {"%f %.1f %f", {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}, "inf -inf nan"},
     };
     for (const auto& c : cases)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <locale>
 #include <string>
+#include <unistd.h>
 
 namespace german_locale {
 
@@ -31,12 +32,21 @@ inline const char* FindOrMakeCommaLocale()
         if (SetCommaLocale(name))
             return name;
     static const bool made = [] {
+        // Made once per machine: in a folder of its own first, then renamed, so that test programs
+        // that run side by side never see half a locale.
         const auto folder = std::filesystem::temp_directory_path() / "coolload-test-locales";
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-        std::filesystem::create_directories(folder);
-        if (std::system(command.c_str()) != 0)
-            return false;
+        const auto locale = folder / "de_DE.UTF-8";
+        std::error_code error;
+        if (!std::filesystem::exists(locale / "LC_NUMERIC", error)) {
+            const auto draft = folder / ("draft-" + std::to_string(getpid()));
+            std::filesystem::create_directories(draft, error);
+            const std::string command =
+                "localedef -i de_DE -f UTF-8 '" + draft.string() + "' >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0)
+                return std::filesystem::remove_all(draft, error), false;
+            std::filesystem::rename(draft, locale, error);
+            std::filesystem::remove_all(draft, error);
+        }
         return setenv("LOCPATH", folder.c_str(), 1) == 0;
     }();
     return made && SetCommaLocale("de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;

@@ -4,8 +4,8 @@
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
 
-#include "Checks.h"
 #include "CProElement.h"
+#include "Checks.h"
 #include "ModuleTranslation.h"
 #include "NumberText.h"
 
@@ -17,9 +17,15 @@ namespace {
 using Mode = AdjacentTemperatureMode;
 
 constexpr std::array<std::string_view, kAdjacentTemperatureModeCount> kModeTexts = {
-    "Temperaturvorgabe (Projekt)", "Temperaturvorgabe (Bauabschnitt)", "Temperaturvorgabe (Geschoss)",
-    "Temperaturvorgabe (Wohnung)", "Temperaturvorgabe (Raum)",         "Temperaturvorgabe (Individuell)",
-    "Außentemperatur",             "Adiabat (Rückseite)",              "Adiabat (symmetrisch belastet)",
+    "Temperaturvorgabe (Projekt)",
+    "Temperaturvorgabe (Bauabschnitt)",
+    "Temperaturvorgabe (Geschoss)",
+    "Temperaturvorgabe (Wohnung)",
+    "Temperaturvorgabe (Raum)",
+    "Temperaturvorgabe (Individuell)",
+    "Außentemperatur",
+    "Adiabat (Rückseite)",
+    "Adiabat (symmetrisch belastet)",
 };
 
 constexpr double kLowestTemperature = -273.15; // °C; the own temperature is accepted up to +273.15

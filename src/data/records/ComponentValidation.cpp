@@ -4,8 +4,8 @@
 #include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 
-#include "Checks.h"
 #include "CProElement.h"
+#include "Checks.h"
 #include "ModuleTranslation.h"
 
 namespace {
@@ -22,7 +22,7 @@ enum FacesColumn : int
     kAreaColumn = 11,
 };
 
-constexpr double kNoArea = 1e-10;  // m², and pieces
+constexpr double kNoArea = 1e-10;   // m², and pieces
 constexpr double kNoLength = 0.001; // m
 
 class Findings
@@ -77,11 +77,12 @@ void CheckPlacement(const CQnBauteil& component, Findings& findings)
     const CProElement* parent = component.GetParent();
     const CQnBauteil* holder = component.GetParentComponent();
     if (parent && parent->GetType() == ElementType::Room)
-        findings.Post("Raumbauteil hat keine gültige Himmelsrichtung. Bitte prüfen.", kOrientationColumn, false, parent);
+        findings.Post("Raumbauteil hat keine gültige Himmelsrichtung. Bitte prüfen.", kOrientationColumn,
+                      false, parent);
     else if (holder && holder->IsOutside() != component.IsOutside())
         findings.PostText(TranslateText("Abzugsflächen/Bruttoflächen dürfen alle vom Typ ") + "\"" +
-                              TranslateText("Innen") + "\"" + TranslateText(" oder ") + "\"" + TranslateText("Außen") +
-                              "\"" + TranslateText(" sein, aber nicht gemischt."),
+                              TranslateText("Innen") + "\"" + TranslateText(" oder ") + "\"" +
+                              TranslateText("Außen") + "\"" + TranslateText(" sein, aber nicht gemischt."),
                           kDesignationColumn);
 }
 
@@ -92,15 +93,18 @@ void CheckShadingDimensions(const CQnBauteil& component, int shadingConfig, Find
                         type == ComponentType::RoofWindow;
     if (!window || shadingConfig < 0)
         return;
-    const std::string why = "\n" + TranslateText("Um die externe Verschattung korrekt berechnen zu können, müssen "
-                                                 "Höhe und Breite des Bauteils angegeben werden.");
+    const std::string why =
+        "\n" + TranslateText("Um die externe Verschattung korrekt berechnen zu können, müssen "
+                             "Höhe und Breite des Bauteils angegeben werden.");
     if (!(component.GetWidth() >= kNoLength))
         findings.PostText(
-            TranslateText("Bauteil mit externer Verschattung ohne Definition der Bauteilbreite gefunden.") + why,
+            TranslateText("Bauteil mit externer Verschattung ohne Definition der Bauteilbreite gefunden.") +
+                why,
             kWidthColumn);
     else if (!(component.GetHeight() >= kNoLength))
         findings.PostText(
-            TranslateText("Bauteil mit externer Verschattung ohne Definition der Bauteilhöhe gefunden.") + why,
+            TranslateText("Bauteil mit externer Verschattung ohne Definition der Bauteilhöhe gefunden.") +
+                why,
             kHeightColumn);
 }
 
@@ -118,7 +122,8 @@ bool KXBauteilDaten::ValidateForCalculation()
     CheckSize(*component, findings);
     if (component->GetComponentType() == ComponentType::Deduction) {
         if (!component->GetParentComponent())
-            findings.Post("Eine Abzugsfläche hat keine gültige Bezugsfläche. Bitte prüfen.", kDesignationColumn, true);
+            findings.Post("Eine Abzugsfläche hat keine gültige Bezugsfläche. Bitte prüfen.",
+                          kDesignationColumn, true);
         return findings.Usable();
     }
     CheckPlacement(*component, findings);

@@ -1,12 +1,13 @@
 #include "records/KXBauteilDaten.h"
 
 #include "records/KXGebDaten.h"
+#include "records/StoredSetpoint.h"
 
 #include "elements/Ancestors.h"
 
-#include "Checks.h"
 #include "CProElement.h"
 #include "CQnDocument.h"
+#include "Checks.h"
 #include "DataTree.h"
 #include "FormatText.h"
 #include "ModuleTranslation.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr float kPercentToFraction = 0.01f;
 
-float EffectivePercent(const KXGebDaten* building, int KXGebDaten::*useGlobal, int KXGebDaten::*global, int own)
+float EffectivePercent(const KXGebDaten* building, int KXGebDaten::*useGlobal, int KXGebDaten::*global,
+                       int own)
 {
     ReportNullPointer(building);
     const int percent = building && building->*useGlobal ? building->*global : own;
@@ -46,13 +48,14 @@ float BtElementData::GetEffectiveIAC(const KXGebDaten* building) const
 
 float BtElementData::GetEffectiveConvectiveShare(const KXGebDaten* building) const
 {
-    return EffectivePercent(building, &KXGebDaten::m_useGlobalConvectiveShare, &KXGebDaten::m_globalConvectiveShare,
-                            m_convectiveShare);
+    return EffectivePercent(building, &KXGebDaten::m_useGlobalConvectiveShare,
+                            &KXGebDaten::m_globalConvectiveShare, m_convectiveShare);
 }
 
 void SurfaceResultSeries::Clear()
 {
-    for (std::vector<float>* series : {&insideTemperature, &outsideTemperature, &insideHeatFlux, &outsideHeatFlux})
+    for (std::vector<float>* series :
+         {&insideTemperature, &outsideTemperature, &insideHeatFlux, &outsideHeatFlux})
         series->assign(24, 0.0f);
 }
 
@@ -108,7 +111,8 @@ std::unique_ptr<CProNodeBase> KXBauteilDaten::WriteToNode() const
 {
     using namespace ComponentAttributes;
     auto node = std::make_unique<CProNodeBase>(std::string(KX_BT_DATEN));
-    WriteFieldsAttribute(*node, kGlazing, [this](StoredFieldWriter& fields) { VisitGlazingFields(*this, fields); });
+    WriteFieldsAttribute(*node, kGlazing,
+                         [this](StoredFieldWriter& fields) { VisitGlazingFields(*this, fields); });
     m_glazing.WriteToNode(*node);
     WriteFieldsAttribute(*node, kAdjacency,
                          [this](StoredFieldWriter& fields) { VisitAdjacencyFields(*this, fields); });
@@ -125,7 +129,8 @@ bool KXBauteilDaten::ReadFromNode(CProNodeBase& node, int /*version*/)
     if (const CProAttBase* adjacency = node.findAttr(kAdjacency))
         ReadFieldsAttribute(adjacency->GetValue(),
                             [this](StoredFieldReader& fields) { VisitAdjacencyFields(*this, fields); });
-    m_ownAdjacentTemperature.ReadFromAttribute(node.findAttr(kAdjacentTemperature));
+    if (const CProAttBase* temperature = node.findAttr(kAdjacentTemperature))
+        ReadStoredSetpoint(m_ownAdjacentTemperature, temperature->GetValue());
     m_glazing.ReadFromNode(node);
     return true;
 }
@@ -160,9 +165,8 @@ bool KXBauteilDaten::HasDimensions() const
 bool KXBauteilDaten::HasSelectableAdjacentTemperature() const
 {
     const CQnBauteil* c = GetElement();
-    return c && c->GetKind() != ComponentKind::Inserted &&
-           c->GetMedium() != int(Medium::OutsideAir) && c->GetMedium() != int(Medium::Undefined) &&
-           c->GetMedium() != int(Medium::SameRoom) &&
+    return c && c->GetKind() != ComponentKind::Inserted && c->GetMedium() != int(Medium::OutsideAir) &&
+           c->GetMedium() != int(Medium::Undefined) && c->GetMedium() != int(Medium::SameRoom) &&
            (IsBetween(c->GetComponentType(), 1, 9) || IsOneOf(c->GetComponentType(), {12}));
 }
 
@@ -207,8 +211,9 @@ void KXBauteilDaten::ApplyDefaultRadiationFactors()
     const CQnBauteil* c = GetElement();
     const bool glazed = c && IsOneOf(c->GetComponentType(), {1, 2, 5, 6});
     RadiationFactors& factors = m_glazing.m_radiation;
-    for (auto [factor, longWave] : {std::pair{&factors.solarInside, false}, std::pair{&factors.solarOutside, false},
-                                    std::pair{&factors.longWaveInside, true}, std::pair{&factors.longWaveOutside, true}})
+    for (auto [factor, longWave] :
+         {std::pair{&factors.solarInside, false}, std::pair{&factors.solarOutside, false},
+          std::pair{&factors.longWaveInside, true}, std::pair{&factors.longWaveOutside, true}})
         if (*factor < kNotSetBelow)
             *factor = !glazed ? 0.8f : longWave ? 0.92f : 0.0f;
 }
@@ -217,11 +222,13 @@ bool KXBauteilDaten::CheckAdjacency()
 {
     const CQnBauteil* c = GetElement();
     ReportUnintendedRoutine(c != nullptr);
-    if (c && c->GetComponentType() != ComponentType::Other && c->GetComponentType() != ComponentType::Deduction) {
+    if (c && c->GetComponentType() != ComponentType::Other &&
+        c->GetComponentType() != ComponentType::Deduction) {
         switch (c->GetMedium()) {
         case int(Medium::OutsideAir):
-            ReportFailedCheck(CanFaceOutside(), TranslateText("Fehler: Bauteiltyp und Einstellung für die angrenzende "
-                                                              "Temperatur passen nicht zueinander."));
+            ReportFailedCheck(CanFaceOutside(),
+                              TranslateText("Fehler: Bauteiltyp und Einstellung für die angrenzende "
+                                            "Temperatur passen nicht zueinander."));
             m_adjacentMode = int(AdjacentTemperatureMode::OutsideAir);
             break;
         case int(Medium::Ground):

@@ -145,9 +145,9 @@ public:
     BtElementData m_glazing;
     SurfaceResultSeries m_surfaceResults;
     int m_adjacentMode = int(AdjacentTemperatureMode::AdiabaticSymmetric);
-    temperature m_ownAdjacentTemperature; ///< mode 5, and the store of the outside temperature (mode 6)
-    int m_ownExtended = 0;                ///< the own adjacent temperature may hold 24 hourly values
-    std::vector<float> m_hourlyShading;   ///< fraction of the area shaded from outside, hours 0..23
+    temperature m_ownAdjacentTemperature;       ///< mode 5, and the store of the outside temperature (mode 6)
+    int m_ownExtended = 0;                      ///< the own adjacent temperature may hold 24 hourly values
+    std::vector<float> m_hourlyShading;         ///< fraction of the area shaded from outside, hours 0..23
     std::vector<double> m_adjacentTemperatures; ///< °C behind the component in the last calculation
 
 private:

@@ -1,7 +1,9 @@
 #include "records/KXGebDaten.h"
 
-#include "Checks.h"
+#include "records/StoredSetpoint.h"
+
 #include "CQnDocument.h"
+#include "Checks.h"
 #include "DataTree.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
@@ -45,7 +47,8 @@ std::unique_ptr<CProNodeBase> KXGebDaten::WriteToNode() const
 {
     using namespace BuildingAttributes;
     auto node = std::make_unique<CProNodeBase>(std::string(KX_BUILDING));
-    WriteFieldsAttribute(*node, kFields, [this](StoredFieldWriter& fields) { VisitStoredFields(*this, fields); });
+    WriteFieldsAttribute(*node, kFields,
+                         [this](StoredFieldWriter& fields) { VisitStoredFields(*this, fields); });
     m_calculationKonfig.WriteToNode(*node, kCalculation);
     m_usageProfile.WriteAttr(*node, kUsageProfile);
     m_coolingSetpoint.WriteToNode(*node, kCoolingSetpoint);
@@ -73,12 +76,15 @@ bool KXGebDaten::ReadFromNode(CProNodeBase& node, int version)
         }
     };
     read(kFields, [this](const CProAttBase& a) {
-        ReadFieldsAttribute(a.GetValue(), [this](StoredFieldReader& fields) { VisitStoredFields(*this, fields); });
+        ReadFieldsAttribute(a.GetValue(),
+                            [this](StoredFieldReader& fields) { VisitStoredFields(*this, fields); });
     });
     read(kCalculation, [this](const CProAttBase& a) { m_calculationKonfig.ReadFromText(a.GetValue()); });
     read(kUsageProfile, [this](const CProAttBase& a) { m_usageProfile.ReadAttr(a.GetValue()); });
-    read(kCoolingSetpoint, [this](const CProAttBase& a) { m_coolingSetpoint.ReadFromAttribute(&a); });
-    read(kHeatingSetpoint, [this](const CProAttBase& a) { m_heatingSetpoint.ReadFromAttribute(&a); });
+    read(kCoolingSetpoint,
+         [this](const CProAttBase& a) { ReadStoredSetpoint(m_coolingSetpoint, a.GetValue()); });
+    read(kHeatingSetpoint,
+         [this](const CProAttBase& a) { ReadStoredSetpoint(m_heatingSetpoint, a.GetValue()); });
     read(kConvection, [this](const CProAttBase& a) { m_convectionCoefficients.ReadFromText(a.GetValue()); });
     m_climateSetting.ReadFromNode(node);
     m_shadingConfigs.ReadFromNode(node);

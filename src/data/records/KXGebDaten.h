@@ -186,15 +186,18 @@ template <class Self, class Fields> void KXGebDaten::VisitStoredFields(Self& sel
     fields(self.m_dialogsDocked, kSwitch)(self.m_dialogTransparency, transparency)(self.m_tooltips, kSwitch);
     fields(self.m_shadingStepsPerHour, stepsPerHour)(self.m_groundReflectance, fraction);
     fields(self.m_setpointsEditableBelow, kSwitch)(self.m_usageProfileEditableBelow, kSwitch);
-    fields(self.m_precision, decimals)(self.m_coolingLimitExtended, kSwitch)(self.m_createStandardFaces, kSwitch);
+    fields(self.m_precision, decimals)(self.m_coolingLimitExtended, kSwitch)(self.m_createStandardFaces,
+                                                                             kSwitch);
     fields(self.m_useGlobalIac, kSwitch)(self.m_globalIac, kPercent)(self.m_solarRadiationOff, kSwitch);
     fields(self.m_peopleOff, kSwitch)(self.m_lightingOff, kSwitch)(self.m_machinesOff, kSwitch);
     fields(self.m_infiltrationOff, kSwitch)(self.m_massFlowsOff, kSwitch);
     fields(self.m_useGlobalConvectiveShare, kSwitch)(self.m_globalConvectiveShare, kPercent);
-    fields(self.m_thermalCapacityOff, kSwitch)(self.m_daylightSaving, kSwitch)(self.m_daylightSavingHours, hourShift);
+    fields(self.m_thermalCapacityOff, kSwitch)(self.m_daylightSaving, kSwitch)(self.m_daylightSavingHours,
+                                                                               hourShift);
     fields(self.m_eacThresholdOn, kSwitch)(self.m_eacThreshold, irradiance);
     fields(self.m_iacThresholdOn, kSwitch)(self.m_iacThreshold, irradiance);
-    fields(self.m_solarModel, solarModels)(self.m_useOperatingProfile, kSwitch)(self.m_heatingLimitActive, kSwitch);
+    fields(self.m_solarModel, solarModels)(self.m_useOperatingProfile, kSwitch)(self.m_heatingLimitActive,
+                                                                                kSwitch);
     fields(self.m_heatingLimitExtended, kSwitch)(self.m_procedure, procedures);
     fields(self.m_solarTimeMode, solarTimeModes)(self.m_solarStepsPerHour, stepsPerHour);
 }

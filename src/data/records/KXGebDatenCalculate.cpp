@@ -25,7 +25,8 @@ constexpr float kUndefinedDepth = 0.001f;    // clear-sky optical depths below t
 /// Posts a finding of the climate check on the project element.
 void PostClimateMessage(CProElement& project, std::string text, MessageKind kind = MessageKind::Error)
 {
-    PostElementMessage({kind, project, project, std::move(text), KXAusPageInfo::Topic::ClimateAndSite, kNoControl, 0, 0});
+    PostElementMessage(
+        {kind, project, project, std::move(text), KXAusPageInfo::Topic::ClimateAndSite, kNoControl, 0, 0});
 }
 
 /// The translated first line, then each remedy translated on a line of its own.
@@ -51,17 +52,19 @@ std::string CheckOpticalDepths(const ClimateDay& day)
     const float beam = day.GetStoredTauBeam();
     const float diffuse = day.GetStoredTauDiffuse();
     if (!(beam >= 0.0f) || !(diffuse >= 0.0f))
-        return WithRemedies("Orts-/Klimadaten: Trübungsfaktoren 1!%sb und 2!%sd wurden nicht gefunden.",
-                            {"Abhilfe 1: Verwenden Sie andere Klimadaten.",
-                             "Abhilfe 2: Stellen Sie in den Berechnungsoptionen das solare Berechnungsmodell nach "
-                             "ASHRAE 2005 ein.",
-                             "Abhilfe 3: Legen Sie einen benutzerdefinierten Auslegungstag mit den selben "
-                             "Orts-/Klimadaten an und verwenden Sie die Trübungsfaktoren eines ähnlichen Ortes."});
+        return WithRemedies(
+            "Orts-/Klimadaten: Trübungsfaktoren 1!%sb und 2!%sd wurden nicht gefunden.",
+            {"Abhilfe 1: Verwenden Sie andere Klimadaten.",
+             "Abhilfe 2: Stellen Sie in den Berechnungsoptionen das solare Berechnungsmodell nach "
+             "ASHRAE 2005 ein.",
+             "Abhilfe 3: Legen Sie einen benutzerdefinierten Auslegungstag mit den selben "
+             "Orts-/Klimadaten an und verwenden Sie die Trübungsfaktoren eines ähnlichen Ortes."});
     if (day.GetTauDiffuse() < kUndefinedDepth || day.GetTauBeam() < kUndefinedDepth)
-        return WithRemedies("Orts-/Klimadaten: Trübungsfaktoren 1!%sb und 2!%sd wurden noch nicht definiert.",
-                            {"Abhilfe 1: Verwenden Sie einen Auslegungstag aus Klimadaten.",
-                             "Abhilfe 2: Stellen Sie in den Berechnungsoptionen das solare Berechnungsmodell nach "
-                             "ASHRAE 2005 ein."});
+        return WithRemedies(
+            "Orts-/Klimadaten: Trübungsfaktoren 1!%sb und 2!%sd wurden noch nicht definiert.",
+            {"Abhilfe 1: Verwenden Sie einen Auslegungstag aus Klimadaten.",
+             "Abhilfe 2: Stellen Sie in den Berechnungsoptionen das solare Berechnungsmodell nach "
+             "ASHRAE 2005 ein."});
     return {};
 }
 
@@ -75,8 +78,9 @@ bool KXGebDaten::Calculate(CalculationPhase phase)
             const std::string folder = GetUserStandardsFolder().string();
             CurrentUserDialogs().ShowMessage(
                 "Diagnosemodus",
-                FormatText("Der Diagnosemodus ist aktiv.\nDie Protokolldateien werden im Ordner 1!%s gespeichert.",
-                           {folder}),
+                FormatText(
+                    "Der Diagnosemodus ist aktiv.\nDie Protokolldateien werden im Ordner 1!%s gespeichert.",
+                    {folder}),
                 MessageIcon::Information);
             m_noticePending = 0;
         }
@@ -98,12 +102,15 @@ void KXGebDaten::CheckClimateData()
     const ClimateDay& day = m_climateSetting.m_designDay;
     if (!day.HasDryBulbs())
         return PostClimateMessage(
-            *project, TranslateText("Noch keine Orts-/Klimadaten gefunden. Bitte Orts- und Klimadaten einstellen"));
+            *project,
+            TranslateText("Noch keine Orts-/Klimadaten gefunden. Bitte Orts- und Klimadaten einstellen"));
     DayProfile dryBulbs{};
     day.GetDryBulbProfile(dryBulbs);
     if (MaxAbsStepFloat(dryBulbs) < kNoTemperatureStep && std::fabs(dryBulbs[0]) < kNoTemperatureStep)
         return PostClimateMessage(
-            *project, TranslateText("Alle Temperaturen des eingestellten Auslegungstages liegen bei Null. Bitte prüfen."));
+            *project,
+            TranslateText(
+                "Alle Temperaturen des eingestellten Auslegungstages liegen bei Null. Bitte prüfen."));
     if (m_solarModel == int(SolarModel::Ashrae2013))
         if (std::string finding = CheckOpticalDepths(day); !finding.empty())
             return PostClimateMessage(*project, std::move(finding));
@@ -118,8 +125,8 @@ struct RoomFigures
 {
     int rooms = 0;
     int considered = 0;
-    double floorArea = 0.0; ///< m², of all rooms
-    double volume = 0.0;    ///< m³
+    double floorArea = 0.0;   ///< m², of all rooms
+    double volume = 0.0;      ///< m³
     double largest = DBL_MIN; ///< W, of the considered rooms' peaks
     double smallest = DBL_MAX;
     double largestSpecific = 0.0; ///< W/m²
@@ -178,7 +185,8 @@ void KXGebDaten::BuildResultSummary()
     line("Berücksichtigte Räume: 1!%d von 2!%d", {rooms.considered, rooms.rooms});
     line("Gekühlte Fläche: 1!%.1f m² von 2!%.1f m²", {m_results.m_floorArea, rooms.floorArea});
     line("Gekühltes Volumen: 1!%.1f m³ von 2!%.1f m³", {m_results.m_volume, rooms.volume});
-    line("Trockene Raumkühllast (min, max): 1!%.1f W/m² ... 2!%.1f W/m²", {rooms.smallestSpecific, rooms.largestSpecific});
+    line("Trockene Raumkühllast (min, max): 1!%.1f W/m² ... 2!%.1f W/m²",
+         {rooms.smallestSpecific, rooms.largestSpecific});
     line("Trockene Raumkühllast (min, max): 1!%.0f W ... 2!%.0f W", {rooms.smallest, rooms.largest});
     line("Trockene Gebäudekühllast: 1!%.0f W (2!%.1f kW)", {peak, peak * 0.001});
 }

@@ -5,8 +5,8 @@
 
 #include "elements/ModuleFolders.h"
 
-#include "Checks.h"
 #include "CProElement.h"
+#include "Checks.h"
 #include "DataTree.h"
 #include "FileNames.h"
 #include "FormatText.h"
@@ -29,7 +29,8 @@ long long WholeWatts(float peak)
 
 KXRaumDaten::KXRaumDaten()
 {
-    SetLevelKeys(KX_RAUM, "KX_RAUM_TIME", "KX_RAUM_TEMP", "KX_RAUM_TEMP_HEAT", ElementType::Component, KX_BT_DATEN);
+    SetLevelKeys(KX_RAUM, "KX_RAUM_TIME", "KX_RAUM_TEMP", "KX_RAUM_TEMP_HEAT", ElementType::Component,
+                 KX_BT_DATEN);
     m_childType = 12; // stored oddity: read by nothing, the sums skip a room
     m_setpointSource = int(SettingSource::Room);
 }
@@ -52,7 +53,8 @@ std::unique_ptr<CProNodeBase> KXRaumDaten::WriteToNode() const
 {
     using namespace RoomAttributes;
     std::unique_ptr<CProNodeBase> node = KXZoneDaten::WriteToNode();
-    WriteFieldsAttribute(*node, kFields, [this](StoredFieldWriter& fields) { VisitStoredFields(*this, fields); });
+    WriteFieldsAttribute(*node, kFields,
+                         [this](StoredFieldWriter& fields) { VisitStoredFields(*this, fields); });
     const long long peak = WholeWatts(m_results.GetPeakCoolingLoad());
     WriteFieldsAttribute(*node, kPeakCoolingLoad, [&](StoredFieldWriter& fields) {
         fields(IsActive() && peak > 0 ? FormatNumber(peak) : std::string());
@@ -230,6 +232,7 @@ std::filesystem::path KXRaumDaten::MakeLogFileName(std::string_view title) const
     ReportNullPointer(room);
     if (!room)
         return {};
-    const std::string name = FormatText("%d - %s - %s - %s", {room->GetId(), room->GetShortName(), room->GetName(), title});
+    const std::string name =
+        FormatText("%d - %s - %s - %s", {room->GetId(), room->GetShortName(), room->GetName(), title});
     return GetUserStandardsFolder() / MakeFileNameSafe(name);
 }

@@ -64,18 +64,18 @@ public:
     /// The room's stored fields of the attribute KX_RAUM in their order.
     template <class Self, class Fields> static void VisitStoredFields(Self& self, Fields& fields);
 
-    bool m_hasResults = false;        ///< the room holds the results of a successful run
-    double m_thresholdInside = 0.1;   ///< the zone's hour-sweep thresholds at the end of that run
+    bool m_hasResults = false;      ///< the room holds the results of a successful run
+    double m_thresholdInside = 0.1; ///< the zone's hour-sweep thresholds at the end of that run
     double m_thresholdOutside = 0.1;
-    std::string m_logChannel;         ///< the room's diagnostic log channel
+    std::string m_logChannel; ///< the room's diagnostic log channel
     // Hourly series of the humid cooling load.
     std::vector<float> m_humidityRatioHigh; ///< kg/kg, upper end of the band
     std::vector<float> m_humidityRatioLow;
     std::vector<float> m_relativeHumidityHigh; ///< fraction
     std::vector<float> m_relativeHumidityLow;
-    std::vector<float> m_humidityRatio;        ///< kg/kg, resulting
-    std::vector<float> m_relativeHumidity;     ///< %, resulting
-    int m_procedure = 0; ///< the project's procedure when the room's calculation started
+    std::vector<float> m_humidityRatio;    ///< kg/kg, resulting
+    std::vector<float> m_relativeHumidity; ///< %, resulting
+    int m_procedure = 0;                   ///< the project's procedure when the room's calculation started
     CalculationKonfigData m_ownCalculationKonfig;
     operatingTime m_ownOperatingProfile; ///< "Betriebsprofil"
     int m_useOperatingProfile = 0;       ///< "Zeitliches Betriebsprofil benutzen"

@@ -3,20 +3,19 @@
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/NodeAttributes.h"
+#include "records/StoredSetpoint.h"
 
 #include "elements/Ancestors.h"
 
-#include "Checks.h"
 #include "CProElement.h"
 #include "CQnDocument.h"
+#include "Checks.h"
 #include "DataTree.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
 
 KXZoneDaten::KXZoneDaten()
-    : m_usageKey("KX_ZONE_TIME"),
-      m_coolingKey("KX_ZONE_TEMP"),
-      m_heatingKey("KX_ZONE_TEMP_HEAT"),
+    : m_usageKey("KX_ZONE_TIME"), m_coolingKey("KX_ZONE_TEMP"), m_heatingKey("KX_ZONE_TEMP_HEAT"),
       m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode())
 {
     SetModuleId(kCoolingLoadModuleId);
@@ -84,8 +83,9 @@ bool KXZoneDaten::ReadAttribute(const std::string& name, const std::string& valu
         const bool cooling = name == m_coolingKey;
         temperature& setpoint = cooling ? m_coolingSetpoint : m_heatingSetpoint;
         if (const Raum* room = GetRoomElement())
-            setpoint.SetConstantFromUnit(cooling ? room->CoolingDesignTemperature() : room->HeatingDesignTemperature());
-        setpoint.ReadFromText(value);
+            setpoint.SetConstantFromUnit(cooling ? room->CoolingDesignTemperature()
+                                                 : room->HeatingDesignTemperature());
+        ReadStoredSetpoint(setpoint, value);
     } else
         return false;
     return true;
@@ -112,7 +112,8 @@ bool KXZoneDaten::Calculate(CalculationPhase phase)
         ReportNullPointer(record);
         if (!record)
             continue;
-        if (const auto* room = dynamic_cast<const KXRaumDaten*>(record); room && !(room->IsActive() && room->m_hasResults))
+        if (const auto* room = dynamic_cast<const KXRaumDaten*>(record);
+            room && !(room->IsActive() && room->m_hasResults))
             continue;
         m_results.Add(record->m_results);
     }

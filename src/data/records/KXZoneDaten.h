@@ -91,9 +91,9 @@ public:
     /// The stored fields of the attribute KX_ZONE in their order.
     template <class Self, class Fields> static void VisitStoredFields(Self& self, Fields& fields);
 
-    int m_childType = 0;      ///< element type of the children whose results are summed
-    std::string m_childKey;   ///< their records' key
-    std::string m_usageKey;   ///< attribute names of the usage profile and the set points
+    int m_childType = 0;    ///< element type of the children whose results are summed
+    std::string m_childKey; ///< their records' key
+    std::string m_usageKey; ///< attribute names of the usage profile and the set points
     std::string m_coolingKey;
     std::string m_heatingKey;
     HourlyLoadResults m_results;

@@ -2,7 +2,8 @@
 
 KXAbschnittDaten::KXAbschnittDaten()
 {
-    SetLevelKeys(KX_BAUAB, "KX_BAUAB_TIME", "KX_BAUAB_TEMP", "KX_BAUAB_TEMP_HEAT", ElementType::Storey, KX_GESCH);
+    SetLevelKeys(KX_BAUAB, "KX_BAUAB_TIME", "KX_BAUAB_TEMP", "KX_BAUAB_TEMP_HEAT", ElementType::Storey,
+                 KX_GESCH);
 }
 
 const std::string& KXAbschnittDaten::GetActivationPrompt() const
@@ -12,7 +13,8 @@ const std::string& KXAbschnittDaten::GetActivationPrompt() const
 
 KXGeschossDaten::KXGeschossDaten()
 {
-    SetLevelKeys(KX_GESCH, "KX_GESCH_TIME", "KX_GESCH_TEMP", "KX_GESCH_TEMP_HEAT", ElementType::Dwelling, KX_WOHN);
+    SetLevelKeys(KX_GESCH, "KX_GESCH_TIME", "KX_GESCH_TEMP", "KX_GESCH_TEMP_HEAT", ElementType::Dwelling,
+                 KX_WOHN);
 }
 
 const std::string& KXGeschossDaten::GetActivationPrompt() const

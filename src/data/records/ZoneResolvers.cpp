@@ -6,9 +6,9 @@
 
 #include "elements/Ancestors.h"
 
-#include "Checks.h"
 #include "CProElement.h"
 #include "CQnDocument.h"
+#include "Checks.h"
 
 namespace {
 
@@ -138,9 +138,10 @@ int KXZoneDaten::IsUsageProfileEditable() const
 {
     if (m_usageSource == int(SettingSource::Building)) {
         const CProElement* element = GetElement();
-        const auto* building = element ? dynamic_cast<const KXGebDaten*>(
-                                             element->GetDocument().GetProjectElement().GetRecord(KX_BUILDING))
-                                       : nullptr;
+        const auto* building = element
+                                   ? dynamic_cast<const KXGebDaten*>(
+                                         element->GetDocument().GetProjectElement().GetRecord(KX_BUILDING))
+                                   : nullptr;
         return building ? building->m_usageProfileEditableBelow : 0;
     }
     const Step step = StepTo(m_usageSource);
@@ -202,7 +203,8 @@ int KXZoneDaten::IsSetpointEditable() const
 namespace {
 
 template <class Step, class Building, class Zone>
-void SetStepFlag(const Step& step, KXZoneDaten& own, int value, int Building::*buildingFlag, int Zone::*levelFlag)
+void SetStepFlag(const Step& step, KXZoneDaten& own, int value, int Building::*buildingFlag,
+                 int Zone::*levelFlag)
 {
     switch (step.kind) {
     case Step::Kind::Building:
@@ -245,7 +247,8 @@ temperature& KXZoneDaten::GetCoolingSetpoint()
     const Step step = StepTo(m_setpointSource);
     if (step.kind == Step::Kind::Building && step.building)
         return step.building->GetEffectiveCoolingSetpoint();
-    temperature& setpoint = step.kind == Step::Kind::Level ? step.level->m_coolingSetpoint : m_coolingSetpoint;
+    temperature& setpoint =
+        step.kind == Step::Kind::Level ? step.level->m_coolingSetpoint : m_coolingSetpoint;
     if (step.kind == Step::Kind::Individual) {
         ReportUnintendedRoutine(false);
         return setpoint;
@@ -261,7 +264,8 @@ temperature& KXZoneDaten::GetHeatingSetpoint()
     const Step step = StepTo(m_setpointSource);
     if (step.kind == Step::Kind::Building && step.building)
         return step.building->GetHeatingSetpoint();
-    temperature& setpoint = step.kind == Step::Kind::Level ? step.level->m_heatingSetpoint : m_heatingSetpoint;
+    temperature& setpoint =
+        step.kind == Step::Kind::Level ? step.level->m_heatingSetpoint : m_heatingSetpoint;
     if (step.kind == Step::Kind::Individual) {
         ReportUnintendedRoutine(false);
         return setpoint;
@@ -275,8 +279,8 @@ temperature& KXZoneDaten::GetHeatingSetpoint()
 namespace {
 
 template <class Step>
-void CopySetpoint(const Step& step, temperature& own, const temperature& setpoint, temperature KXZoneDaten::*member,
-                  void (KXGebDaten::*setBuilding)(const temperature&))
+void CopySetpoint(const Step& step, temperature& own, const temperature& setpoint,
+                  temperature KXZoneDaten::*member, void (KXGebDaten::*setBuilding)(const temperature&))
 {
     switch (step.kind) {
     case Step::Kind::Building:

@@ -39,7 +39,8 @@ struct ChangeEveryField
     ChangeEveryField& operator()(SparePosition) { return *this; }
 };
 
-constexpr const char* kNewProjectFields = "1:0:1:6:0.2:0:0:3:0:0:0:0:0:0:0:0:0:0:0:0:0:1:1:0:100:0:100:0:0:0:0:0:0:6:";
+constexpr const char* kNewProjectFields =
+    "1:0:1:6:0.2:0:0:3:0:0:0:0:0:0:0:0:0:0:0:0:0:1:1:0:100:0:100:0:0:0:0:0:0:6:";
 
 } // namespace
 
@@ -51,9 +52,10 @@ TEST(KXGebDaten, NewProjectStoresTheDefaultSwitchesAndNumbers)
     std::vector<std::string> names;
     for (std::size_t i = 0; i < node->GetAttrCount(); ++i)
         names.push_back(node->GetAttr(i).GetName());
-    EXPECT_EQ(names, (std::vector<std::string>{"GD", "KX_BUILDING_KONF", "KX_BUILDING_TIME", "KX_BUILDING_TEMP",
-                                               "KX_BUILDING_TEMP_HEAT", "KX_BUILDING_RESIST",
-                                               "KX_BUILDING_RESIST_RES", "KX_BUILDING_BP", "KX_FB_KONF"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"GD", "KX_BUILDING_KONF", "KX_BUILDING_TIME", "KX_BUILDING_TEMP",
+                                        "KX_BUILDING_TEMP_HEAT", "KX_BUILDING_RESIST",
+                                        "KX_BUILDING_RESIST_RES", "KX_BUILDING_BP", "KX_FB_KONF"}));
 }
 
 TEST(KXGebDaten, ReadsBackEveryFieldAsWritten)
@@ -89,7 +91,8 @@ TEST(KXGebDaten, DamagedSwitchesKeepTheDefaults)
     for (const std::string& damaged :
          {std::string(), std::string("1:"), std::string("x:y:z:"), std::string("nan:inf:-inf:nan:nan:"), huge,
           std::string("1:99:1:100000:-5:0:0:1000000000:0:0:0:101:"),
-          std::string("1:0:1:6:0.2:0:0:3:0:0:0:0:0:0:0:0:0:0:0:0:0:1:99999999999:0:nan:0:-1:7:0:0:0:5:9:0:")}) {
+          std::string(
+              "1:0:1:6:0.2:0:0:3:0:0:0:0:0:0:0:0:0:0:0:0:0:1:99999999999:0:nan:0:-1:7:0:0:0:5:9:0:")}) {
         SCOPED_TRACE(damaged.substr(0, 60));
         CProNodeBase node = NodeWithFields(damaged);
         KXGebDaten building;

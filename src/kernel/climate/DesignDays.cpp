@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kHoursPerDay = ClimateDay::kHours;
 constexpr int kMonthsPerYear = ClimateYear::kMonths;
 
 /// Fraction of the daily temperature range by clock hour 1..24 of apparent solar time (ASHRAE

@@ -115,7 +115,7 @@ void KXGebDaten::CheckClimateData()
         if (std::string finding = CheckOpticalDepths(day); !finding.empty())
             return PostClimateMessage(*project, std::move(finding));
     for (const ClimateNote& note : day.GetSkyTemperatureNotes())
-        PostClimateMessage(*project, note.Text(ModuleTranslation()), MessageKind::Warning);
+        PostClimateMessage(*project, note.Text(), MessageKind::Warning);
 }
 
 namespace {

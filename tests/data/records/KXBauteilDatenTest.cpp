@@ -19,7 +19,10 @@ struct Project
         component.SetMedium(medium);
         return component;
     }
-    static KXBauteilDaten& Record(CQnBauteil& component) { return RecordBuilding::ComponentRecord(component); }
+    static KXBauteilDaten& Record(CQnBauteil& component)
+    {
+        return RecordBuilding::ComponentRecord(component);
+    }
 };
 
 float Constant(const temperature& setpoint)
@@ -94,8 +97,9 @@ TEST(KXBauteilDaten, AdjacencyFollowsTheHostsMedium)
         int modeAfter;
     };
     const Case cases[] = {
-        {ComponentType::OuterWindow, 0, 8, 6}, {ComponentType::OuterWall, 2, 7, 6}, {ComponentType::InnerWall, 2, 8, 5},
-        {ComponentType::OuterWall, 2, 1, 1},   {ComponentType::InnerWall, 20, 0, 5}, {ComponentType::Floor, 21, 8, 4},
+        {ComponentType::OuterWindow, 0, 8, 6}, {ComponentType::OuterWall, 2, 7, 6},
+        {ComponentType::InnerWall, 2, 8, 5},   {ComponentType::OuterWall, 2, 1, 1},
+        {ComponentType::InnerWall, 20, 0, 5},  {ComponentType::Floor, 21, 8, 4},
         {ComponentType::InnerWall, 3, 7, 7},   {ComponentType::Other, 0, 8, 8},
     };
     for (const Case& c : cases) {
@@ -114,7 +118,8 @@ TEST(KXBauteilDaten, UnsetRadiationFactorsGetTheirTypesDefaults)
     KXBauteilDaten& window = Project::Record(project.Add(ComponentType::OuterWindow));
     window.CheckAdjacency();
     const RadiationFactors& glass = window.m_glazing.m_radiation;
-    EXPECT_EQ(std::vector<float>({glass.solarInside, glass.solarOutside, glass.longWaveInside, glass.longWaveOutside}),
+    EXPECT_EQ(std::vector<float>(
+                  {glass.solarInside, glass.solarOutside, glass.longWaveInside, glass.longWaveOutside}),
               std::vector<float>({0.0f, 0.0f, 0.92f, 0.92f}));
 
     KXBauteilDaten& wall = Project::Record(project.Add(ComponentType::OuterWall));
@@ -178,8 +183,10 @@ TEST(KXBauteilDaten, AdjacentTemperatureOfALevelIsThatLevelsSetPoint)
     // An inserted door takes what lies behind its wall.
     CQnBauteil& door = project.building.AddComponent(wall, ComponentType::InnerDoor);
     Project::Record(door).m_adjacentMode = int(AdjacentTemperatureMode::Individual);
-    EXPECT_EQ(&Project::Record(door).GetAdjacentTemperatureProfile(), &project.building.StoreyRecord().m_coolingSetpoint);
-    EXPECT_EQ(Project::Record(door).GetEffectiveAdjacentTemperatureMode(), int(AdjacentTemperatureMode::Storey));
+    EXPECT_EQ(&Project::Record(door).GetAdjacentTemperatureProfile(),
+              &project.building.StoreyRecord().m_coolingSetpoint);
+    EXPECT_EQ(Project::Record(door).GetEffectiveAdjacentTemperatureMode(),
+              int(AdjacentTemperatureMode::Storey));
 }
 
 TEST(KXBauteilDaten, ShadingRangeInPercent)
@@ -231,6 +238,7 @@ TEST(KXBauteilDaten, AShadedWindowNeedsItsWidthAndHeight)
     window.SetHeight(2.0);
     EXPECT_TRUE(record.ValidateForCalculation());
     EXPECT_EQ(MessageTexts(project.building.Document()),
-              (std::vector<std::string>{"Bauteil mit externer Verschattung ohne Definition der Bauteilbreite gefunden.",
-                                        "Bauteil mit externer Verschattung ohne Definition der Bauteilhöhe gefunden."}));
+              (std::vector<std::string>{
+                  "Bauteil mit externer Verschattung ohne Definition der Bauteilbreite gefunden.",
+                  "Bauteil mit externer Verschattung ohne Definition der Bauteilhöhe gefunden."}));
 }

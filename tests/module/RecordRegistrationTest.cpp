@@ -19,11 +19,11 @@ TEST(RecordRegistration, EveryLevelGetsItsRecordClassInTheHostsOrder)
     for (const HostRegistry::DataClass& dataClass : registry.DataClasses())
         classes.emplace_back(dataClass.level, dataClass.key);
     EXPECT_EQ(classes, (std::vector<std::pair<int, std::string>>{{1, "KX_BUILDING"},
-                                                                  {2, "KX_BAUAB"},
-                                                                  {3, "KX_GESCH"},
-                                                                  {4, "KX_WOHN"},
-                                                                  {5, "KX_RAUM"},
-                                                                  {6, "KX_BT_DATEN"}}));
+                                                                 {2, "KX_BAUAB"},
+                                                                 {3, "KX_GESCH"},
+                                                                 {4, "KX_WOHN"},
+                                                                 {5, "KX_RAUM"},
+                                                                 {6, "KX_BT_DATEN"}}));
 
     CQnDocument document(registry);
     CProElement& dwelling = *document.GetElementsOfType(ElementType::Dwelling).front();

@@ -16,7 +16,7 @@ public:
     virtual void ReleasePrintData() {}
     virtual void RegisterPrintEntries(HostRegistry& registry) = 0;
     virtual void RegisterWithHost(HostRegistry& registry) = 0;
-    virtual void InitProjectDefaults(CQnDocument& document) = 0;
+    virtual void InitProjectDefaults(CQnDocument& /*document*/) {}
 
     // What the host reads of the module after registration.
     int moduleId = 0;

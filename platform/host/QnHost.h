@@ -7,10 +7,13 @@
 #include "ProjectFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+class CDataTree;
 class CQnExtensionModule;
 
 struct HostSettings
@@ -19,6 +22,10 @@ struct HostSettings
     std::filesystem::path dataFolder;     ///< the user's application-data folder, or --data-dir
     std::filesystem::path iconFolder;     ///< the program's icons
     std::filesystem::path resourceFolder; ///< the program's own catalogues, pictures and layouts
+    // The names under which the modules keep their own settings, such as window placements: the
+    // company's store and the application's key in it.
+    std::string companyKey = "coolload";
+    std::string applicationKey = "coolload";
 };
 
 class QnHost
@@ -47,12 +54,22 @@ public:
     /// Closes the document, lets the modules release their print data and forgets what they
     /// registered: everything of a module goes while its code is still loaded.
     void Shutdown();
+    /// The host's treatment of each node of a module's print data, before it prints (none is set
+    /// by default).
+    using PrintNodeRoutine = std::function<void(CDataTree&)>;
+    void SetPrintNodeRoutine(PrintNodeRoutine routine) { m_printNodeRoutine = std::move(routine); }
+    void ProcessPrintNode(CDataTree& node) const
+    {
+        if (m_printNodeRoutine)
+            m_printNodeRoutine(node);
+    }
 
 private:
     HostSettings m_settings;
     HostRegistry m_registry;
     std::unique_ptr<CQnDocument> m_document;
     std::vector<CQnExtensionModule*> m_modules;
+    PrintNodeRoutine m_printNodeRoutine;
 };
 
 /// The host's global data as the modules ask it.

@@ -19,7 +19,7 @@ constexpr std::string_view kConversions = "diuoxXcsSfFeEgGaA";
 constexpr int kDefaultPrecision = 6;
 
 /// One placeholder: "%", flags, width, precision, length modifier and conversion.
-struct Spec
+struct Placeholder
 {
     bool left = false, plus = false, zero = false, alternate = false;
     std::size_t width = 0;
@@ -36,12 +36,12 @@ std::size_t ReadDigits(std::string_view text, std::size_t& at)
     return value;
 }
 
-bool TakeFlag(Spec& spec, char flag)
+bool TakeFlag(Placeholder& placeholder, char flag)
 {
-    bool* const target = flag == '-'   ? &spec.left
-                         : flag == '+' ? &spec.plus
-                         : flag == '0' ? &spec.zero
-                         : flag == '#' ? &spec.alternate
+    bool* const target = flag == '-'   ? &placeholder.left
+                         : flag == '+' ? &placeholder.plus
+                         : flag == '0' ? &placeholder.zero
+                         : flag == '#' ? &placeholder.alternate
                                        : nullptr;
     if (target)
         *target = true;
@@ -49,15 +49,15 @@ bool TakeFlag(Spec& spec, char flag)
 }
 
 /// The placeholder at the start of the text (which starts with "%"), if it is one.
-std::optional<Spec> ParseSpec(std::string_view text)
+std::optional<Placeholder> ParsePlaceholder(std::string_view text)
 {
-    Spec spec;
+    Placeholder placeholder;
     std::size_t at = 1;
-    while (at < text.size() && TakeFlag(spec, text[at]))
+    while (at < text.size() && TakeFlag(placeholder, text[at]))
         ++at;
-    spec.width = ReadDigits(text, at);
+    placeholder.width = ReadDigits(text, at);
     if (at < text.size() && text[at] == '.')
-        spec.precision = static_cast<int>(ReadDigits(text, ++at));
+        placeholder.precision = static_cast<int>(ReadDigits(text, ++at));
     for (const std::string_view modifier : kLengthModifiers)
         if (text.substr(at).starts_with(modifier)) {
             at += modifier.size();
@@ -65,9 +65,9 @@ std::optional<Spec> ParseSpec(std::string_view text)
         }
     if (at >= text.size() || kConversions.find(text[at]) == std::string_view::npos)
         return std::nullopt;
-    spec.conversion = text[at];
-    spec.length = at + 1;
-    return spec;
+    placeholder.conversion = text[at];
+    placeholder.length = at + 1;
+    return placeholder;
 }
 
 // ----- Rendering one argument -----
@@ -105,29 +105,29 @@ long long ToInteger(const FmtPar& argument)
     return std::isnan(value) ? 0 : static_cast<long long>(std::clamp(value, -kLimit, kLimit));
 }
 
-std::string FixedOrExponent(double value, const Spec& spec)
+std::string FixedOrExponent(double value, const Placeholder& placeholder)
 {
-    const char lower = static_cast<char>(spec.conversion | 0x20);
+    const char lower = static_cast<char>(placeholder.conversion | 0x20);
     const auto format = lower == 'f'   ? std::chars_format::fixed
                         : lower == 'e' ? std::chars_format::scientific
                         : lower == 'g' ? std::chars_format::general
                                        : std::chars_format::hex;
     std::array<char, 512> buffer{}; // 309 digits of the largest double, a point and 100 places
-    const int precision = std::min(spec.precision.value_or(kDefaultPrecision), 100);
+    const int precision = std::min(placeholder.precision.value_or(kDefaultPrecision), 100);
     const auto result =
-        lower == 'a' && !spec.precision
+        lower == 'a' && !placeholder.precision
             ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format)
             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
     std::string text(buffer.data(), result.ptr);
     if (lower == 'a' && std::isfinite(value))
         text.insert(text.front() == '-' ? 1 : 0, "0x");
-    return spec.conversion == lower ? text : Uppercase(text);
+    return placeholder.conversion == lower ? text : Uppercase(text);
 }
 
 /// An integer's digits with at least `precision` of them.
-std::string Digits(std::string digits, const Spec& spec)
+std::string Digits(std::string digits, const Placeholder& placeholder)
 {
-    const std::size_t minimum = static_cast<std::size_t>(spec.precision.value_or(1));
+    const std::size_t minimum = static_cast<std::size_t>(placeholder.precision.value_or(1));
     const bool negative = !digits.empty() && digits.front() == '-';
     const std::size_t count = digits.size() - (negative ? 1 : 0);
     if (count < minimum)
@@ -136,37 +136,38 @@ std::string Digits(std::string digits, const Spec& spec)
 }
 
 /// %u, %o, %x, %X: a negative int as its 32 bits, as printf shows it.
-std::string Unsigned(long long value, const Spec& spec)
+std::string Unsigned(long long value, const Placeholder& placeholder)
 {
     const bool fitsInt = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
     const unsigned long long bits =
         fitsInt ? static_cast<unsigned>(static_cast<int>(value)) : static_cast<unsigned long long>(value);
-    const int base = spec.conversion == 'o' ? 8 : spec.conversion == 'u' ? 10 : 16;
+    const int base = placeholder.conversion == 'o' ? 8 : placeholder.conversion == 'u' ? 10 : 16;
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), bits, base);
-    std::string text = Digits(std::string(buffer.data(), result.ptr), spec);
-    if (spec.alternate && base == 16 && bits != 0)
+    std::string text = Digits(std::string(buffer.data(), result.ptr), placeholder);
+    if (placeholder.alternate && base == 16 && bits != 0)
         text.insert(0, "0x");
-    return spec.conversion == 'X' ? Uppercase(text) : text;
+    return placeholder.conversion == 'X' ? Uppercase(text) : text;
 }
 
 /// The argument as the placeholder's kind of text, without sign flags and width.
-std::string Render(const FmtPar& argument, const Spec& spec)
+std::string Render(const FmtPar& argument, const Placeholder& placeholder)
 {
     if (const auto* text = std::get_if<std::string>(&argument.Value())) {
-        const bool cut = spec.precision && (spec.conversion == 's' || spec.conversion == 'S');
-        return std::string(cut ? Utf8PrefixOfLength(*text, static_cast<std::size_t>(*spec.precision))
+        const bool cut =
+            placeholder.precision && (placeholder.conversion == 's' || placeholder.conversion == 'S');
+        return std::string(cut ? Utf8PrefixOfLength(*text, static_cast<std::size_t>(*placeholder.precision))
                                : *text);
     }
-    switch (spec.conversion) {
+    switch (placeholder.conversion) {
     case 'd':
     case 'i':
-        return Digits(FormatNumber(ToInteger(argument)), spec);
+        return Digits(FormatNumber(ToInteger(argument)), placeholder);
     case 'u':
     case 'o':
     case 'x':
     case 'X':
-        return Unsigned(ToInteger(argument), spec);
+        return Unsigned(ToInteger(argument), placeholder);
     case 'c':
         return EncodeUtf8(static_cast<char32_t>(ToInteger(argument)));
     case 's':
@@ -177,31 +178,31 @@ std::string Render(const FmtPar& argument, const Spec& spec)
                    ? FormatNumber(std::get<double>(argument.Value()))
                    : FormatNumber(ToInteger(argument));
     default:
-        return FixedOrExponent(ToDouble(argument), spec);
+        return FixedOrExponent(ToDouble(argument), placeholder);
     }
 }
 
-bool IsNumeric(const FmtPar& argument, const Spec& spec)
+bool IsNumeric(const FmtPar& argument, const Placeholder& placeholder)
 {
     return !std::holds_alternative<std::string>(argument.Value()) &&
-           std::string_view("diuoxXfFeEgGaA").find(spec.conversion) != std::string_view::npos;
+           std::string_view("diuoxXfFeEgGaA").find(placeholder.conversion) != std::string_view::npos;
 }
 
 /// Sign flags, then the width: blanks before or after, or zeros after the sign.
-std::string Fill(const FmtPar& argument, const Spec& spec)
+std::string Fill(const FmtPar& argument, const Placeholder& placeholder)
 {
-    std::string text = Render(argument, spec);
-    const bool numeric = IsNumeric(argument, spec);
-    const bool signedKind = std::string_view("uoxX").find(spec.conversion) == std::string_view::npos;
-    if (numeric && signedKind && spec.plus && text.front() != '-')
+    std::string text = Render(argument, placeholder);
+    const bool numeric = IsNumeric(argument, placeholder);
+    const bool signedKind = std::string_view("uoxX").find(placeholder.conversion) == std::string_view::npos;
+    if (numeric && signedKind && placeholder.plus && text.front() != '-')
         text.insert(0, 1, '+');
     const std::size_t length = Utf8Length(text);
-    if (length >= spec.width)
+    if (length >= placeholder.width)
         return text;
-    const std::size_t pad = spec.width - length;
-    if (spec.left)
+    const std::size_t pad = placeholder.width - length;
+    if (placeholder.left)
         return text + std::string(pad, ' ');
-    const bool zeros = spec.zero && numeric && std::isfinite(ToDouble(argument));
+    const bool zeros = placeholder.zero && numeric && std::isfinite(ToDouble(argument));
     if (!zeros)
         return std::string(pad, ' ') + text;
     const std::size_t afterSign = text.find_first_not_of("+- ");
@@ -239,19 +240,19 @@ private:
     {
         std::size_t end = m_at;
         const std::size_t number = ReadDigits(m_format, end);
-        const std::optional<Spec> spec =
+        const std::optional<Placeholder> placeholder =
             end + 1 < m_format.size() && m_format[end] == '!' && m_format[end + 1] == '%'
-                ? ParseSpec(m_format.substr(end + 1))
+                ? ParsePlaceholder(m_format.substr(end + 1))
                 : std::nullopt;
-        if (!spec) {
+        if (!placeholder) {
             m_out += m_format.substr(m_at, end - m_at);
             m_at = end;
             return;
         }
-        const std::size_t placeholderEnd = end + 1 + spec->length;
+        const std::size_t placeholderEnd = end + 1 + placeholder->length;
         const bool hasArgument = number >= 1 && number <= m_arguments.size();
         if (hasArgument)
-            m_out += Fill(m_arguments[number - 1], *spec);
+            m_out += Fill(m_arguments[number - 1], *placeholder);
         else
             m_out += m_format.substr(m_at, placeholderEnd - m_at);
         m_at = placeholderEnd;
@@ -264,15 +265,15 @@ private:
             m_at += 2;
             return;
         }
-        const std::optional<Spec> spec = ParseSpec(m_format.substr(m_at));
-        if (!spec || m_next >= m_arguments.size()) {
-            const std::size_t length = spec ? spec->length : 1;
+        const std::optional<Placeholder> placeholder = ParsePlaceholder(m_format.substr(m_at));
+        if (!placeholder || m_next >= m_arguments.size()) {
+            const std::size_t length = placeholder ? placeholder->length : 1;
             m_out += m_format.substr(m_at, length);
             m_at += length;
             return;
         }
-        m_out += Fill(m_arguments[m_next++], *spec);
-        m_at += spec->length;
+        m_out += Fill(m_arguments[m_next++], *placeholder);
+        m_at += placeholder->length;
     }
 
     std::string_view m_format;

@@ -54,6 +54,7 @@ public:
     /// Closes the document, lets the modules release their print data and forgets what they
     /// registered: everything of a module goes while its code is still loaded.
     void Shutdown();
+
     /// The host's treatment of each node of a module's print data, before it prints (none is set
     /// by default).
     using PrintNodeRoutine = std::function<void(CDataTree&)>;

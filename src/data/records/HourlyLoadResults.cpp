@@ -73,7 +73,8 @@ void HourlyLoadResults::GetPeakLatentLoad(int& hour, float& value) const
 {
     Series sums{};
     for (std::size_t h = 0; h < kResultHours; ++h)
-        sums[h] = (*this)[ResultArray::LatentDehumidification][h] + (*this)[ResultArray::LatentHumidification][h];
+        sums[h] =
+            (*this)[ResultArray::LatentDehumidification][h] + (*this)[ResultArray::LatentHumidification][h];
     hour = ArgMaxFloat(sums);
     value = sums[static_cast<std::size_t>(hour)];
 }

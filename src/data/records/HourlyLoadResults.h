@@ -10,28 +10,28 @@
 /// The hourly quantities of a result record, by their index.
 enum class ResultArray : int
 {
-    AirTemperature = 0,         ///< °C
-    OperativeTemperature,       ///< °C
-    MeanRadiantTemperature,     ///< °C, of the inside faces
-    CoolingLoad,                ///< sensible, W, 0 or more
-    HeatingLoad,                ///< sensible, W, 0 or less
-    AdjustedCoolingLoad,        ///< "Kuehllast (Bereinigt)": after the release of faces warmer than the air, W
-    MachinesGain,               ///< sensible, W
-    MachinesRadiative,          ///< W
-    MachinesConvective,         ///< W
-    PeopleGain,                 ///< sensible, W
-    PeopleRadiative,            ///< W
-    PeopleConvective,           ///< W
-    LightingGain,               ///< W
-    LightingRadiative,          ///< W
-    LightingConvective,         ///< W
-    InfiltrationLoad,           ///< W
-    MassFlowGain,               ///< "Stoffdurchsatz", W
-    MassFlowRadiative,          ///< W
-    MassFlowConvective,         ///< W
-    SolarAbsorbedOutside,       ///< absorbed on the outer faces of exterior components, W
-    SolarTransmitted,           ///< through the windows: radiative plus convective part, W
-    SolarTransmittedRadiative,  ///< W
+    AirTemperature = 0,        ///< °C
+    OperativeTemperature,      ///< °C
+    MeanRadiantTemperature,    ///< °C, of the inside faces
+    CoolingLoad,               ///< sensible, W, 0 or more
+    HeatingLoad,               ///< sensible, W, 0 or less
+    AdjustedCoolingLoad,       ///< "Kuehllast (Bereinigt)": after the release of faces warmer than the air, W
+    MachinesGain,              ///< sensible, W
+    MachinesRadiative,         ///< W
+    MachinesConvective,        ///< W
+    PeopleGain,                ///< sensible, W
+    PeopleRadiative,           ///< W
+    PeopleConvective,          ///< W
+    LightingGain,              ///< W
+    LightingRadiative,         ///< W
+    LightingConvective,        ///< W
+    InfiltrationLoad,          ///< W
+    MassFlowGain,              ///< "Stoffdurchsatz", W
+    MassFlowRadiative,         ///< W
+    MassFlowConvective,        ///< W
+    SolarAbsorbedOutside,      ///< absorbed on the outer faces of exterior components, W
+    SolarTransmitted,          ///< through the windows: radiative plus convective part, W
+    SolarTransmittedRadiative, ///< W
     SolarTransmittedConvective, ///< W
     SurfaceConvection,          ///< convective heat of the inside faces to the room air, W
     MoistureToRemove,           ///< kg/h, 0 or more

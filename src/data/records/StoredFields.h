@@ -1,6 +1,6 @@
 #pragma once
 // One list of a record's stored fields serves reading and writing alike: a record's VisitStoredFields
-// hands its fields, in their stored order, to a FieldWriter or a FieldReader.
+// hands its fields, in their stored order, to a StoredFieldWriter or a StoredFieldReader.
 //
 // Reading is forgiving of damaged files: a sub-string that is missing, is no number, or lies outside
 // the field's bounds leaves the field as it was, so that a record keeps its constructor's value.
@@ -31,16 +31,16 @@ inline constexpr SparePosition kEmptyPosition{""};
 inline constexpr SparePosition kZeroPosition{"0"};
 
 /// Appends fields as sub-strings of one attribute value.
-class FieldWriter
+class StoredFieldWriter
 {
 public:
-    template <class T> FieldWriter& operator()(const T& field)
+    template <class T> StoredFieldWriter& operator()(const T& field)
     {
         m_writer.Add(field);
         return *this;
     }
-    template <class T> FieldWriter& operator()(const T& field, Bounds<T>) { return (*this)(field); }
-    FieldWriter& operator()(SparePosition spare)
+    template <class T> StoredFieldWriter& operator()(const T& field, Bounds<T>) { return (*this)(field); }
+    StoredFieldWriter& operator()(SparePosition spare)
     {
         m_writer.Add(spare.written);
         return *this;
@@ -52,24 +52,24 @@ private:
 };
 
 /// Takes fields off an attribute value in the order they were written.
-class FieldReader
+class StoredFieldReader
 {
 public:
-    explicit FieldReader(std::string_view value) : m_reader(value) {}
+    explicit StoredFieldReader(std::string_view value) : m_reader(value) {}
 
-    template <class T> FieldReader& operator()(T& field)
+    template <class T> StoredFieldReader& operator()(T& field)
     {
         m_reader.Get(field);
         return *this;
     }
-    template <class T> FieldReader& operator()(T& field, Bounds<T> bounds)
+    template <class T> StoredFieldReader& operator()(T& field, Bounds<T> bounds)
     {
         T read = field;
         if (m_reader.Get(read) && bounds.Contains(read))
             field = read;
         return *this;
     }
-    FieldReader& operator()(SparePosition)
+    StoredFieldReader& operator()(SparePosition)
     {
         std::string ignored;
         m_reader.Get(ignored);
@@ -80,17 +80,18 @@ private:
     SubStringReader m_reader;
 };
 
-/// Adds an attribute to the node whose value holds what `visit` hands to its FieldWriter.
-template <class Visit> CProAttBase& WriteFieldsAttribute(CProNodeBase& node, std::string_view name, Visit&& visit)
+/// Adds an attribute to the node whose value holds what `visit` hands to its StoredFieldWriter.
+template <class Visit>
+CProAttBase& WriteFieldsAttribute(CProNodeBase& node, std::string_view name, Visit&& visit)
 {
-    FieldWriter writer;
+    StoredFieldWriter writer;
     visit(writer);
     return node.AddAttr(std::string(name), writer.Text());
 }
 
-/// Reads an attribute value into what `visit` hands to its FieldReader.
+/// Reads an attribute value into what `visit` hands to its StoredFieldReader.
 template <class Visit> void ReadFieldsAttribute(std::string_view value, Visit&& visit)
 {
-    FieldReader reader(value);
+    StoredFieldReader reader(value);
     visit(reader);
 }

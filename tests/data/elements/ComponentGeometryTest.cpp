@@ -53,6 +53,8 @@ TEST(ComponentGeometry, InsertedComponentsLieInTheirHolder)
     EXPECT_EQ(GetComponentTilt(window.Get()), 90.0);
     EXPECT_EQ(GetComponentAzimuth(&pane), 270.0);
     EXPECT_EQ(GetComponentAzimuth(nullptr), 180.0);
+    CQnBauteil& east = building.Component(office, ComponentType::OuterWall).Facing(89.6, 90);
+    EXPECT_EQ(GetComponentAzimuth(&east), 90.0); // in whole degrees
 }
 
 TEST(ComponentGeometry, TiltFollowsTheTypeAndStaysWithinHalfATurn)

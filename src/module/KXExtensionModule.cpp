@@ -1,0 +1,65 @@
+#include "KXExtensionModule.h"
+
+#include "CDataTree.h"
+#include "HostRegistry.h"
+#include "HostTypes.h"
+#include "ModuleTranslation.h"
+
+namespace {
+
+/// The module's title, which the host shows over the module's pages and options.
+void RegisterTitle(HostRegistry& registry, CQnExtensionModule& module)
+{
+    module.shortTitle = TranslateText("Kühllast dynamisch");
+    module.title = module.shortTitle + "\n" + TranslateText("ASHRAE");
+    module.titleModuleId = kCoolingLoadModuleId;
+    module.self = &module;
+    registry.RegisterTitle(module.title);
+}
+
+/// What the module registers with the host, in the host's order: the navigation pages, the title,
+/// the option page, the record classes and the bulk modifiers of component data.
+using Registration = void (*)(HostRegistry&, CQnExtensionModule&);
+constexpr Registration kRegistrations[] = {
+    RegisterTitle,
+};
+
+} // namespace
+
+KXExtensionModule::KXExtensionModule() : m_printMenu(kCoolingLoadReports, kCoolingBalanceReport) {}
+
+KXExtensionModule::~KXExtensionModule() = default;
+
+void KXExtensionModule::ReleasePrintData()
+{
+    FreePrintDataTrees();
+}
+
+void KXExtensionModule::RegisterPrintEntries(HostRegistry& registry)
+{
+    m_printMenu.RegisterEntries(registry);
+}
+
+void KXExtensionModule::RegisterWithHost(HostRegistry& registry)
+{
+    secondId = kSecondModuleId;
+    for (const Registration registration : kRegistrations)
+        registration(registry, *this);
+}
+
+void KXExtensionModule::AddPrintDataTree(std::unique_ptr<CDataTree> tree)
+{
+    m_printData.push_back(std::move(tree));
+}
+
+void KXExtensionModule::FreePrintDataTrees()
+{
+    while (!m_printData.empty())
+        m_printData.pop_back();
+}
+
+KXExtensionModule& TheModule()
+{
+    static KXExtensionModule module;
+    return module;
+}

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kFloatEpsilon = std::numeric_limits<float>::epsilon(); // 1.1920929e-7
-constexpr double kVaporisationHeat = 2260.0;                           // kJ/kg
+constexpr double kVaporisationHeat = 2260.0;                            // kJ/kg
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kNoCount = 1e-5; ///< a count at or below this is none
 /// Written after the id and ignored when read.
@@ -196,6 +196,7 @@ std::vector<LoadFinding> CInternalHeatLoad::Check() const
     if (std::abs(m_count) <= kNoCount && std::abs(m_personsPerArea) <= kNoCount)
         findings.push_back({MessageKind::Error, 0, NamedText("Innere Last \"1!%s\" hat eine Anzahl von 0.")});
     if (m_count < 0.0f || m_personsPerArea < 0.0f)
-        findings.push_back({MessageKind::Error, 0, NamedText("Innere Last \"1!%s\" hat eine negative Anzahl.")});
+        findings.push_back(
+            {MessageKind::Error, 0, NamedText("Innere Last \"1!%s\" hat eine negative Anzahl.")});
     return findings;
 }

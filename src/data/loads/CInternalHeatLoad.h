@@ -34,10 +34,10 @@ public:
     /// for lighting and machines the count. 0 for another type (reported).
     double GetUnitCount(double floorArea) const;
 
-    float m_loadPerUnit = 0.0f;     ///< W
-    float m_loadPerArea = 0.0f;     ///< W/m² of floor
-    float m_personsPerArea = 0.0f;  ///< 1/m², people only: instead of the count
-    float m_vapourRelease = 0.0f;   ///< g/h per unit
-    float m_latentLoad = 0.0f;      ///< W per unit
-    float m_specificLatent = 0.0f;  ///< W/m² per unit
+    float m_loadPerUnit = 0.0f;    ///< W
+    float m_loadPerArea = 0.0f;    ///< W/m² of floor
+    float m_personsPerArea = 0.0f; ///< 1/m², people only: instead of the count
+    float m_vapourRelease = 0.0f;  ///< g/h per unit
+    float m_latentLoad = 0.0f;     ///< W per unit
+    float m_specificLatent = 0.0f; ///< W/m² per unit
 };

@@ -19,8 +19,12 @@ namespace {
 
 /// The temperature sources in their stored order, 0 building ... 6 outside air.
 constexpr std::array<std::string_view, 7> kTemperatureSourceTexts = {
-    "Temperaturvorgabe (Projekt)",  "Temperaturvorgabe (Bauabschnitt)", "Temperaturvorgabe (Geschoss)",
-    "Temperaturvorgabe (Wohnung)",  "Temperaturvorgabe (Raum)",         "Temperaturvorgabe (Individuell)",
+    "Temperaturvorgabe (Projekt)",
+    "Temperaturvorgabe (Bauabschnitt)",
+    "Temperaturvorgabe (Geschoss)",
+    "Temperaturvorgabe (Wohnung)",
+    "Temperaturvorgabe (Raum)",
+    "Temperaturvorgabe (Individuell)",
     "Außentemperatur",
 };
 
@@ -117,7 +121,7 @@ std::string CInternalInfLoad::GetTemperatureSourceText(int source) const
 {
     if (source == -1) {
         source = m_temperatureSource;
-        if (source == int(SettingSource::Own))
+        if (source == int(SettingSource::Individual))
             return m_ownTemperature.Describe(true, true);
     }
     if (source < 0 || source >= int(kTemperatureSourceTexts.size())) {
@@ -167,7 +171,7 @@ int CInternalInfLoad::CheckedTemperatureSource() const
 {
     const bool known = IsTemperatureSource(m_temperatureSource);
     ReportUnintendedRoutine(known);
-    return known ? m_temperatureSource : int(SettingSource::Own);
+    return known ? m_temperatureSource : int(SettingSource::Individual);
 }
 
 LoadSettingLevel* CInternalInfLoad::SourceLevel(int source) const
@@ -243,14 +247,14 @@ void CInternalInfLoad::SetTemperatureFromText(std::string_view text)
     const float celsius = static_cast<float>(ParseEditNumber(text).value_or(0.0));
     if (!(celsius >= kAbsoluteZero && celsius <= -kAbsoluteZero))
         return;
-    m_temperatureSource = int(SettingSource::Own);
+    m_temperatureSource = int(SettingSource::Individual);
     m_ownTemperature.SetConstant(celsius);
 }
 
 bool CInternalInfLoad::IsTemperatureEditable() const
 {
     switch (SettingSource(m_temperatureSource)) {
-    case SettingSource::Own:
+    case SettingSource::Individual:
         return true;
     case SettingSource::OutsideAir:
         return false;
@@ -267,14 +271,12 @@ bool CInternalInfLoad::IsTemperatureEditable() const
     return level ? level->IsSetpointEditable() : true;
 }
 
-bool CInternalInfLoad::ResolvesTemperatureSourceTo(int& mode) const
+bool CInternalInfLoad::ResolvesTemperatureSourceTo(int mode) const
 {
     const int source = m_temperatureSource;
-    if (source == int(SettingSource::Building) || source == int(SettingSource::Own) ||
-        source == int(SettingSource::OutsideAir)) {
-        mode = source;
-        return true;
-    }
+    if (source == int(SettingSource::Building) || source == int(SettingSource::Individual) ||
+        source == int(SettingSource::OutsideAir))
+        return mode == source;
     LoadSettingLevel* level = SourceLevel(source);
     return level && level->ResolvesSetpointSourceTo(mode);
 }
@@ -282,7 +284,7 @@ bool CInternalInfLoad::ResolvesTemperatureSourceTo(int& mode) const
 bool CInternalInfLoad::IsTemperatureExtended() const
 {
     switch (SettingSource(m_temperatureSource)) {
-    case SettingSource::Own:
+    case SettingSource::Individual:
         return m_temperatureExtended != 0;
     case SettingSource::OutsideAir:
         return true;
@@ -301,7 +303,7 @@ bool CInternalInfLoad::IsTemperatureExtended() const
 
 void CInternalInfLoad::SetTemperatureExtended(bool extended)
 {
-    if (m_temperatureSource == int(SettingSource::Own))
+    if (m_temperatureSource == int(SettingSource::Individual))
         m_temperatureExtended = extended ? 1 : 0;
     else if (m_temperatureSource == int(SettingSource::OutsideAir))
         return;

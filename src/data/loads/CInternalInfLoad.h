@@ -43,7 +43,7 @@ public:
     void SetTemperatureFromText(std::string_view text);
 
     bool IsTemperatureEditable() const;
-    bool ResolvesTemperatureSourceTo(int& mode) const;
+    bool ResolvesTemperatureSourceTo(int mode) const;
     bool IsTemperatureExtended() const;
     void SetTemperatureExtended(bool extended);
 

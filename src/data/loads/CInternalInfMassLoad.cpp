@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kNoCount = 1e-5;
-constexpr double kLowestTemperature = -273.15; // °C
+constexpr double kLowestTemperature = -273.15;  // °C
 constexpr double kHighestTemperature = 10000.0; // °C
 
 } // namespace

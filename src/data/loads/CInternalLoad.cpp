@@ -14,12 +14,12 @@ namespace {
 /// The usage sources in their stored order, 0 building ... 5 own.
 constexpr std::array<std::string_view, 6> kUsageSourceTexts = {
     "Nutzungsprofil (Projekt)", "Nutzungsprofil (Bauabschnitt)", "Nutzungsprofil (Geschoss)",
-    "Nutzungsprofil (Wohnung)", "Nutzungsprofil (Raum)",        "Nutzungsprofil (Individuell)",
+    "Nutzungsprofil (Wohnung)", "Nutzungsprofil (Raum)",         "Nutzungsprofil (Individuell)",
 };
 
 bool IsUsageSource(int source)
 {
-    return IsLevelSource(source) || source == int(SettingSource::Own);
+    return IsLevelSource(source) || source == int(SettingSource::Individual);
 }
 
 } // namespace
@@ -126,14 +126,14 @@ int CInternalLoad::CheckedUsageSource() const
 {
     const bool known = IsUsageSource(m_usageSource);
     ReportUnintendedRoutine(known);
-    return known ? m_usageSource : int(SettingSource::Own);
+    return known ? m_usageSource : int(SettingSource::Individual);
 }
 
 const operatingTime& CInternalLoad::GetUsageProfile() const
 {
     const int source = CheckedUsageSource();
     LoadRoom* room = GetRoom();
-    if (source == int(SettingSource::Own) || !room)
+    if (source == int(SettingSource::Individual) || !room)
         return m_usageProfile;
     LoadSettingLevel* level = room->GetSettingLevel(SettingSource(source));
     if (!level) {
@@ -148,9 +148,9 @@ const operatingTime& CInternalLoad::GetUsageProfile() const
 void CInternalLoad::SetUsageProfile(const operatingTime& profile)
 {
     if (m_usageSource != CheckedUsageSource())
-        m_usageSource = int(SettingSource::Own);
+        m_usageSource = int(SettingSource::Individual);
     LoadRoom* room = GetRoom();
-    if (m_usageSource == int(SettingSource::Own) || !room) {
+    if (m_usageSource == int(SettingSource::Individual) || !room) {
         m_usageProfile = profile;
         return;
     }
@@ -162,18 +162,16 @@ bool CInternalLoad::IsUsageProfileEditable() const
 {
     const int source = CheckedUsageSource();
     LoadRoom* room = GetRoom();
-    if (source == int(SettingSource::Own) || !room)
+    if (source == int(SettingSource::Individual) || !room)
         return true;
     LoadSettingLevel* level = room->GetSettingLevel(SettingSource(source));
     return level ? level->IsUsageProfileEditable() : true;
 }
 
-bool CInternalLoad::ResolvesUsageSourceTo(int& mode) const
+bool CInternalLoad::ResolvesUsageSourceTo(int mode) const
 {
-    if (m_usageSource == int(SettingSource::Building) || m_usageSource == int(SettingSource::Own)) {
-        mode = m_usageSource;
-        return true;
-    }
+    if (m_usageSource == int(SettingSource::Building) || m_usageSource == int(SettingSource::Individual))
+        return mode == m_usageSource;
     LoadRoom* room = GetRoom();
     LoadSettingLevel* level =
         room && IsLevelSource(m_usageSource) ? room->GetSettingLevel(SettingSource(m_usageSource)) : nullptr;

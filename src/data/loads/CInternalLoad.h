@@ -83,7 +83,7 @@ public:
     const operatingTime& GetUsageProfileConst() const { return GetUsageProfile(); }
     void SetUsageProfile(const operatingTime& profile);
     bool IsUsageProfileEditable() const;
-    bool ResolvesUsageSourceTo(int& mode) const;
+    bool ResolvesUsageSourceTo(int mode) const;
     /// The applying profile's share of hour h, 0..1.
     double UsageShare(int hour) const;
 

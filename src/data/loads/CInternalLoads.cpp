@@ -225,7 +225,8 @@ void CInternalLoads::PostFinding(const LoadFinding& finding, int row) const
     ReportNullPointer(room);
     if (!room || !info)
         return;
-    PostElementMessage({finding.kind, *room, *room, finding.text, info->topic, info->gridControl, finding.column, row});
+    PostElementMessage(
+        {finding.kind, *room, *room, finding.text, info->topic, info->gridControl, finding.column, row});
 }
 
 double CInternalLoads::GetFloorArea() const

@@ -67,7 +67,8 @@ public:
     void GetHeatSplit(int type, double& convective, double& radiant) const;
 
     // Hourly values of the calculation.
-    void AddHourlyGains(float floorArea, HourlyGains longWave, HourlyGains shortWave, HourlyGains convective) const;
+    void AddHourlyGains(float floorArea, HourlyGains longWave, HourlyGains shortWave,
+                        HourlyGains convective) const;
     /// The air flows' mean supply temperature (°C) and heat transfer (W/K) of each hour; an hour
     /// without flow keeps what the arrays held.
     void AddHourlyInfiltrationGains(float floorArea, float volume, HourlyGains supplyTemperature,

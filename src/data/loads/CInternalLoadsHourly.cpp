@@ -35,8 +35,9 @@ void CInternalLoads::GetTotalVolumeFlow(double& volumeFlow) const
     volumeFlow = 0.0;
     for (const auto& load : m_loads)
         if (const auto* flow = dynamic_cast<const CInternalInfLoad*>(load.get()))
-            volumeFlow += flow->m_count * flow->m_usageFactor / 100.0 *
-                          (flow->m_volumeFlow + flow->m_volumeFlowPerArea * area + flow->m_airChanges * volume);
+            volumeFlow +=
+                flow->m_count * flow->m_usageFactor / 100.0 *
+                (flow->m_volumeFlow + flow->m_volumeFlowPerArea * area + flow->m_airChanges * volume);
 }
 
 void CInternalLoads::GetHeatSplit(int type, double& convective, double& radiant) const
@@ -84,8 +85,8 @@ void CInternalLoads::AddHourlyInfiltrationGains(float floorArea, float volume, H
     std::vector<Flow> flows;
     for (auto load = m_loads.rbegin(); load != m_loads.rend(); ++load)
         if (auto* flow = dynamic_cast<CInternalInfLoad*>(load->get()))
-            flows.push_back({flow->GetVolumeFlow(floorArea, volume) * double(flow->m_count) * flow->m_density *
-                                 flow->m_heatCapacity * flow->m_usageFactor / 100.0,
+            flows.push_back({flow->GetVolumeFlow(floorArea, volume) * double(flow->m_count) *
+                                 flow->m_density * flow->m_heatCapacity * flow->m_usageFactor / 100.0,
                              &flow->GetUsageProfile(), flow->GetSupplyTemperature()});
     for (int h = 0; h < 24; ++h) {
         double sumH = 0.0;

@@ -4,23 +4,13 @@
 // room, the room itself, its own setting or the outside air. The room record answers for the levels,
 // so that the loads need no record class of their own.
 
+#include "records/KXZoneDaten.h" // SettingSource
+
 class CInternalLoadsIDMgr;
 class ClimateDay;
 class Raum;
 class operatingTime;
 class temperature;
-
-/// The level whose setting a load uses (the stored number is the enumerator's value).
-enum class SettingSource : int
-{
-    Building = 0,
-    Section = 1,
-    Storey = 2,
-    Dwelling = 3,
-    Room = 4,
-    Own = 5,        ///< the load's own profile or temperature
-    OutsideAir = 6, ///< an air flow's supply temperature only: the design day's dry bulbs
-};
 
 /// Whether a stored source names one of the five levels.
 inline bool IsLevelSource(int source)
@@ -39,15 +29,15 @@ public:
     virtual void SetUsageProfile(const operatingTime& profile) = 0;
     /// Whether a load below may edit the profile (the building: its flag for the levels below).
     virtual bool IsUsageProfileEditable() = 0;
-    /// The level at which the usage profile ends (0 building ... 4 room).
-    virtual bool ResolvesUsageSourceTo(int& mode) = 0;
+    /// Whether the usage profile ends at that level (0 building ... 4 room).
+    virtual bool ResolvesUsageSourceTo(int mode) = 0;
 
     /// The cooling (upper) set point that applies at this level.
     virtual temperature& GetCoolingSetpoint() = 0;
     /// The level's own, unresolved set-point source (the building answers 0).
     virtual int GetSetpointSource() = 0;
     virtual bool IsSetpointEditable() = 0;
-    virtual bool ResolvesSetpointSourceTo(int& mode) = 0;
+    virtual bool ResolvesSetpointSourceTo(int mode) = 0;
     virtual bool IsCoolingSetpointExtended() = 0;
     virtual void SetCoolingSetpointExtended(bool extended) = 0;
 };

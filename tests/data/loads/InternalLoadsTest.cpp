@@ -118,7 +118,7 @@ TEST(UsageProfile, ComesFromTheLevelThatTheLoadNames)
     EXPECT_EQ(load.GetUsageProfile().GetHour(3), 30);
     load.m_usageSource = int(SettingSource::Storey); // this room has no storey record
     EXPECT_EQ(load.GetUsageProfile().GetHour(3), 60);
-    load.m_usageSource = int(SettingSource::Own);
+    load.m_usageSource = int(SettingSource::Individual);
     EXPECT_EQ(load.GetUsageProfile().GetHour(3), 60);
 
     operatingTime half;
@@ -127,7 +127,7 @@ TEST(UsageProfile, ComesFromTheLevelThatTheLoadNames)
     load.SetUsageProfile(half);
     EXPECT_EQ(room.Level(SettingSource::Room).usage.GetHour(0), 50);
     EXPECT_TRUE(load.SetUsageSourceFromText("Nutzungsprofil (Individuell)"));
-    EXPECT_EQ(load.m_usageSource, int(SettingSource::Own));
+    EXPECT_EQ(load.m_usageSource, int(SettingSource::Individual));
     EXPECT_FALSE(load.SetUsageSourceFromText("nutzungsprofil (raum)"));
 }
 
@@ -157,7 +157,7 @@ TEST(InfiltrationLoad, ReadsATemperatureOrASourceFromText)
     load.SetTemperatureFromText("Außentemperatur");
     EXPECT_EQ(load.m_temperatureSource, int(SettingSource::OutsideAir));
     load.SetTemperatureFromText("21,5");
-    EXPECT_EQ(load.m_temperatureSource, int(SettingSource::Own));
+    EXPECT_EQ(load.m_temperatureSource, int(SettingSource::Individual));
     EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), 21.5);
     load.SetTemperatureFromText("300");
     EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), 21.5);
@@ -176,10 +176,9 @@ TEST(InfiltrationLoad, SuppliesTheSetPointOfTheLevelItNames)
     load.m_temperatureSource = int(SettingSource::Dwelling); // none in this room: its own
     load.m_ownTemperature.SetConstant(19.0f);
     EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(9).GetCelsius(), 19.0);
-    int mode = -1;
     load.m_temperatureSource = int(SettingSource::OutsideAir);
-    EXPECT_TRUE(load.ResolvesTemperatureSourceTo(mode));
-    EXPECT_EQ(mode, int(SettingSource::OutsideAir));
+    EXPECT_TRUE(load.ResolvesTemperatureSourceTo(int(SettingSource::OutsideAir)));
+    EXPECT_FALSE(load.ResolvesTemperatureSourceTo(int(SettingSource::Room)));
     EXPECT_FALSE(load.IsTemperatureEditable());
 }
 
@@ -187,13 +186,13 @@ TEST(InfiltrationLoad, CopiesItsTemperatureSettingToTheLoadsOfAGroup)
 {
     FakeRoom room;
     CInternalInfLoad& source = *room.List(LoadType::Infiltration).AddInfiltrationLoad(0);
-    source.m_temperatureSource = int(SettingSource::Own);
+    source.m_temperatureSource = int(SettingSource::Individual);
     source.m_temperatureExtended = 1;
     source.m_ownTemperature.SetConstant(16.0f);
     source.m_ownTemperature.SetHour(3, 14.0f);
     CInternalInfLoad& copy = *room.List(LoadType::Infiltration).AddInfiltrationLoad(7);
     copy = source;
-    EXPECT_EQ(copy.m_temperatureSource, int(SettingSource::Own));
+    EXPECT_EQ(copy.m_temperatureSource, int(SettingSource::Individual));
     EXPECT_EQ(copy.m_temperatureExtended, 1);
     EXPECT_EQ(copy.m_ownTemperature, source.m_ownTemperature);
     EXPECT_EQ(copy.m_id, 7u);

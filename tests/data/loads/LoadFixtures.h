@@ -19,19 +19,11 @@ public:
     operatingTime& GetUsageProfile() override { return usage; }
     void SetUsageProfile(const operatingTime& profile) override { usage = profile; }
     bool IsUsageProfileEditable() override { return usageEditable; }
-    bool ResolvesUsageSourceTo(int& mode) override
-    {
-        mode = resolvesTo;
-        return true;
-    }
+    bool ResolvesUsageSourceTo(int mode) override { return mode == resolvesTo; }
     temperature& GetCoolingSetpoint() override { return cooling; }
     int GetSetpointSource() override { return setpointSource; }
     bool IsSetpointEditable() override { return setpointEditable; }
-    bool ResolvesSetpointSourceTo(int& mode) override
-    {
-        mode = resolvesTo;
-        return true;
-    }
+    bool ResolvesSetpointSourceTo(int mode) override { return mode == resolvesTo; }
     bool IsCoolingSetpointExtended() override { return extended; }
     void SetCoolingSetpointExtended(bool value) override { extended = value; }
 

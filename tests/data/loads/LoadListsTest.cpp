@@ -59,13 +59,13 @@ TEST(LoadLists, WriteOneAttributePerLoadAndReadThemBackInOrder)
     lamp.m_loadPerUnit = 36.5f;
     lamp.m_convectiveShare = 40;
     lamp.m_usageProfile.SetRange(8, 17, 100);
-    lamp.m_usageSource = int(SettingSource::Own);
+    lamp.m_usageSource = int(SettingSource::Individual);
     lamp.SetLatentLoad(1.25f);
     room.List(LoadType::Lighting).AddHeatLoad(4)->SetName("");
     CInternalInfLoad& air = *room.List(LoadType::Infiltration).AddInfiltrationLoad(2);
     air.m_airChanges = 0.5f;
     air.m_relativeHumidity = 45;
-    air.m_temperatureSource = int(SettingSource::Own);
+    air.m_temperatureSource = int(SettingSource::Individual);
     air.m_ownTemperature.SetConstant(18.0f);
     air.m_ownTemperature.SetHour(6, 12.5f);
     air.m_temperatureExtended = 1;
@@ -145,9 +145,14 @@ TEST(LoadLists, MergeImportedLoadsOfOneNameAndKeepTheOthers)
 
 TEST(LoadLists, ReadDamagedValuesWithoutHarm)
 {
-    const std::string values[] = {"", ":", "x:y:z:", "100:1e300:99999999999:-5:77:", "::::::::::::::::::::::::",
+    const std::string values[] = {"",
+                                  ":",
+                                  "x:y:z:",
+                                  "100:1e300:99999999999:-5:77:",
+                                  "::::::::::::::::::::::::",
                                   "100:1:100:100:0:n:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:",
-                                  std::string(100000, ',') + ":", "1,2,3:nan:inf:-inf:"};
+                                  std::string(100000, ',') + ":",
+                                  "1,2,3:nan:inf:-inf:"};
     for (const std::string& value : values)
         for (const char* key : {"PERS", "LIGHT", "EQUIP", "INF", "INFM"}) {
             FakeRoom room;
@@ -158,7 +163,8 @@ TEST(LoadLists, ReadDamagedValuesWithoutHarm)
             EXPECT_EQ(node.GetAttrCount(), 0u);
             GainArrays gains;
             for (int type : {0, 1, 2, 4})
-                room.List(LoadType(type)).AddHourlyGains(20, gains.longWave, gains.shortWave, gains.convective);
+                room.List(LoadType(type))
+                    .AddHourlyGains(20, gains.longWave, gains.shortWave, gains.convective);
         }
 }
 
@@ -169,9 +175,9 @@ TEST(LoadLists, MixTheSupplyTemperaturesOfTheirAirFlowsByHeatTransfer)
     for (const float supply : {20.0f, 30.0f}) {
         CInternalInfLoad& flow = *flows.AddInfiltrationLoad(0);
         flow.m_volumeFlow = 100.0f;
-        flow.m_temperatureSource = int(SettingSource::Own);
+        flow.m_temperatureSource = int(SettingSource::Individual);
         flow.m_ownTemperature.SetConstant(supply);
-        flow.m_usageSource = int(SettingSource::Own);
+        flow.m_usageSource = int(SettingSource::Individual);
         flow.m_usageProfile.SetHour(3, 0);
     }
     std::array<float, 24> supply{};

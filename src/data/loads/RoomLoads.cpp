@@ -139,8 +139,9 @@ void RoomLoads::Validate() const
 KXGebDaten* RoomLoads::GetBuilding() const
 {
     const CProElement* element = m_room.GetElement();
-    return element ? dynamic_cast<KXGebDaten*>(element->GetDocument().GetProjectElement().GetRecord(KX_BUILDING))
-                   : nullptr;
+    return element
+               ? dynamic_cast<KXGebDaten*>(element->GetDocument().GetProjectElement().GetRecord(KX_BUILDING))
+               : nullptr;
 }
 
 Raum* RoomLoads::GetLoadRoomElement()

@@ -1,6 +1,30 @@
 #pragma once
 // The project file *.clproj: indented JSON with a format version, written so that a person can read,
 // diff and write it by hand. Saving writes a temporary file, syncs and renames it.
+//
+//   {"format": "coolload project", "version": 1, "lastId": 20,
+//    "sectionsInUse": false, "dwellingsInUse": false,
+//    "variables": [{"name": "Tsoll", "kind": "T", "value": 26.0}],           "T" in °C, "H" in m
+//    "constructions": [{"id": 1, "name": "...", "shortDesignation": "AW1",
+//                       "layers": [{"material": "...", "thickness": 0.175,   m, inside to outside
+//                                   "conductivity": 0.99, "density": 1800.0,  W/(m K), kg/m³
+//                                   "specificHeat": 0.2778, "airLayer": true}]},   Wh/(kg K)
+//                      {"id": 2, "name": "...", "uValue": 1.3}],             W/(m² K)
+//    "project": {"type": "project", "id": 1, "name": "...", "nodes": [...], "children": [
+//      {"type": "section", ... "children": [{"type": "storey", "height": 3.0, "slabThickness": 0.25,
+//        "children": [{"type": "dwelling", "children": [{"type": "room", "number": "1.01",
+//          "floorArea": 20.0, "volume": 55.0, "height": 2.75, "length": 5.0, "width": 4.0,
+//          "coolingDesignTemperature": 26.0 or {"variable": "Tsoll"}, "heatingDesignTemperature": 20.0,
+//          "children": [{"type": "component", "shortName": "AW", "componentType": 3, "kind": 0,
+//            "medium": 0, "width": 5.0, "height": 2.75, "area": 0.0 (from width and height),
+//            "count": 1.0, "orientation": 180.0, "tilt": 90.0, "glassShare": 0.0,
+//            "partialArea": 0.0, "outside": true, "uValue": "construction name or number",
+//            "children": [the components inserted into this one]}]}]}]}]}]}}
+//
+// Every element has an id above 0 of its own and may name "inactiveModules". Its "nodes" are the
+// modules' data-tree nodes: {"name": "KX_RAUM", "attributes": [["KX_ZONE", "0:"], ...],
+// "children": [...]}, attributes in order and possibly repeated. Keys may be left out (their
+// defaults are those above); unknown keys are refused, so that a misspelt one is found.
 
 #include <filesystem>
 #include <memory>

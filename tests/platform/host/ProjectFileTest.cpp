@@ -62,6 +62,27 @@ TEST_F(ProjectFile, AGermanLocaleChangesNoByte)
     EXPECT_EQ(second, underC);
 }
 
+TEST_F(ProjectFile, TheExampleLoadsAndSavesStably)
+{
+    auto example = Load(std::filesystem::path(COOLLOAD_SOURCE_DIR) / "examples" / "minimal.clproj");
+    ASSERT_TRUE(example);
+    const std::string first = SaveAndRead(*example, "first.clproj");
+    auto again = Load(folder / "first.clproj");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(SaveAndRead(*again, "second.clproj"), first);
+    const auto rooms = again->GetElementsOfType(ElementType::Room);
+    ASSERT_EQ(rooms.size(), 2u);
+    for (const CProElement* room : rooms) {
+        const auto components = room->GetComponents();
+        ASSERT_FALSE(components.empty());
+        EXPECT_EQ(components[1]->GetComponentType(), ComponentType::OuterWindow);
+        EXPECT_EQ(components[1]->GetParentComponent(), components[0]);
+        for (const CQnBauteil* component : components)
+            EXPECT_TRUE(again->GetUValue(component->GetUValueText(), component->GetComponentType()))
+                << component->GetName();
+    }
+}
+
 TEST_F(ProjectFile, ValuesComeBackExactly)
 {
     RoundTrip();

@@ -80,9 +80,11 @@ TEST_F(FailedSave, OnAFullDiskSaysSoAndKeepsTheOldFile)
 TEST_F(FailedSave, InAReadOnlyFolderSaysSoAndKeepsTheOldFile)
 {
     SmallDisk disk(folder / "disk", "1m");
-    const bool root = disk.IsMounted();
+    const bool mounted = disk.IsMounted();
+    if (!mounted && geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder, and this one may not mount a read-only one";
     const std::string old = SaveOldFile();
-    if (root)
+    if (mounted)
         ASSERT_TRUE(disk.MakeReadOnly());
     else
         std::filesystem::permissions(folder / "disk",
@@ -90,6 +92,15 @@ TEST_F(FailedSave, InAReadOnlyFolderSaysSoAndKeepsTheOldFile)
     auto changed = SampleProject(registry);
     changed->GetProjectElement().SetName("geändert");
     ExpectFailureLeavesOldFile(*changed, old, "cannot create a file in the folder");
+}
+
+TEST_F(FailedSave, OfTextThatIsNotUtf8SaysSoAndKeepsTheOldFile)
+{
+    std::filesystem::create_directories(file.parent_path());
+    const std::string old = SaveOldFile();
+    auto changed = SampleProject(registry);
+    changed->GetProjectElement().SetName("B\xfcro"); // Latin-1, not UTF-8
+    ExpectFailureLeavesOldFile(*changed, old, "not UTF-8");
 }
 
 TEST_F(FailedSave, OntoAFolderSaysSo)

@@ -20,10 +20,10 @@ constexpr int kHours = 24;
 
 struct HumidityInputs
 {
-    double floorArea = 0.0; ///< m²
-    double volume = 0.0;    ///< m³
-    std::vector<float> release; ///< kg/h of vapour, by hour
-    DayProfile dewPoints{};     ///< °C, outside
+    double floorArea = 0.0;                             ///< m²
+    double volume = 0.0;                                ///< m³
+    std::vector<float> release;                         ///< kg/h of vapour, by hour
+    DayProfile dewPoints{};                             ///< °C, outside
     const HourlyLoadResults::Series* roomAir = nullptr; ///< °C
 };
 
@@ -80,7 +80,8 @@ std::vector<float> ShownHours()
 void LogInputs(const ClimateLocation& site, double pressure, const HumidityInputs& in)
 {
     char header[160];
-    std::snprintf(header, sizeof header, "Ortshöhe (Orts-/Klimadaten):\t%.0f m\nresult. Std.-Atmosph.-Druck:\t%.0f mbar\n",
+    std::snprintf(header, sizeof header,
+                  "Ortshöhe (Orts-/Klimadaten):\t%.0f m\nresult. Std.-Atmosph.-Druck:\t%.0f mbar\n",
                   double(site.m_elevation), pressure / 100.0);
     Log(std::string(header) + "\nKumulierte Dampfabgaben aus Maschinen und Personenlasten:\n" +
         Row("Zeit/h        :", ShownHours(), 5, 0) + Row("Dampf (kg/h)  :", in.release, 1, 4) + "\n" +
@@ -146,7 +147,8 @@ void CalcHumidLoad(KXRaumDaten& room, RoomLoads& loads)
         return Log("In den Klimadaten stehen noch keine Feuchtkugel-/Taupunkttemperaturen. Dies führt zum "
                    "Abbruch der Feuchten Kühllastberechnung.");
 
-    HumidityInputs in{float(element->GetFloorArea()), float(element->GetVolume()), std::vector<float>(kHours)};
+    HumidityInputs in{float(element->GetFloorArea()), float(element->GetVolume()),
+                      std::vector<float>(kHours)};
     if (!building->m_machinesOff)
         loads.Get(LoadType::Machines).AddHourlyVapour(in.floorArea, in.volume, in.release);
     if (!building->m_peopleOff)
@@ -155,7 +157,8 @@ void CalcHumidLoad(KXRaumDaten& room, RoomLoads& loads)
         return Log("Infiltrationslast deaktiviert. Dies führt zum Abbruch der Feuchten Kühllastberechnung.");
     const CInternalLoads& flows = loads.Get(LoadType::Infiltration);
     if (flows.GetCount() == 0)
-        return Log("Keine Infiltrationslasten gefunden. Dies führt zum Abbruch der Feuchten Kühllastberechnung.");
+        return Log(
+            "Keine Infiltrationslasten gefunden. Dies führt zum Abbruch der Feuchten Kühllastberechnung.");
 
     const double pressure = StandardAtmospherePressure(climate.m_site.m_elevation); // Pa
     const CHumidityBalance balance(pressure);
@@ -169,7 +172,8 @@ void CalcHumidLoad(KXRaumDaten& room, RoomLoads& loads)
         const double tRoom = (*in.roomAir)[h];
         balance.CalcHumidityBand(limits, tRoom, in.dewPoints[h], state);
         const std::vector<HumidityInflow> inflows = InflowsOfHour(flows, in, h);
-        const InflowHumidity mixed = balance.CalcInflowHumidity(inflows, in.release[h], in.dewPoints[h], state);
+        const InflowHumidity mixed =
+            balance.CalcInflowHumidity(inflows, in.release[h], in.dewPoints[h], state);
         balance.CalcHumidityResult(tRoom, in.release[h], mixed, state);
         StoreHour(room, h, state);
     }

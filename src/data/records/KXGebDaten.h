@@ -8,6 +8,7 @@
 #include "records/RecordKeys.h"
 #include "records/StoredFields.h"
 
+#include "loads/CInternalLoadsIDMgr.h"
 #include "settings/CViewStatesData.h"
 #include "settings/CalculationKonfigData.h"
 #include "settings/ConvectionCoefficientSet.h"
@@ -89,6 +90,13 @@ public:
     void SetHeatingSetpoint(const temperature& setpoint) { m_heatingSetpoint = setpoint; }
     CalculationKonfigData& GetCalculationKonfig() { return m_calculationKonfig; }
     const CalculationKonfigData& GetCalculationKonfig() const { return m_calculationKonfig; }
+    /// The registry of the internal loads' ids; rebuilt from the loads as they are read.
+    CInternalLoadsIDMgr& GetLoadIds() { return m_loadIds; }
+    /// The number of internal loads of a type in the building's sections.
+    float GetInternalLoadCount(int loadType) const;
+    /// The host's floor areas (m²) and volumes (m³) of the sections, summed.
+    double SumSectionAreas() const;
+    double SumSectionVolumes() const;
     /// The project's daylight-saving shift between calculation and shown hours.
     HourShift GetHourShift() const { return {m_daylightSaving != 0, m_daylightSavingHours}; }
     ClimateSetting& GetClimateSetting() { return m_climateSetting; }
@@ -154,8 +162,11 @@ public:
     CViewStatesData m_viewStates;
     operatingTime m_operatingProfile; ///< the plant's, constant 100 %
     int m_useOperatingProfile = 0;
+    CInternalLoadsIDMgr m_loadIds; ///< not stored
 
 private:
+    std::vector<CProElement*> Sections() const;
+
     ResultSummary m_summary;
     mutable std::string m_prompt;
 };

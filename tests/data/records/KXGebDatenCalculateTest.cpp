@@ -51,11 +51,13 @@ TEST(BuildingCalculation, ADesignDayAtZeroDegreesIsReportedOnceWithoutTurbidity)
     project.DesignDay().SetTauDiffuse(-1.0f);
     const std::vector<std::string> messages = project.Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Alle Temperaturen des eingestellten Auslegungstages liegen bei Null. Bitte prüfen.");
+    EXPECT_EQ(messages[0],
+              "Alle Temperaturen des eingestellten Auslegungstages liegen bei Null. Bitte prüfen.");
     const MessageEntry& entry = project.building.Document().Messages().Entries()[0];
     EXPECT_EQ(entry.elementId, project.building.Project().GetId());
     EXPECT_EQ(entry.column, 0);
-    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entry.info).GetTopic(), KXAusPageInfo::Topic::ClimateAndSite);
+    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entry.info).GetTopic(),
+              KXAusPageInfo::Topic::ClimateAndSite);
     EXPECT_EQ(project.building.Project().GetErrorCount(), 1);
 }
 
@@ -95,7 +97,8 @@ TEST(BuildingCalculation, MissingClimateIsReportedOnlyWhenARoomHasComponents)
 {
     CheckedProject project;
     EXPECT_EQ(project.Messages(),
-              std::vector<std::string>{"Noch keine Orts-/Klimadaten gefunden. Bitte Orts- und Klimadaten einstellen"});
+              std::vector<std::string>{
+                  "Noch keine Orts-/Klimadaten gefunden. Bitte Orts- und Klimadaten einstellen"});
     RecordBuilding empty;
     empty.AddRoom();
     empty.Building().Calculate(CalculationPhase::Prepare);

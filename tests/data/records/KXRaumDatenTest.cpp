@@ -35,7 +35,7 @@ TEST(KXRaumDaten, ANewRoomIsItsOwnSourceOfSetPoints)
     EXPECT_EQ(Stored(room, KX_RAUM), "0:1:0:0:");
 }
 
-TEST(KXRaumDaten, ReadsBackEveryOwnFieldAndLeavesTheLoadsOnTheNode)
+TEST(KXRaumDaten, ReadsBackEveryOwnFieldAndItsLoads)
 {
     RecordBuilding project;
     KXRaumDaten& room = RecordBuilding::RoomRecord(project.AddRoom());
@@ -46,13 +46,22 @@ TEST(KXRaumDaten, ReadsBackEveryOwnFieldAndLeavesTheLoadsOnTheNode)
     room.m_ownCalculationKonfig.coolingLimit = 1500.0f;
     room.m_ownOperatingProfile.SetRange(6, 18, 100);
     room.m_ownHumidityKonfig.maxRelativeHumidity = 0.55;
+    room.GetInternalLoads(int(LoadType::People)).AddHeatLoad(0)->m_count = 4.0f;
+    room.GetInternalLoads(int(LoadType::Lighting)).AddHeatLoad(0);
     std::unique_ptr<CProNodeBase> node = room.WriteToNode();
-    node->AddAttr("PERS", "100:2:");
+    node->AddAttr("OTHER", "kept:");
 
     KXRaumDaten& fresh = RecordBuilding::RoomRecord(project.AddRoom());
     fresh.ReadFromNode(*node, 0);
     ASSERT_EQ(node->GetAttrCount(), 1u);
-    EXPECT_EQ(node->GetAttr(0).GetName(), "PERS");
+    EXPECT_EQ(node->GetAttr(0).GetName(), "OTHER");
+    EXPECT_EQ(fresh.GetInternalLoadCount(int(LoadType::People)), 4.0f);
+    EXPECT_EQ(fresh.GetInternalLoads(int(LoadType::Lighting)).GetCount(), 1);
+    fresh.m_hasResults = true;
+    double people = 0.0;
+    EXPECT_TRUE(fresh.GetValue(int(RoomValueId::People), people));
+    EXPECT_EQ(people, 4.0);
+    EXPECT_EQ(project.Building().GetInternalLoadCount(int(LoadType::People)), 8.0f); // both rooms
     EXPECT_EQ(fresh.WriteToNode()->WriteToString(), room.WriteToNode()->WriteToString());
     EXPECT_EQ(fresh.m_marker, 7u);
     EXPECT_EQ(fresh.GetOperatingProfile(), room.m_ownOperatingProfile);

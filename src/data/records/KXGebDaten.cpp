@@ -8,6 +8,8 @@
 #include "DataTree.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
+#include "conduction/WdWallContainer.h"
+#include "solar/WdRadiation.h"
 
 KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
 {
@@ -15,7 +17,13 @@ KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
     SetModuleId(kCoolingLoadModuleId);
 }
 
-KXGebDaten::~KXGebDaten() = default;
+// The process-wide calculators go with the project; each is made again on its next use. The shading
+// cache joins them when external shading lands.
+KXGebDaten::~KXGebDaten()
+{
+    WdWallContainer::DestroyInstance();
+    WdRadiation::DestroyInstance();
+}
 
 float KXGebDaten::GetInternalLoadCount(int loadType) const
 {

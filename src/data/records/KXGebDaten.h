@@ -21,6 +21,7 @@
 
 #include "CProElex.h"
 #include "climate/ClimateSetting.h"
+#include "solar/WdRadiation.h" // the solar model and time mode
 
 #include <memory>
 #include <string>
@@ -28,27 +29,11 @@
 
 class CQnDocument;
 
-/// The solar model of the project (GD 28).
-enum class SolarModel : int
-{
-    Ashrae2013 = 0, ///< the tau model
-    Ashrae2005 = 1,
-};
-
 /// The calculation procedure (GD 32).
 enum class CalculationProcedure : int
 {
     HeatBalance = 0, ///< ASHRAE 2013
     Vdi2078 = 1,     ///< internal gains only
-};
-
-/// When in an hour the sun is calculated (GD 33).
-enum class SolarTimeMode : int
-{
-    FullHour = 0,          ///< "Berechnung zur vollen Stunde"
-    MiddleOfPastHour = 1,  ///< "Berechnung Mitte der vergangenen Stunde"
-    AverageOfPastHour = 2, ///< "Durchschnitt der vergangenen Stunde"
-    AverageAroundHour = 3, ///< "Durchschnitt um die aktuelle Stunde herum"
 };
 
 /// The project's result summary, which the host shows: a note when the module is switched off, or
@@ -126,8 +111,8 @@ public:
     veKonfigContainer m_shadingConfigs;
     int m_shadingStepsPerHour = 6;
     int m_precision = 3; ///< decimals; the convergence tolerance is 10^-precision K
-    int m_solarModel = int(SolarModel::Ashrae2013);
-    int m_solarTimeMode = int(SolarTimeMode::FullHour);
+    int m_solarModel = int(SolarModel::Ashrae2013Tau);
+    int m_solarTimeMode = int(SolarTimeMode::AtHourEnd);
     int m_solarStepsPerHour = 6;
     float m_groundReflectance = 0.2f;
     HourlyLoadResults m_results; ///< the sum over the sections; not stored

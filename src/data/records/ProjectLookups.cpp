@@ -5,6 +5,8 @@
 #include "records/KXRaumDaten.h"
 
 #include "CQnDocument.h"
+#include "loads/CInternalInfLoad.h"
+
 #include "Checks.h"
 #include "Hours.h"
 
@@ -48,6 +50,42 @@ bool IsSetpointSourceInUse(const CQnDocument& document, const CProElement* room,
     return AnyRecord<KXRaumDaten>(
         document, room, ElementType::Room, KX_RAUM,
         [level](const KXRaumDaten& record) { return record.ResolvesSetpointSourceTo(level); });
+}
+
+namespace {
+
+/// Whether some load of the list answers the question.
+template <class Load, class Ask> bool AnyLoad(const CInternalLoads& list, Ask ask)
+{
+    for (int index = 0; index < list.GetCount(); ++index)
+        if (const auto* load = dynamic_cast<const Load*>(list.GetAt(index)); load && ask(*load))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsLoadUsageProfileSourceInUse(const CQnDocument& document, const CProElement* room, int level)
+{
+    return AnyRecord<KXRaumDaten>(
+        document, room, ElementType::Room, KX_RAUM, [level](const KXRaumDaten& record) {
+            for (int type = 0; type < kLoadTypeCount; ++type)
+                if (AnyLoad<CInternalLoad>(
+                        record.GetLoads().Get(LoadType(type)),
+                        [level](const CInternalLoad& load) { return load.ResolvesUsageSourceTo(level); }))
+                    return true;
+            return false;
+        });
+}
+
+bool IsLoadTemperatureSourceInUse(const CQnDocument& document, const CProElement* room, int level)
+{
+    return AnyRecord<KXRaumDaten>(
+        document, room, ElementType::Room, KX_RAUM, [level](const KXRaumDaten& record) {
+            return AnyLoad<CInternalInfLoad>(
+                record.GetLoads().Get(LoadType::Infiltration),
+                [level](const CInternalInfLoad& load) { return load.ResolvesTemperatureSourceTo(level); });
+        });
 }
 
 bool IsComponentTemperatureSourceInUse(const CQnDocument& document, const CProElement* component, int level)

@@ -15,9 +15,23 @@ namespace {
 std::vector<std::string> DamagedValues()
 {
     std::vector<std::string> values = {
-        "",          ":",          "::::::::",         "x:y:z:",        "nan:nan:nan:nan:", "inf:-inf:1e400:",
-        "-1:-1:-1:", "99:99:99:",  "2147483648:-2147483649:", "1e30:1e30:", "\\:\\\\:",     "0,1,2:5:6:",
-        "24,24,",    "$T1=20:",    "\xff\xfe\x80:",     std::string(100000, ':'), std::string(50000, ',') + ":",
+        "",
+        ":",
+        "::::::::",
+        "x:y:z:",
+        "nan:nan:nan:nan:",
+        "inf:-inf:1e400:",
+        "-1:-1:-1:",
+        "99:99:99:",
+        "2147483648:-2147483649:",
+        "1e30:1e30:",
+        "\\:\\\\:",
+        "0,1,2:5:6:",
+        "24,24,",
+        "$T1=20:",
+        "\xff\xfe\x80:",
+        std::string(100000, ':'),
+        std::string(50000, ',') + ":",
     };
     std::mt19937 random(17);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -51,7 +65,8 @@ void ReadEachAttributeDamaged(const CProElex& record, CQnDocument& document)
             CProElex& again = element.SetRecord(dataClass->factory());
             CProNodeBase copy = *rewritten;
             again.ReadFromNode(copy, 0);
-            ASSERT_EQ(again.WriteToNode()->WriteToString(), rewritten->WriteToString()) << node.GetAttr(attribute).GetName();
+            ASSERT_EQ(again.WriteToNode()->WriteToString(), rewritten->WriteToString())
+                << node.GetAttr(attribute).GetName();
         }
 }
 
@@ -69,9 +84,9 @@ TEST(DamagedNodes, EveryRecordReadsThemWithoutCrashingOrHanging)
     RecordBuilding::RoomRecord(room).GetInternalLoads(3).AddInfiltrationLoad(0);
     CreateDefaultShadingConfigs(project.Building().m_shadingConfigs);
 
-    std::vector<CProElex*> records = {&project.Building(), &project.SectionRecord(), &project.StoreyRecord(),
-                                      &project.DwellingRecord(), &RecordBuilding::RoomRecord(room),
-                                      &RecordBuilding::ComponentRecord(wall)};
+    std::vector<CProElex*> records = {
+        &project.Building(),       &project.SectionRecord(),          &project.StoreyRecord(),
+        &project.DwellingRecord(), &RecordBuilding::RoomRecord(room), &RecordBuilding::ComponentRecord(wall)};
     for (CProElex* record : records) {
         SCOPED_TRACE(record->GetKey());
         ReadEachAttributeDamaged(*record, project.Document());

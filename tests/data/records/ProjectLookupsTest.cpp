@@ -2,6 +2,8 @@
 
 #include "records/ProjectLookups.h"
 
+#include "loads/CInternalInfLoad.h"
+
 #include "TestDialogs.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +88,23 @@ TEST(ProjectLookups, ShownHoursFollowTheProjectsDaylightSaving)
     }
     building.m_daylightSaving = 0;
     EXPECT_EQ(CalcHourToDisplayHour(&building, 5), 5);
+}
+
+TEST(ProjectLookups, ALevelIsInUseByTheLoadsThatTakeItsSettings)
+{
+    RecordBuilding project;
+    Raum& room = project.AddRoom();
+    Raum& other = project.AddRoom();
+    KXRaumDaten& record = RecordBuilding::RoomRecord(room);
+    record.GetInternalLoads(int(LoadType::Machines)).AddHeatLoad(0)->m_usageSource = int(SettingSource::Room);
+    record.m_usageSource = int(SettingSource::Room);
+    CInternalInfLoad& air = *record.GetInternalLoads(int(LoadType::Infiltration)).AddInfiltrationLoad(0);
+    const CQnDocument& document = project.Document();
+    EXPECT_TRUE(IsLoadUsageProfileSourceInUse(document, &room, int(SettingSource::Room)));
+    EXPECT_TRUE(IsLoadUsageProfileSourceInUse(document, nullptr, int(SettingSource::Room)));
+    EXPECT_FALSE(IsLoadUsageProfileSourceInUse(document, &other, int(SettingSource::Room)));
+    EXPECT_TRUE(IsLoadTemperatureSourceInUse(document, nullptr, int(SettingSource::OutsideAir)));
+    air.m_temperatureSource = int(SettingSource::Individual);
+    EXPECT_FALSE(IsLoadTemperatureSourceInUse(document, &room, int(SettingSource::OutsideAir)));
+    EXPECT_FALSE(IsLoadTemperatureSourceInUse(document, &other, int(SettingSource::Individual)));
 }

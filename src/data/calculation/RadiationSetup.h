@@ -7,11 +7,11 @@
 
 struct RadiationSetup
 {
-    bool diagnostic = false;     ///< log the radiation calculation
-    std::string channel;         ///< its log channel
-    std::filesystem::path file;  ///< its log file (diagnostic mode only)
-    int timeMode = 0;            ///< when in an hour the sun is taken
-    int solarModel = 0;          ///< 0 ASHRAE 2013 (tau model), 1 ASHRAE 2005
+    bool diagnostic = false;    ///< log the radiation calculation
+    std::string channel;        ///< its log channel
+    std::filesystem::path file; ///< its log file (diagnostic mode only)
+    int timeMode = 0;           ///< when in an hour the sun is taken
+    int solarModel = 0;         ///< 0 ASHRAE 2013 (tau model), 1 ASHRAE 2005
     int stepsPerHour = 6;
 };
 

@@ -39,8 +39,8 @@ void ConfigureRoomRadiation(const KXGebDaten& building, const KXRaumDaten& room)
 {
     const bool diagnostic = room.m_diagnostic;
     ::ConfigureRadiation({diagnostic, "SOL" + room.m_logChannel,
-                        diagnostic ? room.MakeLogFileName(kSolarLogTitle) : std::filesystem::path(),
-                        building.m_solarTimeMode, building.m_solarModel, building.m_solarStepsPerHour});
+                          diagnostic ? room.MakeLogFileName(kSolarLogTitle) : std::filesystem::path(),
+                          building.m_solarTimeMode, building.m_solarModel, building.m_solarStepsPerHour});
 }
 
 void TakeSiteAndDay(const ClimateSetting& climate, WdZone& zone)
@@ -69,9 +69,10 @@ void LogSiteAndClimate(const KXRaumDaten& room, const WdZone& zone)
     std::vector<double> hours(24);
     for (int h = 0; h < 24; ++h)
         hours[h] = h + 1;
-    LogRegistry().Write(room.m_logChannel, std::string(text) + "Zeit/Stunde:        " +
-                                               FormatDoubleValuesRow(hours, 5, 0, "\t") + "\nAußen-Temperaturen: " +
-                                               FormatDoubleValuesRow(zone.TmpExtAir, 5, 1, "\t") + "\n");
+    LogRegistry().Write(
+        room.m_logChannel,
+        std::string(text) + "Zeit/Stunde:        " + FormatDoubleValuesRow(hours, 5, 0, "\t") +
+            "\nAußen-Temperaturen: " + FormatDoubleValuesRow(zone.TmpExtAir, 5, 1, "\t") + "\n");
 }
 
 /// A power limit counts as set when it is at least 0.
@@ -99,8 +100,8 @@ void TakeSetpointsAndHours(KXRaumDaten& room, WdZone& zone)
     const bool heatingActive = room.IsHeatingSetpointActive() != 0;
     for (int h = 0; h < 24; ++h) {
         zone.TrgtTmpCool[h] = float(room.GetCoolingSetpoint().GetHourValue(h).GetCelsius());
-        zone.TrgtTmpHeat[h] =
-            heatingActive ? float(room.GetHeatingSetpoint().GetHourValue(h).GetCelsius()) : zone.TrgtTmpCool[h];
+        zone.TrgtTmpHeat[h] = heatingActive ? float(room.GetHeatingSetpoint().GetHourValue(h).GetCelsius())
+                                            : zone.TrgtTmpCool[h];
     }
     zone.m_operatingHours.clear();
     if (room.GetUseOperatingProfile()) {
@@ -165,8 +166,9 @@ void LoadZoneSiteAndClimate(KXRaumDaten* room, RoomLoads& loads, WdZone& zone)
     zone.m_thresholdOutside = room->m_hasResults ? StartThreshold(room->m_thresholdOutside) : kStartThreshold;
     TakeSetpointsAndHours(*room, zone);
     zone.m_roomText = element->GetName();
-    zone.m_logPrefix = FormatText("%d - %s - %s - ", {FmtPar(element->GetId()), FmtPar(element->GetShortName()),
-                                                      FmtPar(element->GetName())});
+    zone.m_logPrefix =
+        FormatText("%d - %s - %s - ",
+                   {FmtPar(element->GetId()), FmtPar(element->GetShortName()), FmtPar(element->GetName())});
     zone.m_logName = room->m_logChannel;
     zone.m_logFolder = room->MakeLogFileName("").parent_path();
     TakeInternalGains(*building, loads, float(area), float(element->GetVolume()), zone);

@@ -96,7 +96,8 @@ void ApplyAdjacentMode(int mode, WdSurface& surface)
     else if (m == AdjacentTemperatureMode::OutsideAir) {
         if (surface.kind != SurfaceKind::Outside)
             surface.kind = SurfaceKind::AdjacentSpace;
-    } else if (m == AdjacentTemperatureMode::AdiabaticBack || m == AdjacentTemperatureMode::AdiabaticSymmetric) {
+    } else if (m == AdjacentTemperatureMode::AdiabaticBack ||
+               m == AdjacentTemperatureMode::AdiabaticSymmetric) {
         ReportUnintendedRoutine(surface.kind == SurfaceKind::Unresolved);
         surface.kind = m == AdjacentTemperatureMode::AdiabaticBack ? SurfaceKind::AdiabaticBack
                                                                    : SurfaceKind::AdiabaticSymmetric;
@@ -137,7 +138,8 @@ void TakeGeometry(const CQnBauteil& element, const KXBauteilDaten& component, in
     surface.epsilonO = noOutside ? 0.0f : factors.longWaveOutside;
     surface.externalShading.fill(0.0f);
     if (component.m_hourlyShading.size() == 24)
-        std::copy(component.m_hourlyShading.begin(), component.m_hourlyShading.end(), surface.externalShading.begin());
+        std::copy(component.m_hourlyShading.begin(), component.m_hourlyShading.end(),
+                  surface.externalShading.begin());
 }
 
 double DailyMean(const Hourly<double>& values)
@@ -164,7 +166,8 @@ void TakeStartValues(const KXBauteilDaten& component, KXRaumDaten& room, WdSurfa
     Hourly<double> setpoint{};
     for (int h = 0; h < 24; ++h)
         setpoint[h] = room.GetCoolingSetpoint().GetHourValue(h).GetCelsius();
-    const bool roomBehind = surface.kind == SurfaceKind::AdiabaticSymmetric || surface.kind == SurfaceKind::InternalMass;
+    const bool roomBehind =
+        surface.kind == SurfaceKind::AdiabaticSymmetric || surface.kind == SurfaceKind::InternalMass;
     const double inside = DailyMean(setpoint);
     const double outside = roomBehind ? inside : DailyMean(surface.adjacentTemperature);
     const double resistance = layer_stack::GetTotalResistance(surface);
@@ -196,22 +199,24 @@ bool BuildSurface(CQnBauteil& element, KXRaumDaten& room, const KXGebDaten* buil
             surface->SetParent(reference.surface);
         else {
             ReportUnintendedRoutine(false);
-            PostComponentFacesMessage(element, kOrientationColumn,
-                                      TranslateText("Raumbauteil hat keine gültige Himmelsrichtung. Bitte prüfen."));
+            PostComponentFacesMessage(
+                element, kOrientationColumn,
+                TranslateText("Raumbauteil hat keine gültige Himmelsrichtung. Bitte prüfen."));
         }
     } else if (element.HasSubComponents())
         reference = {&element, surface};
     if (IsWindowOrDoor(element.GetComponentType()))
         SetWindowSurface(*surface,
-                         {float(element.GetGlassShare()), component->m_glazing.GetEffectiveConvectiveShare(building),
+                         {float(element.GetGlassShare()),
+                          component->m_glazing.GetEffectiveConvectiveShare(building),
                           component->m_glazing.GetEffectiveIAC(building)},
                          component->m_glazing);
     const int mode = component->GetEffectiveAdjacentTemperatureMode();
     TakeAdjacentTemperatures(*component, room, mode, *surface);
     surface->kind = KindFromMedium(element.GetMedium());
     if (building)
-        building->m_convectionCoefficients.GetForComponent(element.GetComponentType(), Medium(element.GetMedium()),
-                                                            surface->hi, surface->ho);
+        building->m_convectionCoefficients.GetForComponent(
+            element.GetComponentType(), Medium(element.GetMedium()), surface->hi, surface->ho);
     ApplyAdjacentMode(mode, *surface);
     TakeGeometry(element, *component, mode, *surface);
     const bool layersUsable = BuildSurfaceSlabs(*component, *surface, false);
@@ -242,20 +247,25 @@ bool CheckRoomComponents(Raum* room, KXRaumDaten& record)
         if (LetsHeatOut(*component))
             return usable;
     PostRoomFacesMessage(
-        *room, TranslateText("Bezugstemperatur fehlt. Kein Raumbauteil erlaubt einen Wärmestrom aus dem Raum heraus.") +
-                   "\n" +
-                   TranslateText("Abhilfe 1: Stellen Sie an der Rückseite eines Raumbauteils eine raumunabhängige "
-                                 "Bezugstemperatur ein.") +
-                   "\n" +
-                   TranslateText("Abhilfe 2: Fügen Sie ein weiteres Raumbauteil mit einer raumunabhängigen "
-                                 "Bezugstemperatur hinzu (z.B. ein Außenbauteil)."));
+        *room,
+        TranslateText(
+            "Bezugstemperatur fehlt. Kein Raumbauteil erlaubt einen Wärmestrom aus dem Raum heraus.") +
+            "\n" +
+            TranslateText("Abhilfe 1: Stellen Sie an der Rückseite eines Raumbauteils eine raumunabhängige "
+                          "Bezugstemperatur ein.") +
+            "\n" +
+            TranslateText("Abhilfe 2: Fügen Sie ein weiteres Raumbauteil mit einer raumunabhängigen "
+                          "Bezugstemperatur hinzu (z.B. ein Außenbauteil)."));
     return false;
 }
 
-bool BuildZoneSurfaces(Raum* room, KXRaumDaten& record, WdZone& zone)
+bool BuildZoneSurfaces(Raum* room, KXRaumDaten& record, WdZone& zone,
+                       std::vector<KXBauteilDaten*>* components)
 {
     ReportNullPointer(room);
     zone.DeleteSurfaces();
+    if (components)
+        components->clear();
     if (!CheckRoomComponents(room, record))
         return false;
     const KXGebDaten* building = KXGebDaten::Of(room->GetDocument());
@@ -269,9 +279,15 @@ bool BuildZoneSurfaces(Raum* room, KXRaumDaten& record, WdZone& zone)
         const bool zeroArea = IsNearZero(element->GetArea()) || IsNearZero(element->GetNetArea());
         if (element->GetComponentType() != ComponentType::Other && zeroArea)
             continue;
+        const int before = zone.GetSurfaceCount();
         usable = BuildSurface(*element, record, building, reference, zone) && usable;
+        if (components && zone.GetSurfaceCount() > before)
+            components->push_back(RecordOf(element));
     }
-    if (!usable)
+    if (!usable) {
         zone.DeleteSurfaces();
+        if (components)
+            components->clear();
+    }
     return usable;
 }

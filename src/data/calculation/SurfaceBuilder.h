@@ -4,6 +4,9 @@
 // temperatures and the layers of its construction. Windows are unshaded until the shading cache
 // fills their hourly fractions.
 
+#include <vector>
+
+class KXBauteilDaten;
 class KXRaumDaten;
 class Raum;
 class WdZone;
@@ -11,5 +14,7 @@ class WdZone;
 /// The room's component checks; false stops the build (their messages are posted).
 bool CheckRoomComponents(Raum* room, KXRaumDaten& record);
 
-/// True when every surface got usable layers; on false the zone holds no surfaces.
-bool BuildZoneSurfaces(Raum* room, KXRaumDaten& record, WdZone& zone);
+/// True when every surface got usable layers; on false the zone holds no surfaces. `components`, when
+/// given, receives the component record of each surface in the zone's order.
+bool BuildZoneSurfaces(Raum* room, KXRaumDaten& record, WdZone& zone,
+                       std::vector<KXBauteilDaten*>* components = nullptr);

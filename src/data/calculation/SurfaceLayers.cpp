@@ -18,11 +18,11 @@
 namespace {
 
 constexpr double kNearZero = 1e-10;
-constexpr double kLargestLength = 10000.0;       // m, and W/(mK) for the conductivity
-constexpr double kLargestSpecificHeat = 1e6;     // Wh/(kgK)
-constexpr double kLargestDensity = 10000.0;      // kg/m³
-constexpr double kSmallestResistance = 0.001;    // m²K/W of a U-value's layer
-constexpr double kUValueLayerThickness = 1.0;    // m
+constexpr double kLargestLength = 10000.0;    // m, and W/(mK) for the conductivity
+constexpr double kLargestSpecificHeat = 1e6;  // Wh/(kgK)
+constexpr double kLargestDensity = 10000.0;   // kg/m³
+constexpr double kSmallestResistance = 0.001; // m²K/W of a U-value's layer
+constexpr double kUValueLayerThickness = 1.0; // m
 
 bool IsNearZero(double value)
 {
@@ -52,7 +52,8 @@ std::string Heading(const Construction* construction, std::string_view longForm,
 {
     if (!construction)
         return TranslateText(shortForm);
-    return FormatText(TranslateText(longForm), {FmtPar(construction->name), FmtPar(construction->shortDesignation)});
+    return FormatText(TranslateText(longForm),
+                      {FmtPar(construction->name), FmtPar(construction->shortDesignation)});
 }
 
 const char* LightPairReason(const WdSlab& previous, const WdSlab& current)
@@ -71,7 +72,8 @@ void BuildValidSlabs(CQnBauteil& element, const std::vector<Layer>& layers, WdSu
     surface.DeleteChildren();
     WdSlab* previous = nullptr;
     for (const Layer& layer : layers) {
-        WdSlab& slab = surface.AddSlab(layer.thickness, layer.conductivity, layer.specificHeat, layer.density);
+        WdSlab& slab =
+            surface.AddSlab(layer.thickness, layer.conductivity, layer.specificHeat, layer.density);
         slab.isAirLayer = layer.isAirLayer;
         const char* reason = previous && !quiet ? LightPairReason(*previous, slab) : nullptr;
         if (!reason) {
@@ -81,7 +83,8 @@ void BuildValidSlabs(CQnBauteil& element, const std::vector<Layer>& layers, WdSu
         const Construction* construction = ConstructionOf(element);
         PostComponentFacesMessage(
             element, kUValueColumn,
-            Heading(construction, "Schichtaufbau ungültig in Bauteil \"%s\", Kurzbezeichnung %s.", "Schichtaufbau ungültig.") +
+            Heading(construction, "Schichtaufbau ungültig in Bauteil \"%s\", Kurzbezeichnung %s.",
+                    "Schichtaufbau ungültig.") +
                 "\n" + TranslateText(reason) + "\n" +
                 TranslateText("Abhilfe: Fassen sie die beiden leichten Bauteilschichten zusammen."));
         previous->MergeWith(slab);
@@ -96,8 +99,9 @@ double UValueOf(const CQnBauteil& element, LayerStatus status)
     if (status == LayerStatus::NumberOnly)
         u = ParseEditNumber(element.GetUValueText()).value_or(0.0);
     else if (construction)
-        u = construction->UValueGivenDirectly() ? *construction->uValue
-                                                : construction->ComputeUValue(element.GetComponentType()).value_or(0.0);
+        u = construction->UValueGivenDirectly()
+                ? *construction->uValue
+                : construction->ComputeUValue(element.GetComponentType()).value_or(0.0);
     return u > 0.0 ? u : 0.0;
 }
 
@@ -117,8 +121,9 @@ void BuildUValueSlab(KXBauteilDaten& component, CQnBauteil& element, LayerStatus
             Heading(construction, "Kein Schichtaufbau gefunden in Bauteil \"%s\", Kurzbezeichnung %s.",
                     "Kein Schichtaufbau in einem Bauteil gefunden.") +
                 "\n" +
-                TranslateText("Verwenden Sie für den U-Wert vordefinierte Schichtaufbauten aus den Stammtabellen und "
-                              "geben Sie dort die spezifischen Wärmekapazitäten und Baustoffdichten vollständig ein."));
+                TranslateText(
+                    "Verwenden Sie für den U-Wert vordefinierte Schichtaufbauten aus den Stammtabellen und "
+                    "geben Sie dort die spezifischen Wärmekapazitäten und Baustoffdichten vollständig ein."));
     const double u = UValueOf(element, status);
     double conductance = u;
     if (u > DoubleMachineEpsilon()) {
@@ -174,9 +179,11 @@ bool BuildSurfaceSlabs(KXBauteilDaten& component, WdSurface& surface, bool quiet
     case LayerStatus::Invalid:
         if (quiet)
             return true;
-        PostComponentFacesMessage(*element, kUValueColumn,
-                                  Heading(construction, "Schichtaufbau ungültig oder unvollständig in Bauteil \"%s\", Kurzbezeichnung %s.",
-                                          "Schichtaufbau ungültig oder unvollständig."));
+        PostComponentFacesMessage(
+            *element, kUValueColumn,
+            Heading(construction,
+                    "Schichtaufbau ungültig oder unvollständig in Bauteil \"%s\", Kurzbezeichnung %s.",
+                    "Schichtaufbau ungültig oder unvollständig."));
         return false;
     case LayerStatus::Valid:
         BuildValidSlabs(*element, layers, surface, quiet);
@@ -188,7 +195,8 @@ bool BuildSurfaceSlabs(KXBauteilDaten& component, WdSurface& surface, bool quiet
                 Heading(construction, "Schichtaufbau unvollständig in Bauteil \"%s\", Kurzbezeichnung %s.",
                         "Schichtaufbau unvollständig.") +
                     " " +
-                    TranslateText("Bitte geben Sie die spezifischen Wärmekapazitäten und Baustoffdichten vollständig ein."));
+                    TranslateText("Bitte geben Sie die spezifischen Wärmekapazitäten und Baustoffdichten "
+                                  "vollständig ein."));
         surface.DeleteChildren();
         for (const Layer& layer : layers)
             surface.AddSlab(layer.thickness, layer.conductivity, 0.0, 0.0);

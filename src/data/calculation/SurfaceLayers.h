@@ -13,8 +13,8 @@ class WdSurface;
 /// How far a component's construction can be used.
 enum class LayerStatus : int
 {
-    Invalid = 0,    ///< a layer without usable thickness or conductivity
-    Massless = 1,   ///< capacities or densities missing: steady conduction only
+    Invalid = 0,  ///< a layer without usable thickness or conductivity
+    Massless = 1, ///< capacities or densities missing: steady conduction only
     Valid = 2,
     NumberOnly = 3, ///< no construction of that name: its text is the U-value
     UValueOnly = 4, ///< a construction with a U-value and no layers

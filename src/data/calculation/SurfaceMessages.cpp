@@ -19,6 +19,7 @@ void PostComponentFacesMessage(CQnBauteil& component, int column, std::string te
     ReportNullPointer(room);
     if (!room)
         return;
-    PostElementMessage({MessageKind::Error, *room, component, std::move(text), KXAusPageInfo::Topic::EnvelopeFaces,
-                        kFirstGridControl, column, room->GetComponentPosition(component)});
+    PostElementMessage({MessageKind::Error, *room, component, std::move(text),
+                        KXAusPageInfo::Topic::EnvelopeFaces, kFirstGridControl, column,
+                        room->GetComponentPosition(component)});
 }

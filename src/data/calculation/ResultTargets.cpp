@@ -44,7 +44,8 @@ ResultTarget AtComponent(CProElement* room, CQnBauteil* component, int column)
 {
     if (!component)
         return {room, kNoControl, -1, 0, 0};
-    return {component, kFirstGridControl, int(Topic::EnvelopeFaces), column, room->GetComponentPosition(*component)};
+    return {component, kFirstGridControl, int(Topic::EnvelopeFaces), column,
+            room->GetComponentPosition(*component)};
 }
 
 } // namespace
@@ -65,7 +66,8 @@ ResultTarget RoomCalculation::ReportResultCode(ResultCode code) const
     case ResultCode::NoLayers:
         return AtComponent(room, firstComponent(HasMissingConstruction), kUValueColumn);
     case ResultCode::NoArea:
-        return AtComponent(room, firstComponent([](const CQnBauteil& c) { return c.GetNetArea() < kSmallestArea; }),
+        return AtComponent(room,
+                           firstComponent([](const CQnBauteil& c) { return c.GetNetArea() < kSmallestArea; }),
                            kAreaColumn);
     case ResultCode::NoTransferFunctions:
         for (int i = m_zone->GetSurfaceCount() - 1; i >= 0; --i)

@@ -33,8 +33,7 @@ void Log(const std::string& channel, std::string_view text)
 
 RoomCalculation::RoomCalculation(KXRaumDaten& room, RoomLoads& loads)
     : m_room(room), m_loads(loads), m_zone(std::make_unique<WdZone>())
-{
-}
+{}
 
 RoomCalculation::~RoomCalculation() = default;
 
@@ -62,7 +61,8 @@ void RoomCalculation::OpenPreparationLog()
     m_room.m_logChannel = FormatNumber(room->GetId());
     LogRegistry().OpenLog(m_room.m_logChannel, m_room.MakeLogFileName(kPreparationLogTitle));
     Log(m_room.m_logChannel, "---===### Berechnung Raum ###===---\n\nRaum-Nr.: " + room->GetNumber() +
-                                 "\nKurzbez.: " + room->GetShortName() + "\nRaum-Bez.:" + room->GetName() + "\n");
+                                 "\nKurzbez.: " + room->GetShortName() + "\nRaum-Bez.:" + room->GetName() +
+                                 "\n");
 }
 
 void RoomCalculation::Prepare()
@@ -115,10 +115,11 @@ int RoomCalculation::CheckSetpoints()
         return 1;
     for (int h = 0; h < 24; ++h)
         if (m_room.GetCoolingSetpoint().GetHourValue(h) < m_room.GetHeatingSetpoint().GetHourValue(h)) {
-            PostElementMessage({MessageKind::Error, *room, *room,
-                                TranslateText("Fehler Solltemperaturen: Die untere Temperaturgrenze darf die obere "
-                                              "Temperaturgrenze zu keinem Zeitpunkt überschreiten."),
-                                KXAusPageInfo::Topic::SetTemperatures, kNoControl, -1, -1});
+            PostElementMessage(
+                {MessageKind::Error, *room, *room,
+                 TranslateText("Fehler Solltemperaturen: Die untere Temperaturgrenze darf die obere "
+                               "Temperaturgrenze zu keinem Zeitpunkt überschreiten."),
+                 KXAusPageInfo::Topic::SetTemperatures, kNoControl, -1, -1});
             return 0;
         }
     return 1;
@@ -148,9 +149,10 @@ bool RoomCalculation::RunZoneCalculation()
     ResultCode code = LoadAndRun();
     if (warmStart && (code == ResultCode::NoResult || code == ResultCode::NoConvergence)) {
         const std::string rules = kLogRule + "\n" + kLogRule + "\n";
-        Log(m_room.m_logChannel, "\n\n" + rules + "Berechnung des Raums nicht erfolgreich beim ersten Versuch." +
-                                     "\nVerwerfe alte Ergebnisse und starte erneuten Versuch mit Initialwerten...\n" +
-                                     rules + "\n");
+        Log(m_room.m_logChannel,
+            "\n\n" + rules + "Berechnung des Raums nicht erfolgreich beim ersten Versuch." +
+                "\nVerwerfe alte Ergebnisse und starte erneuten Versuch mit Initialwerten...\n" + rules +
+                "\n");
         m_room.m_hasResults = false;
         if (BuildSurfaces())
             code = LoadAndRun();
@@ -164,7 +166,8 @@ bool RoomCalculation::RunZoneCalculation()
     Log(channel, "\n" + kLogRule + "\n");
     Log(channel, "Berechnung des Raums beendet. Rückgabe:\n");
     Log(channel, text);
-    Log(channel, "\nFür Details des Iterationsvorgangs siehe \"Ausgabe Berechnungsvorgang detailliert.txt\".");
+    Log(channel,
+        "\nFür Details des Iterationsvorgangs siehe \"Ausgabe Berechnungsvorgang detailliert.txt\".");
     Log(channel, "\n" + kLogRule);
     Log(channel, "\n" + kLogRule + "\n\n");
     return true;
@@ -195,14 +198,15 @@ void RoomCalculation::StoreResults()
         for (std::size_t i = 0; i < results.size() && i < m_surfaceComponents.size(); ++i)
             if (KXBauteilDaten* component = m_surfaceComponents[i]) {
                 SurfaceResultSeries& series = component->m_surfaceResults;
-                series.insideTemperature.assign(results[i].insideTemperature.begin(), results[i].insideTemperature.end());
+                series.insideTemperature.assign(results[i].insideTemperature.begin(),
+                                                results[i].insideTemperature.end());
                 series.outsideTemperature.assign(results[i].outsideTemperature.begin(),
                                                  results[i].outsideTemperature.end());
                 series.insideHeatFlux.assign(results[i].insideFlux.begin(), results[i].insideFlux.end());
                 series.outsideHeatFlux.assign(results[i].outsideFlux.begin(), results[i].outsideFlux.end());
                 if (results[i].hasAdjacentTemperature)
                     component->m_adjacentTemperatures.assign(results[i].adjacentTemperature.begin(),
-                                                              results[i].adjacentTemperature.end());
+                                                             results[i].adjacentTemperature.end());
             }
         LogResults(m_room.m_logChannel);
         Log(m_room.m_logChannel, "\n\n...Werte der Hüllflächen nach der Berechnung:\n");

@@ -27,10 +27,13 @@ struct GainArrays
 };
 
 constexpr GainArrays kGainArrays[] = {
-    {LoadType::Machines, ResultArray::MachinesGain, ResultArray::MachinesRadiative, ResultArray::MachinesConvective},
+    {LoadType::Machines, ResultArray::MachinesGain, ResultArray::MachinesRadiative,
+     ResultArray::MachinesConvective},
     {LoadType::People, ResultArray::PeopleGain, ResultArray::PeopleRadiative, ResultArray::PeopleConvective},
-    {LoadType::Lighting, ResultArray::LightingGain, ResultArray::LightingRadiative, ResultArray::LightingConvective},
-    {LoadType::MassFlows, ResultArray::MassFlowGain, ResultArray::MassFlowRadiative, ResultArray::MassFlowConvective},
+    {LoadType::Lighting, ResultArray::LightingGain, ResultArray::LightingRadiative,
+     ResultArray::LightingConvective},
+    {LoadType::MassFlows, ResultArray::MassFlowGain, ResultArray::MassFlowRadiative,
+     ResultArray::MassFlowConvective},
 };
 
 bool IsSwitchedOff(const KXGebDaten& building, LoadType type)
@@ -57,7 +60,8 @@ double FullGain(const CInternalLoad& load, double floorArea)
     return 0.0;
 }
 
-void AddListGains(const CInternalLoads& list, const GainArrays& arrays, double floorArea, HourlyLoadResults& results)
+void AddListGains(const CInternalLoads& list, const GainArrays& arrays, double floorArea,
+                  HourlyLoadResults& results)
 {
     for (int i = 0; i < list.GetCount(); ++i) {
         const CInternalLoad& load = *list.GetAt(i);
@@ -115,7 +119,8 @@ void RoomCalculation::TakeZoneResults()
     for (int i = 0; i < zone.GetSurfaceCount(); ++i)
         if (const WdSurface& surface = zone.GetSurface(i); surface.kind == SurfaceKind::Outside)
             for (int h = 0; h < 24; ++h)
-                results[ResultArray::SolarAbsorbedOutside][h] += surface.absorbedSolarOutside[h] * surface.Area;
+                results[ResultArray::SolarAbsorbedOutside][h] +=
+                    surface.absorbedSolarOutside[h] * surface.Area;
     m_room.m_thresholdInside = zone.m_thresholdInside;
     m_room.m_thresholdOutside = zone.m_thresholdOutside;
 }
@@ -132,11 +137,12 @@ void RoomCalculation::LogResults(const std::string& channel) const
         return std::string(label) + FormatFloatValuesRow(values, 4, 0, "\t") + "\n";
     };
     const auto series = [&](const char* label, ResultArray array) { return row(label, results[array]); };
-    LogRegistry().Write(channel, "\n...Berechnungs-Ergebnisse:\n\n" + row("Zeit/Stunde:                  ", hours) +
-                                     "\n" + series("Kuehllast in W:               ", ResultArray::CoolingLoad) +
-                                     series("Kuehllast (Bereinigt) in W:   ", ResultArray::AdjustedCoolingLoad) +
-                                     series("Lufttemperatur im Raum in °C: ", ResultArray::AirTemperature) +
-                                     series("Operative Temperatur in °C:   ", ResultArray::OperativeTemperature) + "\n");
+    LogRegistry().Write(
+        channel, "\n...Berechnungs-Ergebnisse:\n\n" + row("Zeit/Stunde:                  ", hours) + "\n" +
+                     series("Kuehllast in W:               ", ResultArray::CoolingLoad) +
+                     series("Kuehllast (Bereinigt) in W:   ", ResultArray::AdjustedCoolingLoad) +
+                     series("Lufttemperatur im Raum in °C: ", ResultArray::AirTemperature) +
+                     series("Operative Temperatur in °C:   ", ResultArray::OperativeTemperature) + "\n");
     std::string gains;
     const char* const labels[] = {"Teillast durch Maschinen:     ", "Teillast durch Personen:      ",
                                   "Teillast durch Beleuchtung:   ", "Teillast durch Stoffdurchsatz:"};
@@ -148,8 +154,9 @@ void RoomCalculation::LogResults(const std::string& channel) const
                  series("Konvektiver Anteil:           ", kGainArrays[i].convective) + "\n";
     }
     LogRegistry().Write(channel, gains);
-    LogRegistry().Write(channel, series("Solare Leistung auf Außenw.:  ", ResultArray::SolarAbsorbedOutside) +
-                                     series("Transm. Leist. durch Fenster: ", ResultArray::SolarTransmitted) +
-                                     series("             davon Konvektiv: ", ResultArray::SolarTransmittedConvective) +
-                                     series("Konv. Leist. innerer Oberfl.: ", ResultArray::SurfaceConvection));
+    LogRegistry().Write(
+        channel, series("Solare Leistung auf Außenw.:  ", ResultArray::SolarAbsorbedOutside) +
+                     series("Transm. Leist. durch Fenster: ", ResultArray::SolarTransmitted) +
+                     series("             davon Konvektiv: ", ResultArray::SolarTransmittedConvective) +
+                     series("Konv. Leist. innerer Oberfl.: ", ResultArray::SurfaceConvection));
 }

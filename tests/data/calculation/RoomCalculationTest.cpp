@@ -1,8 +1,14 @@
 #include "calculation/RoomCalculation.h"
 
 #include "loads/RoomLoads.h"
+#include "records/KXAusPageInfo.h"
 
 #include "../records/RecordBuilding.h"
+#include "elements/ModuleFolders.h"
+
+#include "QnHost.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +86,97 @@ TEST(RoomCalculation, ConductsThroughAnOuterWallAsItsUValueSays)
     ASSERT_TRUE(test.room.m_hasResults);
     for (int h = 0; h < 24; ++h)
         EXPECT_NEAR(test.room.m_results[ResultArray::CoolingLoad][h], 52.3, 0.05) << h;
+}
+
+TEST(RoomCalculation, TakesTheHeatOfAWarmerNeighbour)
+{
+    // The neighbour's wall conducts 1 / (1/2.7 + 1.4926 + 1/2.7) = 0.4478 W/(m²K) over 10 m² and 4 K.
+    double loads[2] = {};
+    for (const int mode :
+         {int(AdjacentTemperatureMode::AdiabaticSymmetric), int(AdjacentTemperatureMode::Individual)}) {
+        WallRoom test;
+        test.element.CoolingDesignTemperature() = CTemperatur(26.0);
+        CQnBauteil& wall = test.AddWall(ComponentType::InnerWall, int(Medium::OtherRoom));
+        KXBauteilDaten& record = RecordBuilding::ComponentRecord(wall);
+        record.m_adjacentMode = mode;
+        record.m_ownAdjacentTemperature.SetConstant(30.0f);
+        test.Calculate();
+        ASSERT_TRUE(test.room.m_hasResults);
+        loads[mode == int(AdjacentTemperatureMode::Individual)] =
+            test.room.m_results[ResultArray::CoolingLoad][12];
+    }
+    EXPECT_NEAR(loads[0], 0.0, 0.05);
+    EXPECT_NEAR(loads[1], 17.91, 0.05);
+}
+
+TEST(RoomCalculation, StopsAtSetPointsThatCross)
+{
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    test.room.m_setpointSource = int(SettingSource::Room);
+    test.room.m_heatingLimitActive = 1;
+    test.room.m_coolingLimitExtended = 1;
+    test.room.m_coolingSetpoint.SetConstant(22.0f);
+    test.room.m_heatingSetpoint.SetConstant(20.0f);
+    test.room.m_coolingSetpoint.SetHour(9, 19.9f);
+    test.calculation.Calculate(CalculationPhase::Prepare);
+    EXPECT_FALSE(test.calculation.Calculate(CalculationPhase::Rooms));
+    const auto& entries = test.project.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entries[0].info).GetTopic(),
+              KXAusPageInfo::Topic::SetTemperatures);
+    EXPECT_FALSE(test.room.m_hasResults);
+}
+
+TEST(RoomCalculation, UnderVdi2078KeepsTheInternalGainsOnly)
+{
+    WallRoom test;
+    test.project.Building().m_procedure = int(CalculationProcedure::Vdi2078);
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CInternalHeatLoad& people = *test.loads.Get(LoadType::People).AddHeatLoad(0);
+    people.SetName("Büro");
+    people.m_count = 2;
+    people.m_loadPerUnit = 70;
+    people.m_convectiveShare = 50;
+    test.Calculate();
+    const HourlyLoadResults& results = test.room.m_results;
+    EXPECT_FLOAT_EQ(results[ResultArray::PeopleGain][10], 140.0f);
+    EXPECT_FLOAT_EQ(results[ResultArray::PeopleConvective][10], 70.0f);
+    EXPECT_EQ(results[ResultArray::CoolingLoad][10], 0.0f);
+    EXPECT_DOUBLE_EQ(results.m_floorArea, 17.5);
+    EXPECT_FALSE(test.room.m_hasResults);
+}
+
+TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
+{
+    namespace fs = std::filesystem;
+    HostSettings& settings = QnHost::Instance().Settings();
+    const fs::path saved = settings.dataFolder;
+    const fs::path data = fs::temp_directory_path() / ("coolload-logs-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    settings.dataFolder = data / "data";
+    fs::create_directories(GetUserStandardsFolder());
+    {
+        WallRoom test;
+        test.element.SetName("../x%s");
+        test.element.SetShortName("a/b");
+        test.room.m_diagnostic = true;
+        test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        test.Calculate();
+        EXPECT_TRUE(test.room.m_hasResults);
+    }
+    int logs = 0;
+    bool iterationLog = false;
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path(), fs::path(GetUserStandardsFolder()).parent_path())
+                << entry.path();
+            ++logs;
+            iterationLog =
+                iterationLog || entry.path().string().ends_with("Ausgabe Berechnungsvorgang detailliert.txt");
+        }
+    EXPECT_GE(logs, 4); // preparation, iteration, solar radiation, humid cooling load
+    EXPECT_TRUE(iterationLog);
+    settings.dataFolder = saved;
+    fs::remove_all(data);
 }

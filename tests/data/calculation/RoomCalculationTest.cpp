@@ -180,3 +180,17 @@ TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
     settings.dataFolder = saved;
     fs::remove_all(data);
 }
+
+TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
+{
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    test.Calculate();
+    ASSERT_TRUE(test.room.m_hasResults);
+    const float peak = test.room.m_results.GetPeakCoolingLoad();
+    const auto& stored = RecordBuilding::ComponentRecord(*test.element.GetComponents()[0]).m_surfaceResults;
+    EXPECT_TRUE(stored.HasSurfaceTemperatures());
+    test.Calculate();
+    EXPECT_TRUE(test.room.m_hasResults);
+    EXPECT_NEAR(test.room.m_results.GetPeakCoolingLoad(), peak, 1.0);
+}

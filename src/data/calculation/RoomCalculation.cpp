@@ -4,14 +4,17 @@
 #include "calculation/RadiationSetup.h"
 #include "calculation/SurfaceBuilder.h"
 #include "calculation/ZoneSetup.h"
+#include "elements/ComponentGeometry.h"
 #include "loads/RoomLoads.h"
 #include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/ProjectLookups.h"
 
 #include "CProElement.h"
 #include "Checks.h"
+#include "FormatText.h"
 #include "LogRegistry.h"
 #include "ModuleTranslation.h"
 #include "NumberText.h"
@@ -125,14 +128,62 @@ int RoomCalculation::CheckSetpoints()
     return 1;
 }
 
+namespace {
+
+bool TakesExternalShading(const CQnBauteil& component)
+{
+    const ComponentType type = component.GetComponentType();
+    return (type == ComponentType::OuterWindow || type == ComponentType::OuterDoor ||
+            type == ComponentType::RoofWindow) &&
+           GetComponentShadingConfig(&component);
+}
+
+/// The kind of the component that a window sits in, through every level of insertion.
+ComponentKind HoldingKind(const CQnBauteil& component)
+{
+    const CProElement* element = &component;
+    ComponentKind kind = component.GetKind();
+    while (kind == ComponentKind::Inserted && element->GetParent() &&
+           element->GetParent()->GetType() == ElementType::Component) {
+        element = element->GetParent();
+        kind = static_cast<const CQnBauteil*>(element)->GetKind();
+    }
+    return kind;
+}
+
+void WarnOfShadingInHorizontalComponent(CQnBauteil& window, CProElement& room)
+{
+    const std::string text =
+        TranslateText(
+            "Fenster mit Verschattung in horizontalem Bauteil gefunden. Bitte beachten Sie, dass die "
+            "Verschattung von der Ausrichtung des Bauteils abhängt.") +
+        "\n" +
+        FormatText(
+            TranslateText("Es wird bei diesem Bauteil von einem Ausrichtungswinkel von %.0f° ausgegangen"),
+            {FmtPar(GetComponentAzimuth(&window))});
+    PostElementMessage({MessageKind::Warning, window, room, text, std::nullopt, kNoControl, 0, 0});
+}
+
+} // namespace
+
 void RoomCalculation::TransferComponents(CProElement& room)
 {
     const std::vector<CQnBauteil*> components = room.GetComponents();
-    for (auto component = components.rbegin(); component != components.rend(); ++component)
-        if (auto* record = dynamic_cast<KXBauteilDaten*>((*component)->GetRecord(KX_BT_DATEN))) {
-            record->m_glazing.m_shadingConfigNumber = -1;
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+        auto* record = dynamic_cast<KXBauteilDaten*>((*component)->GetRecord(KX_BT_DATEN));
+        if (!record)
+            continue;
+        if (TakesExternalShading(**component)) {
+            if (HoldingKind(**component) == ComponentKind::Horizontal)
+                WarnOfShadingInHorizontalComponent(**component, room);
+            // The shading cache fills the hourly fractions once external shading is there; until
+            // then the window stays unshaded.
             record->m_hourlyShading.clear();
+            continue;
         }
+        record->m_glazing.m_shadingConfigNumber = -1;
+        record->m_hourlyShading.clear();
+    }
 }
 
 ResultCode RoomCalculation::LoadAndRun()

@@ -43,8 +43,9 @@ public:
 
     /// 1 when the set points are consistent; 0 after posting the message.
     int CheckSetpoints();
-    /// Empties the hourly shading of every window: the shading cache fills it when external shading
-    /// is there; until then every window is unshaded.
+    /// Takes over the windows' hourly external shading. The shading cache fills it once external
+    /// shading is there; until then every window is unshaded. A window without a configuration
+    /// loses its configuration number.
     void TransferComponents(CProElement& room);
     /// False only when the zone has no surfaces.
     bool RunZoneCalculation();

@@ -194,3 +194,64 @@ TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
     EXPECT_TRUE(test.room.m_hasResults);
     EXPECT_NEAR(test.room.m_results.GetPeakCoolingLoad(), peak, 1.0);
 }
+
+TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)
+{
+    WallRoom test;
+    verschattungsKonfig& louvres = test.project.Building().m_shadingConfigs.AddNew();
+    CQnBauteil& roof = test.AddWall(ComponentType::Roof, int(Medium::OutsideAir));
+    roof.SetKind(ComponentKind::Horizontal);
+    CQnBauteil& skylight = test.project.AddComponent(roof, ComponentType::RoofWindow, 1.0, 1.0);
+    CQnBauteil& plain = test.project.AddComponent(roof, ComponentType::RoofWindow, 1.0, 1.0);
+    for (CQnBauteil* window : {&skylight, &plain}) {
+        KXBauteilDaten& record = RecordBuilding::ComponentRecord(*window);
+        record.m_hourlyShading.assign(24, 0.5f);
+        record.m_glazing.m_shadingConfigNumber = window == &skylight ? louvres.number : 77;
+    }
+    test.calculation.TransferComponents(test.element);
+    const KXBauteilDaten& shaded = RecordBuilding::ComponentRecord(skylight);
+    const KXBauteilDaten& unshaded = RecordBuilding::ComponentRecord(plain);
+    EXPECT_EQ(shaded.m_glazing.m_shadingConfigNumber, louvres.number);
+    EXPECT_TRUE(shaded.m_hourlyShading.empty());
+    EXPECT_EQ(unshaded.m_glazing.m_shadingConfigNumber, -1);
+    EXPECT_TRUE(unshaded.m_hourlyShading.empty());
+    const auto& entries = test.project.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, MessageKind::Warning);
+    EXPECT_EQ(entries[0].elementId, skylight.GetId());
+    EXPECT_NE(entries[0].text.find("Ausrichtungswinkel von 180°"), std::string::npos);
+    EXPECT_EQ(test.element.GetWarningCount(), 1);
+}
+
+TEST(RoomCalculation, ShowsEachFailureWhereItIsMended)
+{
+    struct Case
+    {
+        ResultCode code;
+        int controlId, topic;
+    };
+    const Case cases[] = {
+        {ResultCode::NoSurfaces, 1086, 11},
+        {ResultCode::InvalidOutsideTemperature, 0, 4},
+        {ResultCode::InvalidTargetTemperature, 0, 9},
+        {ResultCode::InvalidGroundReflectance, 0, 3},
+        {ResultCode::InvalidTurbidity, 0, 4},
+        {ResultCode::NoConvergence, 0, -1},
+        {ResultCode::NoArea, 0, -1}, // no component without area: the room alone
+    };
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        const ResultTarget target = test.calculation.ReportResultCode(c.code);
+        EXPECT_EQ(target.element, &test.element);
+        EXPECT_EQ(target.controlId, c.controlId);
+        EXPECT_EQ(target.topic, c.topic);
+    }
+    CQnBauteil& empty = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    empty.SetArea(0.0005);
+    const ResultTarget target = test.calculation.ReportResultCode(ResultCode::NoArea);
+    EXPECT_EQ(target.element, &empty);
+    EXPECT_EQ(target.column, 11);
+    EXPECT_EQ(target.row, 1);
+}

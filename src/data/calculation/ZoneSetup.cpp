@@ -8,6 +8,7 @@
 
 #include "CProElement.h"
 #include "Checks.h"
+#include "FileNames.h"
 #include "FormatText.h"
 #include "LogRegistry.h"
 #include "LogRows.h"
@@ -166,9 +167,10 @@ void LoadZoneSiteAndClimate(KXRaumDaten* room, RoomLoads& loads, WdZone& zone)
     zone.m_thresholdOutside = room->m_hasResults ? StartThreshold(room->m_thresholdOutside) : kStartThreshold;
     TakeSetpointsAndHours(*room, zone);
     zone.m_roomText = element->GetName();
-    zone.m_logPrefix =
+    // The kernel's log files begin with the prefix: the host's texts go in only made safe.
+    zone.m_logPrefix = MakeFileNameSafe(
         FormatText("%d - %s - %s - ",
-                   {FmtPar(element->GetId()), FmtPar(element->GetShortName()), FmtPar(element->GetName())});
+                   {FmtPar(element->GetId()), FmtPar(element->GetShortName()), FmtPar(element->GetName())}));
     zone.m_logName = room->m_logChannel;
     zone.m_logFolder = room->MakeLogFileName("").parent_path();
     TakeInternalGains(*building, loads, float(area), float(element->GetVolume()), zone);

@@ -126,7 +126,8 @@ bool KXRaumDaten::GetValue(int id, double& value) const
 
 bool KXRaumDaten::Calculate(CalculationPhase phase)
 {
-    return KXZoneDaten::Calculate(phase);
+    const bool done = KXZoneDaten::Calculate(phase);
+    return m_calculation.Calculate(phase) && done;
 }
 
 // Set points

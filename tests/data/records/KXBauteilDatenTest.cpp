@@ -4,6 +4,8 @@
 
 #include "records/KXAusPageInfo.h"
 
+#include "conduction/WdWallContainer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,4 +243,36 @@ TEST(KXBauteilDaten, AShadedWindowNeedsItsWidthAndHeight)
               (std::vector<std::string>{
                   "Bauteil mit externer Verschattung ohne Definition der Bauteilbreite gefunden.",
                   "Bauteil mit externer Verschattung ohne Definition der Bauteilhöhe gefunden."}));
+}
+
+TEST(KXBauteilDaten, UValuesOfTheLayersWithFilmsAndWithSurfaceResistances)
+{
+    Project project;
+    Construction brick;
+    brick.name = "Ziegel";
+    brick.layers.push_back({"Ziegel", 0.2, 0.5, 1600.0, 0.25, false}); // R = 0.4 m²K/W
+    project.building.Document().Constructions().push_back(brick);
+    CQnBauteil& wall = project.Add(ComponentType::OuterWall);
+    CQnBauteil& window = project.Add(ComponentType::OuterWindow);
+    for (CQnBauteil* component : {&wall, &window})
+        component->SetUValueText("Ziegel");
+
+    struct Case
+    {
+        CQnBauteil* component;
+        double withResistances;
+    };
+    // Convective coefficients of the "VDI 6007" set for a vertical face: 2.7 inside, 20 outside.
+    const double withFilms = 1.0 / (0.4 + 1.0 / 2.7 + 1.0 / 20.0);
+    for (const Case c : {Case{&wall, 2.5}, Case{&window, 1.0 / (0.4 + 0.13 + 0.04)}}) {
+        double u0 = -1.0;
+        double u1 = -1.0;
+        double u2 = -1.0;
+        Project::Record(*c.component).ComputeUValues(u0, u1, u2);
+        EXPECT_NEAR(u0, 2.5, 1e-9);
+        EXPECT_NEAR(u1, withFilms, 1e-6);
+        EXPECT_NEAR(u2, c.withResistances, 1e-9);
+    }
+    EXPECT_TRUE(project.building.Document().Messages().Entries().empty());
+    WdWallContainer::DestroyInstance();
 }

@@ -21,8 +21,8 @@ void KXBauteilDaten::ComputeUValues(double& layersOnly, double& withConvection, 
     WdSurface* surface = scratch.CreateSurface(int(component->GetComponentType()));
     if (!surface)
         return;
-    building->m_convectionCoefficients.GetForComponent(component->GetComponentType(), Medium(component->GetMedium()),
-                                                       surface->hi, surface->ho);
+    building->m_convectionCoefficients.GetForComponent(
+        component->GetComponentType(), Medium(component->GetMedium()), surface->hi, surface->ho);
     BuildSurfaceSlabs(*this, *surface, true);
     double inside = 0.0;
     double outside = 0.0;

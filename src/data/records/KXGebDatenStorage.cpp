@@ -22,37 +22,67 @@ struct StoredItem
 const StoredItem kStoredItems[] = {
     {kFields,
      [](const KXGebDaten& b, CProNodeBase& n) {
-         WriteFieldsAttribute(n, kFields, [&b](StoredFieldWriter& fields) { KXGebDaten::VisitStoredFields(b, fields); });
+         WriteFieldsAttribute(n, kFields,
+                              [&b](StoredFieldWriter& fields) { KXGebDaten::VisitStoredFields(b, fields); });
      },
      [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
-         ReadFieldsAttribute(a->GetValue(), [&b](StoredFieldReader& fields) { KXGebDaten::VisitStoredFields(b, fields); });
+         ReadFieldsAttribute(a->GetValue(),
+                             [&b](StoredFieldReader& fields) { KXGebDaten::VisitStoredFields(b, fields); });
      }},
-    {kCalculation, [](const KXGebDaten& b, CProNodeBase& n) { b.m_calculationKonfig.WriteToNode(n, kCalculation); },
-     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) { b.m_calculationKonfig.ReadFromText(a->GetValue()); }},
-    {kUsageProfile, [](const KXGebDaten& b, CProNodeBase& n) { b.m_usageProfile.WriteAttr(n, kUsageProfile); },
-     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) { b.m_usageProfile.ReadAttr(a->GetValue()); }},
-    {kCoolingSetpoint, [](const KXGebDaten& b, CProNodeBase& n) { b.m_coolingSetpoint.WriteToNode(n, kCoolingSetpoint); },
-     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) { ReadStoredSetpoint(b.m_coolingSetpoint, a->GetValue()); }},
-    {kHeatingSetpoint, [](const KXGebDaten& b, CProNodeBase& n) { b.m_heatingSetpoint.WriteToNode(n, kHeatingSetpoint); },
-     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) { ReadStoredSetpoint(b.m_heatingSetpoint, a->GetValue()); }},
-    {kConvection, [](const KXGebDaten& b, CProNodeBase& n) { b.m_convectionCoefficients.WriteToNode(n, kConvection); },
+    {kCalculation,
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_calculationKonfig.WriteToNode(n, kCalculation); },
+     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
+         b.m_calculationKonfig.ReadFromText(a->GetValue());
+     }},
+    {kUsageProfile,
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_usageProfile.WriteAttr(n, kUsageProfile); },
+     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
+         b.m_usageProfile.ReadAttr(a->GetValue());
+     }},
+    {kCoolingSetpoint,
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_coolingSetpoint.WriteToNode(n, kCoolingSetpoint); },
+     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
+         ReadStoredSetpoint(b.m_coolingSetpoint, a->GetValue());
+     }},
+    {kHeatingSetpoint,
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_heatingSetpoint.WriteToNode(n, kHeatingSetpoint); },
+     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
+         ReadStoredSetpoint(b.m_heatingSetpoint, a->GetValue());
+     }},
+    {kConvection,
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_convectionCoefficients.WriteToNode(n, kConvection); },
      [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
          b.m_convectionCoefficients.ReadFromText(a->GetValue());
      }},
-    {{}, [](const KXGebDaten& b, CProNodeBase& n) { b.m_climateSetting.WriteToNode(n); },
+    {{},
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_climateSetting.WriteToNode(n); },
      [](KXGebDaten& b, CProNodeBase& n, const CProAttBase*, int) { b.m_climateSetting.ReadFromNode(n); }},
-    {{}, [](const KXGebDaten& b, CProNodeBase& n) { b.m_shadingConfigs.WriteToNode(n); },
+    {{},
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_shadingConfigs.WriteToNode(n); },
      [](KXGebDaten& b, CProNodeBase& n, const CProAttBase*, int) { b.m_shadingConfigs.ReadFromNode(n); }},
-    {kResistances, [](const KXGebDaten& b, CProNodeBase& n) { b.m_surfaceResistances.WriteToNode(n, kResistances); },
-     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) { b.m_surfaceResistances.ReadFromText(a->GetValue()); }},
-    {{}, [](const KXGebDaten& b, CProNodeBase& n) { b.m_viewStates.WriteToNode(n); },
+    {kResistances,
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_surfaceResistances.WriteToNode(n, kResistances); },
+     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
+         b.m_surfaceResistances.ReadFromText(a->GetValue());
+     }},
+    {{},
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_viewStates.WriteToNode(n); },
      [](KXGebDaten& b, CProNodeBase& n, const CProAttBase*, int) { b.m_viewStates.ReadFromNode(n); }},
-    {kOperatingProfile, [](const KXGebDaten& b, CProNodeBase& n) { b.m_operatingProfile.WriteAttr(n, kOperatingProfile); },
-     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) { b.m_operatingProfile.ReadAttr(a->GetValue()); }},
-    {{}, [](const KXGebDaten& b, CProNodeBase& n) { b.m_humidityKonfig.WriteToNode(&n); },
-     [](KXGebDaten& b, CProNodeBase& n, const CProAttBase* after, int) { b.m_humidityKonfig.ReadFromNode(&n, after); }},
-    {{}, [](const KXGebDaten& b, CProNodeBase& n) { b.m_roomGroups.AddToNode(n); },
-     [](KXGebDaten& b, CProNodeBase& n, const CProAttBase*, int version) { b.m_roomGroups.ReadFromNode(n, version); }},
+    {kOperatingProfile,
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_operatingProfile.WriteAttr(n, kOperatingProfile); },
+     [](KXGebDaten& b, CProNodeBase&, const CProAttBase* a, int) {
+         b.m_operatingProfile.ReadAttr(a->GetValue());
+     }},
+    {{},
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_humidityKonfig.WriteToNode(&n); },
+     [](KXGebDaten& b, CProNodeBase& n, const CProAttBase* after, int) {
+         b.m_humidityKonfig.ReadFromNode(&n, after);
+     }},
+    {{},
+     [](const KXGebDaten& b, CProNodeBase& n) { b.m_roomGroups.AddToNode(n); },
+     [](KXGebDaten& b, CProNodeBase& n, const CProAttBase*, int version) {
+         b.m_roomGroups.ReadFromNode(n, version);
+     }},
 };
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "calculation/RadiationSetup.h"
+
+#include "LogRegistry.h"
+#include "solar/WdRadiation.h"
+
+void ConfigureRadiation(const RadiationSetup& setup)
+{
+    WdRadiation& radiation = WdRadiation::GetInstance();
+    radiation.SetDebugOutput(setup.diagnostic, setup.diagnostic, setup.channel,
+                             setup.diagnostic ? setup.file : std::filesystem::path());
+    radiation.SetConfig(setup.timeMode, setup.solarModel, setup.stepsPerHour);
+}
+
+void CloseRadiationLog()
+{
+    LogRegistry().CloseLog(WdRadiation::GetInstance().GetChannelName());
+}

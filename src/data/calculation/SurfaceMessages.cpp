@@ -1,0 +1,25 @@
+#include "calculation/SurfaceMessages.h"
+
+#include "records/KXAusPageInfo.h"
+
+#include "CProElement.h"
+#include "Checks.h"
+
+void PostRoomFacesMessage(Raum& room, std::string text)
+{
+    PostElementMessage({MessageKind::Error, room, room, std::move(text), KXAusPageInfo::Topic::EnvelopeFaces,
+                        kFirstGridControl, -1, -1});
+}
+
+void PostComponentFacesMessage(CQnBauteil& component, int column, std::string text)
+{
+    CProElement* room = component.GetParent();
+    while (room && room->GetType() != ElementType::Room)
+        room = room->GetParent();
+    ReportNullPointer(room);
+    if (!room)
+        return;
+    PostElementMessage({MessageKind::Error, *room, component, std::move(text),
+                        KXAusPageInfo::Topic::EnvelopeFaces, kFirstGridControl, column,
+                        room->GetComponentPosition(component)});
+}

@@ -1,0 +1,84 @@
+#include "records/KXGebDaten.h"
+
+#include "records/KXZoneDaten.h"
+#include "records/StoredSetpoint.h"
+
+#include "CQnDocument.h"
+#include "Checks.h"
+#include "DataTree.h"
+#include "ModuleTranslation.h"
+#include "QnHost.h"
+#include "conduction/WdWallContainer.h"
+#include "solar/WdRadiation.h"
+
+KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
+{
+    SetKey(std::string(KX_BUILDING));
+    SetModuleId(kCoolingLoadModuleId);
+}
+
+// The process-wide calculators go with the project; each is made again on its next use. The shading
+// cache joins them when external shading lands.
+KXGebDaten::~KXGebDaten()
+{
+    WdWallContainer::DestroyInstance();
+    WdRadiation::DestroyInstance();
+}
+
+float KXGebDaten::GetInternalLoadCount(int loadType) const
+{
+    float count = 0.0f;
+    for (const CProElement* section : Sections())
+        if (const auto* record = dynamic_cast<const KXZoneDaten*>(section->GetRecord(KX_BAUAB)))
+            count += record->GetInternalLoadCount(loadType);
+    return count;
+}
+
+double KXGebDaten::SumSectionAreas() const
+{
+    double area = 0.0;
+    for (const CProElement* section : Sections())
+        area += section->SumOfRoomFloorAreas();
+    return area;
+}
+
+double KXGebDaten::SumSectionVolumes() const
+{
+    double volume = 0.0;
+    for (const CProElement* section : Sections())
+        volume += section->SumOfRoomVolumes();
+    return volume;
+}
+
+std::vector<CProElement*> KXGebDaten::Sections() const
+{
+    const CProElement* project = GetElement();
+    return project ? project->GetChildrenOfType(ElementType::Section) : std::vector<CProElement*>{};
+}
+
+KXGebDaten* KXGebDaten::Of(const CQnDocument& document)
+{
+    auto* building = dynamic_cast<KXGebDaten*>(document.GetProjectElement().GetRecord(KX_BUILDING));
+    ReportNullPointer(building);
+    return building;
+}
+
+const std::string& KXGebDaten::GetActivationPrompt() const
+{
+    m_prompt = TranslateText("Möchten Sie die Kühllast dieses Projektes aktivieren oder deaktivieren?");
+    return m_prompt;
+}
+
+temperature& KXGebDaten::GetCoolingSetpoint()
+{
+    if (!m_coolingLimitExtended)
+        m_coolingSetpoint.MakeConstant();
+    return m_coolingSetpoint;
+}
+
+temperature& KXGebDaten::GetHeatingSetpoint()
+{
+    if (!m_heatingLimitExtended)
+        m_heatingSetpoint.MakeConstant();
+    return m_heatingSetpoint;
+}

@@ -1,0 +1,257 @@
+#include "calculation/RoomCalculation.h"
+
+#include "loads/RoomLoads.h"
+#include "records/KXAusPageInfo.h"
+
+#include "../records/RecordBuilding.h"
+#include "elements/ModuleFolders.h"
+
+#include "QnHost.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The heavy outer wall of the standard's test room S, inside to outside; specific heats in Wh/(kgK).
+Construction HeavyOuterWall()
+{
+    Construction wall;
+    wall.id = 1;
+    wall.name = "S Außenwand";
+    wall.shortDesignation = "AW1";
+    wall.layers = {{"Beton", 0.24, 2.035, 2100, 0.92 / 3.6, false},
+                   {"Dämmung", 0.062, 0.047, 75, 0.84 / 3.6, false},
+                   {"Verkleidung", 0.025, 0.45, 1300, 1.05 / 3.6, false}};
+    return wall;
+}
+
+/// A room whose only component faces a design day of constant temperature, without sun and without
+/// long-wave exchange, held at 22 °C.
+struct WallRoom
+{
+    WallRoom() : element(project.AddRoom(17.5)), room(RecordBuilding::RoomRecord(element)), loads(room)
+    {
+        KXGebDaten& building = project.Building();
+        building.m_solarRadiationOff = 1;
+        element.CoolingDesignTemperature() = CTemperatur(22.0); // the room's own set point
+        ClimateSetting& climate = building.GetClimateSetting();
+        climate.m_designDay.SetMonth(7);
+        climate.m_designDay.SetDay(21);
+        climate.m_designDay.SetTauBeam(0.467f);
+        climate.m_designDay.SetTauDiffuse(1.949f);
+        for (int h = 0; h < 24; ++h) {
+            climate.m_designDay.SetDryBulb(h, 32.0f);
+            climate.m_designDay.SetDewPoint(h, 15.0f);
+        }
+        project.Document().Constructions().push_back(HeavyOuterWall());
+    }
+
+    CQnBauteil& AddWall(ComponentType type, int medium)
+    {
+        CQnBauteil& wall = project.AddComponent(element, type, 1.0, 1.0);
+        wall.SetArea(10.0);
+        wall.SetOrientation(180.0);
+        wall.SetTilt(90.0);
+        wall.SetMedium(medium);
+        wall.SetUValueText("S Außenwand");
+        RadiationFactors& factors = RecordBuilding::ComponentRecord(wall).m_glazing.m_radiation;
+        factors.SetAll(0.0f);
+        return wall;
+    }
+
+    void Calculate()
+    {
+        for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums})
+            calculation.Calculate(phase);
+    }
+
+    RecordBuilding project;
+    Raum& element;
+    KXRaumDaten& room;
+    RoomLoads loads;
+    RoomCalculation calculation{room, loads};
+};
+
+} // namespace
+
+TEST(RoomCalculation, ConductsThroughAnOuterWallAsItsUValueSays)
+{
+    // U = 1 / (1/2.7 + 0.24/2.035 + 0.062/0.047 + 0.025/0.45 + 1/20) = 0.5228 W/(m²K), over 10 m² and 10 K.
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    test.Calculate();
+    EXPECT_TRUE(test.project.Document().Messages().Entries().empty());
+    ASSERT_TRUE(test.room.m_hasResults);
+    for (int h = 0; h < 24; ++h)
+        EXPECT_NEAR(test.room.m_results[ResultArray::CoolingLoad][h], 52.3, 0.05) << h;
+}
+
+TEST(RoomCalculation, TakesTheHeatOfAWarmerNeighbour)
+{
+    // The neighbour's wall conducts 1 / (1/2.7 + 1.4926 + 1/2.7) = 0.4478 W/(m²K) over 10 m² and 4 K.
+    double loads[2] = {};
+    for (const int mode :
+         {int(AdjacentTemperatureMode::AdiabaticSymmetric), int(AdjacentTemperatureMode::Individual)}) {
+        WallRoom test;
+        test.element.CoolingDesignTemperature() = CTemperatur(26.0);
+        CQnBauteil& wall = test.AddWall(ComponentType::InnerWall, int(Medium::OtherRoom));
+        KXBauteilDaten& record = RecordBuilding::ComponentRecord(wall);
+        record.m_adjacentMode = mode;
+        record.m_ownAdjacentTemperature.SetConstant(30.0f);
+        test.Calculate();
+        ASSERT_TRUE(test.room.m_hasResults);
+        loads[mode == int(AdjacentTemperatureMode::Individual)] =
+            test.room.m_results[ResultArray::CoolingLoad][12];
+    }
+    EXPECT_NEAR(loads[0], 0.0, 0.05);
+    EXPECT_NEAR(loads[1], 17.91, 0.05);
+}
+
+TEST(RoomCalculation, StopsAtSetPointsThatCross)
+{
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    test.room.m_setpointSource = int(SettingSource::Room);
+    test.room.m_heatingLimitActive = 1;
+    test.room.m_coolingLimitExtended = 1;
+    test.room.m_coolingSetpoint.SetConstant(22.0f);
+    test.room.m_heatingSetpoint.SetConstant(20.0f);
+    test.room.m_coolingSetpoint.SetHour(9, 19.9f);
+    test.calculation.Calculate(CalculationPhase::Prepare);
+    EXPECT_FALSE(test.calculation.Calculate(CalculationPhase::Rooms));
+    const auto& entries = test.project.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entries[0].info).GetTopic(),
+              KXAusPageInfo::Topic::SetTemperatures);
+    EXPECT_FALSE(test.room.m_hasResults);
+}
+
+TEST(RoomCalculation, UnderVdi2078KeepsTheInternalGainsOnly)
+{
+    WallRoom test;
+    test.project.Building().m_procedure = int(CalculationProcedure::Vdi2078);
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CInternalHeatLoad& people = *test.loads.Get(LoadType::People).AddHeatLoad(0);
+    people.SetName("Büro");
+    people.m_count = 2;
+    people.m_loadPerUnit = 70;
+    people.m_convectiveShare = 50;
+    test.Calculate();
+    const HourlyLoadResults& results = test.room.m_results;
+    EXPECT_FLOAT_EQ(results[ResultArray::PeopleGain][10], 140.0f);
+    EXPECT_FLOAT_EQ(results[ResultArray::PeopleConvective][10], 70.0f);
+    EXPECT_EQ(results[ResultArray::CoolingLoad][10], 0.0f);
+    EXPECT_DOUBLE_EQ(results.m_floorArea, 17.5);
+    EXPECT_FALSE(test.room.m_hasResults);
+}
+
+TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
+{
+    namespace fs = std::filesystem;
+    HostSettings& settings = QnHost::Instance().Settings();
+    const fs::path saved = settings.dataFolder;
+    const fs::path data = fs::temp_directory_path() / ("coolload-logs-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    settings.dataFolder = data / "data";
+    fs::create_directories(GetUserStandardsFolder());
+    {
+        WallRoom test;
+        test.element.SetName("../x%s");
+        test.element.SetShortName("a/b");
+        test.room.m_diagnostic = true;
+        test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        test.Calculate();
+        EXPECT_TRUE(test.room.m_hasResults);
+    }
+    int logs = 0;
+    bool iterationLog = false;
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path(), fs::path(GetUserStandardsFolder()).parent_path())
+                << entry.path();
+            ++logs;
+            iterationLog =
+                iterationLog || entry.path().string().ends_with("Ausgabe Berechnungsvorgang detailliert.txt");
+        }
+    EXPECT_GE(logs, 4); // preparation, iteration, solar radiation, humid cooling load
+    EXPECT_TRUE(iterationLog);
+    settings.dataFolder = saved;
+    fs::remove_all(data);
+}
+
+TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
+{
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    test.Calculate();
+    ASSERT_TRUE(test.room.m_hasResults);
+    const float peak = test.room.m_results.GetPeakCoolingLoad();
+    const auto& stored = RecordBuilding::ComponentRecord(*test.element.GetComponents()[0]).m_surfaceResults;
+    EXPECT_TRUE(stored.HasSurfaceTemperatures());
+    test.Calculate();
+    EXPECT_TRUE(test.room.m_hasResults);
+    EXPECT_NEAR(test.room.m_results.GetPeakCoolingLoad(), peak, 1.0);
+}
+
+TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)
+{
+    WallRoom test;
+    verschattungsKonfig& louvres = test.project.Building().m_shadingConfigs.AddNew();
+    CQnBauteil& roof = test.AddWall(ComponentType::Roof, int(Medium::OutsideAir));
+    roof.SetKind(ComponentKind::Horizontal);
+    CQnBauteil& skylight = test.project.AddComponent(roof, ComponentType::RoofWindow, 1.0, 1.0);
+    CQnBauteil& plain = test.project.AddComponent(roof, ComponentType::RoofWindow, 1.0, 1.0);
+    for (CQnBauteil* window : {&skylight, &plain}) {
+        KXBauteilDaten& record = RecordBuilding::ComponentRecord(*window);
+        record.m_hourlyShading.assign(24, 0.5f);
+        record.m_glazing.m_shadingConfigNumber = window == &skylight ? louvres.number : 77;
+    }
+    test.calculation.TransferComponents(test.element);
+    const KXBauteilDaten& shaded = RecordBuilding::ComponentRecord(skylight);
+    const KXBauteilDaten& unshaded = RecordBuilding::ComponentRecord(plain);
+    EXPECT_EQ(shaded.m_glazing.m_shadingConfigNumber, louvres.number);
+    EXPECT_TRUE(shaded.m_hourlyShading.empty());
+    EXPECT_EQ(unshaded.m_glazing.m_shadingConfigNumber, -1);
+    EXPECT_TRUE(unshaded.m_hourlyShading.empty());
+    const auto& entries = test.project.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].kind, MessageKind::Warning);
+    EXPECT_EQ(entries[0].elementId, skylight.GetId());
+    EXPECT_NE(entries[0].text.find("Ausrichtungswinkel von 180°"), std::string::npos);
+    EXPECT_EQ(test.element.GetWarningCount(), 1);
+}
+
+TEST(RoomCalculation, ShowsEachFailureWhereItIsMended)
+{
+    struct Case
+    {
+        ResultCode code;
+        int controlId, topic;
+    };
+    const Case cases[] = {
+        {ResultCode::NoSurfaces, 1086, 11},
+        {ResultCode::InvalidOutsideTemperature, 0, 4},
+        {ResultCode::InvalidTargetTemperature, 0, 9},
+        {ResultCode::InvalidGroundReflectance, 0, 3},
+        {ResultCode::InvalidTurbidity, 0, 4},
+        {ResultCode::NoConvergence, 0, -1},
+        {ResultCode::NoArea, 0, -1}, // no component without area: the room alone
+    };
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        const ResultTarget target = test.calculation.ReportResultCode(c.code);
+        EXPECT_EQ(target.element, &test.element);
+        EXPECT_EQ(target.controlId, c.controlId);
+        EXPECT_EQ(target.topic, c.topic);
+    }
+    CQnBauteil& empty = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    empty.SetArea(0.0005);
+    const ResultTarget target = test.calculation.ReportResultCode(ResultCode::NoArea);
+    EXPECT_EQ(target.element, &empty);
+    EXPECT_EQ(target.column, 11);
+    EXPECT_EQ(target.row, 1);
+}

@@ -4,6 +4,11 @@
 #include "HostRegistry.h"
 #include "HostTypes.h"
 #include "ModuleTranslation.h"
+#include "records/KXBauteilDaten.h"
+#include "records/KXGebDaten.h"
+#include "records/KXRaumDaten.h"
+#include "records/RecordClasses.h"
+#include "records/ZoneLevels.h"
 
 namespace {
 
@@ -22,6 +27,12 @@ void RegisterTitle(HostRegistry& registry, CQnExtensionModule& module)
 using Registration = void (*)(HostRegistry&, CQnExtensionModule&);
 constexpr Registration kRegistrations[] = {
     RegisterTitle,
+    RegisterRecordClass<KXGebDaten, DataClassLevel::Building, KX_BUILDING>,
+    RegisterRecordClass<KXAbschnittDaten, DataClassLevel::Section, KX_BAUAB>,
+    RegisterRecordClass<KXGeschossDaten, DataClassLevel::Storey, KX_GESCH>,
+    RegisterRecordClass<KXWohnungDaten, DataClassLevel::Dwelling, KX_WOHN>,
+    RegisterRecordClass<KXRaumDaten, DataClassLevel::Room, KX_RAUM>,
+    RegisterRecordClass<KXBauteilDaten, DataClassLevel::Component, KX_BT_DATEN>,
 };
 
 } // namespace
@@ -45,6 +56,11 @@ void KXExtensionModule::RegisterWithHost(HostRegistry& registry)
     secondId = kSecondModuleId;
     for (const Registration registration : kRegistrations)
         registration(registry, *this);
+}
+
+void KXExtensionModule::InitProjectDefaults(CQnDocument& document)
+{
+    ::InitProjectDefaults(document);
 }
 
 void KXExtensionModule::AddPrintDataTree(std::unique_ptr<CDataTree> tree)

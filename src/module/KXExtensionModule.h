@@ -22,6 +22,8 @@ public:
     void ReleasePrintData() override;
     void RegisterPrintEntries(HostRegistry& registry) override;
     void RegisterWithHost(HostRegistry& registry) override;
+    /// Fills an empty list of the project's shading configurations with the two defaults.
+    void InitProjectDefaults(CQnDocument& document) override;
 
     /// Keeps a data tree that a report handed to its print engine until the host has printed.
     void AddPrintDataTree(std::unique_ptr<CDataTree> tree);

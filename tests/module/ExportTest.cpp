@@ -25,10 +25,14 @@ TEST(Export, TheOneExportReturnsTheSameModuleObjectEveryTime)
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->moduleId, 0x300);
 
-    HostRegistry registry;
-    second->RegisterWithHost(registry);
-    EXPECT_EQ(second->self, second);
-    EXPECT_EQ(second->secondId, 0x2004);
+    {
+        // What the module registered holds its code: it goes before the library does.
+        HostRegistry registry;
+        second->RegisterWithHost(registry);
+        EXPECT_EQ(second->self, second);
+        EXPECT_EQ(second->secondId, 0x2004);
+        EXPECT_EQ(registry.DataClasses().size(), 6u);
+    }
     EXPECT_EQ(dlclose(library), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "records/KXGebDaten.h"
 
+#include "records/KXZoneDaten.h"
 #include "records/StoredSetpoint.h"
 
 #include "CQnDocument.h"
@@ -7,6 +8,8 @@
 #include "DataTree.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
+#include "conduction/WdWallContainer.h"
+#include "solar/WdRadiation.h"
 
 KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
 {
@@ -14,7 +17,44 @@ KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
     SetModuleId(kCoolingLoadModuleId);
 }
 
-KXGebDaten::~KXGebDaten() = default;
+// The process-wide calculators go with the project; each is made again on its next use. The shading
+// cache joins them when external shading lands.
+KXGebDaten::~KXGebDaten()
+{
+    WdWallContainer::DestroyInstance();
+    WdRadiation::DestroyInstance();
+}
+
+float KXGebDaten::GetInternalLoadCount(int loadType) const
+{
+    float count = 0.0f;
+    for (const CProElement* section : Sections())
+        if (const auto* record = dynamic_cast<const KXZoneDaten*>(section->GetRecord(KX_BAUAB)))
+            count += record->GetInternalLoadCount(loadType);
+    return count;
+}
+
+double KXGebDaten::SumSectionAreas() const
+{
+    double area = 0.0;
+    for (const CProElement* section : Sections())
+        area += section->SumOfRoomFloorAreas();
+    return area;
+}
+
+double KXGebDaten::SumSectionVolumes() const
+{
+    double volume = 0.0;
+    for (const CProElement* section : Sections())
+        volume += section->SumOfRoomVolumes();
+    return volume;
+}
+
+std::vector<CProElement*> KXGebDaten::Sections() const
+{
+    const CProElement* project = GetElement();
+    return project ? project->GetChildrenOfType(ElementType::Section) : std::vector<CProElement*>{};
+}
 
 KXGebDaten* KXGebDaten::Of(const CQnDocument& document)
 {

@@ -8,6 +8,7 @@
 #include "records/RecordKeys.h"
 #include "records/StoredFields.h"
 
+#include "loads/CInternalLoadsIDMgr.h"
 #include "settings/CViewStatesData.h"
 #include "settings/CalculationKonfigData.h"
 #include "settings/ConvectionCoefficientSet.h"
@@ -20,6 +21,7 @@
 
 #include "CProElex.h"
 #include "climate/ClimateSetting.h"
+#include "solar/WdRadiation.h" // the solar model and time mode
 
 #include <memory>
 #include <string>
@@ -27,27 +29,11 @@
 
 class CQnDocument;
 
-/// The solar model of the project (GD 28).
-enum class SolarModel : int
-{
-    Ashrae2013 = 0, ///< the tau model
-    Ashrae2005 = 1,
-};
-
 /// The calculation procedure (GD 32).
 enum class CalculationProcedure : int
 {
     HeatBalance = 0, ///< ASHRAE 2013
     Vdi2078 = 1,     ///< internal gains only
-};
-
-/// When in an hour the sun is calculated (GD 33).
-enum class SolarTimeMode : int
-{
-    FullHour = 0,          ///< "Berechnung zur vollen Stunde"
-    MiddleOfPastHour = 1,  ///< "Berechnung Mitte der vergangenen Stunde"
-    AverageOfPastHour = 2, ///< "Durchschnitt der vergangenen Stunde"
-    AverageAroundHour = 3, ///< "Durchschnitt um die aktuelle Stunde herum"
 };
 
 /// The project's result summary, which the host shows: a note when the module is switched off, or
@@ -89,6 +75,13 @@ public:
     void SetHeatingSetpoint(const temperature& setpoint) { m_heatingSetpoint = setpoint; }
     CalculationKonfigData& GetCalculationKonfig() { return m_calculationKonfig; }
     const CalculationKonfigData& GetCalculationKonfig() const { return m_calculationKonfig; }
+    /// The registry of the internal loads' ids; rebuilt from the loads as they are read.
+    CInternalLoadsIDMgr& GetLoadIds() { return m_loadIds; }
+    /// The number of internal loads of a type in the building's sections.
+    float GetInternalLoadCount(int loadType) const;
+    /// The host's floor areas (m²) and volumes (m³) of the sections, summed.
+    double SumSectionAreas() const;
+    double SumSectionVolumes() const;
     /// The project's daylight-saving shift between calculation and shown hours.
     HourShift GetHourShift() const { return {m_daylightSaving != 0, m_daylightSavingHours}; }
     ClimateSetting& GetClimateSetting() { return m_climateSetting; }
@@ -118,8 +111,8 @@ public:
     veKonfigContainer m_shadingConfigs;
     int m_shadingStepsPerHour = 6;
     int m_precision = 3; ///< decimals; the convergence tolerance is 10^-precision K
-    int m_solarModel = int(SolarModel::Ashrae2013);
-    int m_solarTimeMode = int(SolarTimeMode::FullHour);
+    int m_solarModel = int(SolarModel::Ashrae2013Tau);
+    int m_solarTimeMode = int(SolarTimeMode::AtHourEnd);
     int m_solarStepsPerHour = 6;
     float m_groundReflectance = 0.2f;
     HourlyLoadResults m_results; ///< the sum over the sections; not stored
@@ -154,8 +147,11 @@ public:
     CViewStatesData m_viewStates;
     operatingTime m_operatingProfile; ///< the plant's, constant 100 %
     int m_useOperatingProfile = 0;
+    CInternalLoadsIDMgr m_loadIds; ///< not stored
 
 private:
+    std::vector<CProElement*> Sections() const;
+
     ResultSummary m_summary;
     mutable std::string m_prompt;
 };

@@ -111,11 +111,11 @@ void KXGebDaten::CheckClimateData()
             *project,
             TranslateText(
                 "Alle Temperaturen des eingestellten Auslegungstages liegen bei Null. Bitte prüfen."));
-    if (m_solarModel == int(SolarModel::Ashrae2013))
+    if (m_solarModel == int(SolarModel::Ashrae2013Tau))
         if (std::string finding = CheckOpticalDepths(day); !finding.empty())
             return PostClimateMessage(*project, std::move(finding));
     for (const ClimateNote& note : day.GetSkyTemperatureNotes())
-        PostClimateMessage(*project, note.Text(ModuleTranslation()), MessageKind::Warning);
+        PostClimateMessage(*project, note.Text(), MessageKind::Warning);
 }
 
 namespace {

@@ -47,6 +47,20 @@ bool KXRaumDaten::IsActive() const
     return IsActiveFor(kCoolingLoadModuleId);
 }
 
+CInternalLoads& KXRaumDaten::GetInternalLoads(int type)
+{
+    const bool known = type >= 0 && type < kLoadTypeCount;
+    ReportUnintendedRoutine(known);
+    return m_loads.Get(known ? LoadType(type) : LoadType::People);
+}
+
+float KXRaumDaten::GetInternalLoadCount(int loadType) const
+{
+    const bool known = loadType >= 0 && loadType < kLoadTypeCount;
+    ReportUnintendedRoutine(known);
+    return m_loads.Get(known ? LoadType(loadType) : LoadType::People).GetTotalCount();
+}
+
 // Stored form
 
 std::unique_ptr<CProNodeBase> KXRaumDaten::WriteToNode() const
@@ -63,6 +77,7 @@ std::unique_ptr<CProNodeBase> KXRaumDaten::WriteToNode() const
     m_ownCalculationKonfig.WriteToNode(*node, kCalculation);
     m_ownOperatingProfile.WriteAttr(*node, kOperatingProfile);
     m_ownHumidityKonfig.WriteToNode(node.get());
+    m_loads.WriteToNode(*node);
     return node;
 }
 
@@ -86,9 +101,9 @@ bool KXRaumDaten::ReadAttribute(const std::string& name, const std::string& valu
 
 bool KXRaumDaten::ReadFromNode(CProNodeBase& node, int version)
 {
-    // The load lists take their attributes ("PERS", "LIGHT", ...) after this; until they do, those
-    // attributes stay on the node and are saved again as they were.
+    // The zone's and the room's readers leave the loads' attributes on the node for the lists.
     OfferNodeAttributes(*this, node, version);
+    m_loads.ReadFromNode(node);
     return true;
 }
 

@@ -5,7 +5,9 @@
 
 #include "records/KXZoneDaten.h"
 
+#include "loads/RoomLoads.h"
 #include "settings/HumidityKonfigData.h"
+#include "zone/WdZone.h"
 
 #include <filesystem>
 #include <string_view>
@@ -36,6 +38,15 @@ public:
     bool Calculate(CalculationPhase phase) override;
     const std::string& GetActivationPrompt() const override;
     bool IsActive() const;
+
+    // Load lists
+    RoomLoads& GetLoads() { return m_loads; }
+    const RoomLoads& GetLoads() const { return m_loads; }
+    /// The list of a type 0..4; another type is reported and gives the people.
+    CInternalLoads& GetInternalLoads(int type);
+    CInternalLoads& GetInternalLoadsOfType(int type) { return GetInternalLoads(type); }
+    /// The total count of the list of the type.
+    float GetInternalLoadCount(int loadType) const override;
 
     // Set points: with the room as its own source and the limit not extended, the room's set point
     // mirrors the host room's design temperature.
@@ -76,6 +87,8 @@ public:
     std::vector<float> m_humidityRatio;    ///< kg/kg, resulting
     std::vector<float> m_relativeHumidity; ///< %, resulting
     int m_procedure = 0;                   ///< the project's procedure when the room's calculation started
+    WdZone m_zone;                         ///< the room's kernel model; keeps its temperatures between runs
+    RoomLoads m_loads{*this};
     CalculationKonfigData m_ownCalculationKonfig;
     operatingTime m_ownOperatingProfile; ///< "Betriebsprofil"
     int m_useOperatingProfile = 0;       ///< "Zeitliches Betriebsprofil benutzen"

@@ -14,6 +14,11 @@ class verschattungsKonfig;
 bool IsUsageProfileSourceInUse(const CQnDocument& document, const CProElement* room, int level);
 /// The same for the set points.
 bool IsSetpointSourceInUse(const CQnDocument& document, const CProElement* room, int level);
+/// Whether any internal load of the room (null: of any room) takes its usage profile from the level.
+bool IsLoadUsageProfileSourceInUse(const CQnDocument& document, const CProElement* room, int level);
+/// Whether any infiltration load of the room (null: of any room) takes its supply temperature from
+/// the level.
+bool IsLoadTemperatureSourceInUse(const CQnDocument& document, const CProElement* room, int level);
 /// Whether the component (null: any component of any room) takes its adjacent temperature from the
 /// level.
 bool IsComponentTemperatureSourceInUse(const CQnDocument& document, const CProElement* component, int level);

@@ -1,17 +1,15 @@
 #include "air/MoistAir.h"
 
-#include <algorithm>
-#include <array>
+#include "CLinearInterpolation.h"
+
 #include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr int kFirstTableTemperature = -60; // °C
-constexpr int kTablePoints = 121;           // whole degrees -60..60 °C
+constexpr int kLastTableTemperature = 60;   // °C
 constexpr double kMagnusPressure = 611.2;   // Pa at 0 °C
-
-using Table = std::array<double, kTablePoints>;
 
 /// Magnus formula with the coefficients of the WMO guide: over ice below 0 °C, over water above.
 double MagnusSaturationPressure(double t)
@@ -21,39 +19,31 @@ double MagnusSaturationPressure(double t)
     return kMagnusPressure * std::exp(17.62 * t / (t + 243.12));
 }
 
-const Table& SaturationTable()
+/// The saturation pressure at whole degrees, and the same points with the axes exchanged. Built
+/// once for all models.
+struct SaturationTables
 {
-    static const Table table = [] {
-        Table values{};
-        for (int i = 0; i < kTablePoints; ++i)
-            values[i] = MagnusSaturationPressure(kFirstTableTemperature + i);
-        return values;
+    CLinearInterpolation pressureOverTemperature;
+    CLinearInterpolation temperatureOverPressure;
+};
+
+const SaturationTables& Tables()
+{
+    static const SaturationTables tables = [] {
+        SaturationTables built;
+        for (int t = kFirstTableTemperature; t <= kLastTableTemperature; ++t)
+            built.pressureOverTemperature.Add(t, MagnusSaturationPressure(t));
+        built.temperatureOverPressure = built.pressureOverTemperature;
+        built.temperatureOverPressure.changeXandY();
+        return built;
     }();
-    return table;
+    return tables;
 }
 
-/// Linear between the points of the table, the end value outside; NaN stays NaN.
-double SaturationPressureAt(double t)
+/// Linear between the points, the end value outside them; NaN stays NaN.
+double LookUp(const CLinearInterpolation& table, double x)
 {
-    const Table& table = SaturationTable();
-    if (std::isnan(t))
-        return t;
-    const double position = std::clamp(t - kFirstTableTemperature, 0.0, double(kTablePoints - 1));
-    const int i = std::min(int(position), kTablePoints - 2);
-    return table[i] + (table[i + 1] - table[i]) * (position - i);
-}
-
-double TemperatureAtSaturationPressure(double pressure)
-{
-    const Table& table = SaturationTable();
-    if (std::isnan(pressure))
-        return pressure;
-    if (pressure <= table.front())
-        return kFirstTableTemperature;
-    if (pressure >= table.back())
-        return kFirstTableTemperature + kTablePoints - 1;
-    const int i = int(std::upper_bound(table.begin(), table.end(), pressure) - table.begin()) - 1;
-    return kFirstTableTemperature + i + (pressure - table[i]) / (table[i + 1] - table[i]);
+    return std::isnan(x) ? x : table.GetY(x, true);
 }
 
 constexpr double kEnthalpyTolerance = 1e-5; // K
@@ -65,13 +55,13 @@ CMoistAir::CMoistAir(double totalPressure) : m_pressure(totalPressure) {}
 
 double CMoistAir::GetSatPressure(double t) const
 {
-    const double pressure = SaturationPressureAt(t);
+    const double pressure = LookUp(Tables().pressureOverTemperature, t);
     return pressure < 0.0 ? 0.0 : pressure;
 }
 
 double CMoistAir::GetTempFromSatPressure(double saturationPressure) const
 {
-    return TemperatureAtSaturationPressure(saturationPressure);
+    return LookUp(Tables().temperatureOverPressure, saturationPressure);
 }
 
 double CMoistAir::GetXFromPhiSatPressure(double phi, double saturationPressure) const

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kMonthsPerYear = ClimateYear::kMonths;
+
 constexpr int kHeaderLines = 8;
 constexpr int kDaysPerYear = 365;
 
@@ -263,12 +265,11 @@ std::string_view AfterLabel(std::string_view line, size_t labelLength)
     return labelLength < line.size() ? line.substr(labelLength) : std::string_view();
 }
 
-} // namespace
-
-ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
+/// The four blocks of the statistics file that are read, in the order tau_b, tau_d, daily ranges,
+/// monthly design temperatures; the numbers are the lengths of the row labels.
+std::vector<StatBlock> StatBlocks(ClimateYear& year)
 {
-    ClimateYear& year = m_year;
-    StatBlock blocks[] = {
+    std::vector<StatBlock> blocks = {
         {"taub (beam)", true, {{11, &year.m_tauBeam}}},
         {"taud (diffuse)", true, {{14, &year.m_tauDiffuse}}},
         {"- Monthly Drybulb and Wetbulb",
@@ -280,46 +281,68 @@ ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
         blocks[3].rows.push_back({12, &year.m_designDryBulb[level]});
         blocks[3].rows.push_back({23, &year.m_coincidentWetBulb[level]});
     }
-    StatBlock& tauBeam = blocks[0];
-    StatBlock& tauDiffuse = blocks[1];
-    StatBlock& ranges = blocks[2];
+    return blocks;
+}
 
+/// Reads the block whose label stands on line i and moves i to its last line; false when its
+/// lines or values run out.
+bool ReadStatBlock(std::span<const std::string> lines, size_t& i, const StatBlock& block)
+{
+    if (block.valuesOnLabelLine) {
+        const StatRow& row = block.rows.front();
+        return ReadMonthlyValues(AfterLabel(WithoutLeadingBlanks(lines[i]), row.labelLength), *row.table);
+    }
+    const size_t first = i + 2; // the line after the label names the months
+    if (first + block.rows.size() > lines.size())
+        return false;
+    for (size_t r = 0; r < block.rows.size(); ++r)
+        if (!ReadMonthlyValues(AfterLabel(Trimmed(lines[first + r]), block.rows[r].labelLength),
+                               *block.rows[r].table))
+            return false;
+    i = first + block.rows.size() - 1;
+    return true;
+}
+
+/// The block that starts on the line and has not been read yet, or null.
+StatBlock* NewBlockAt(std::string_view line, std::vector<StatBlock>& blocks)
+{
+    line = WithoutLeadingBlanks(line);
+    for (StatBlock& block : blocks)
+        if (!block.found && line.starts_with(block.label))
+            return &block;
+    return nullptr;
+}
+
+} // namespace
+
+ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
+{
+    std::vector<StatBlock> blocks = StatBlocks(m_year);
     const auto allFound = [&] {
-        return std::all_of(std::begin(blocks), std::end(blocks), std::mem_fn(&StatBlock::found));
+        return std::all_of(blocks.begin(), blocks.end(), std::mem_fn(&StatBlock::found));
     };
-    for (size_t i = 0; i < lines.size() && !allFound(); ++i) {
-        const std::string_view line = WithoutLeadingBlanks(lines[i]);
-        for (StatBlock& block : blocks) {
-            if (block.found || !line.starts_with(block.label))
-                continue;
-            block.found = true;
-            if (block.valuesOnLabelLine) {
-                const StatRow& row = block.rows.front();
-                if (!ReadMonthlyValues(AfterLabel(line, row.labelLength), *row.table))
-                    return ClimateFileError::MissingFields;
-                break;
-            }
-            const size_t first = i + 2; // the line after the label names the months
-            if (first + block.rows.size() > lines.size())
+    for (size_t i = 0; i < lines.size() && !allFound(); ++i)
+        if (StatBlock* block = NewBlockAt(lines[i], blocks)) {
+            block->found = true;
+            if (!ReadStatBlock(lines, i, *block))
                 return ClimateFileError::MissingFields;
-            for (size_t r = 0; r < block.rows.size(); ++r)
-                if (!ReadMonthlyValues(AfterLabel(Trimmed(lines[first + r]), block.rows[r].labelLength),
-                                       *block.rows[r].table))
-                    return ClimateFileError::MissingFields;
-            i = first + block.rows.size() - 1;
-            break;
         }
-    }
 
-    for (StatBlock* tau : {&tauBeam, &tauDiffuse})
-        if (!tau->found)
-            tau->rows.front().table->fill(-1.0f);
-    for (ClimateDay& day : year.m_days) {
-        const int month = std::clamp(day.GetMonth(), 1, kMonthsPerYear);
-        day.SetTauBeam(year.m_tauBeam[month - 1]);
-        day.SetTauDiffuse(year.m_tauDiffuse[month - 1]);
-    }
-    if (!tauBeam.found || !tauDiffuse.found)
+    const bool opticalDepths = blocks[0].found && blocks[1].found;
+    for (const StatBlock& tau : std::span(blocks).first(2))
+        if (!tau.found)
+            tau.rows.front().table->fill(-1.0f);
+    TakeMonthlyOpticalDepths();
+    if (!opticalDepths)
         return ClimateFileError::NoOpticalDepths;
-    return ranges.found ? ClimateFileError::None : ClimateFileError::MissingFields;
+    return blocks[2].found ? ClimateFileError::None : ClimateFileError::MissingFields;
+}
+
+void ClimateData::TakeMonthlyOpticalDepths()
+{
+    for (ClimateDay& day : m_year.m_days) {
+        const int month = std::clamp(day.GetMonth(), 1, kMonthsPerYear);
+        day.SetTauBeam(m_year.m_tauBeam[month - 1]);
+        day.SetTauDiffuse(m_year.m_tauDiffuse[month - 1]);
+    }
 }

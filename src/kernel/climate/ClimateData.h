@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-class CTranslationModule;
-
 class ClimateData
 {
 public:
@@ -38,9 +36,8 @@ public:
     ClimateFileError ReadStatFile(std::span<const std::string> lines);
 
     ClimateFileError GetResultCode() const { return m_resultCode; }
-    /// The German text of the current code: untranslated, and translated.
-    std::string GetErrorText() const { return ClimateFileErrorText(int(m_resultCode)); }
-    std::string GetErrorText(const CTranslationModule& translation) const;
+    /// The text of the current code in the module's language.
+    std::string GetErrorText() const;
 
     ClimateFileError m_resultCode = ClimateFileError::None;
     ClimateLocation m_site;
@@ -60,4 +57,6 @@ private:
     ClimateFileError ReadHeaderRecord(const TextFields& record, int number, HeaderState& header);
     void ReadHourlyRecords(std::span<const std::string> lines);
     void KeepCompleteDays(std::vector<EpwDayHours>& hours);
+    /// Every day takes the optical depths of its month.
+    void TakeMonthlyOpticalDepths();
 };

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kHoursPerDay = ClimateDay::kHours;
+
 constexpr std::array<const char*, 12> kMonthNames = {"Januar",    "Februar", "März",     "April",
                                                      "Mai",       "Juni",    "Juli",     "August",
                                                      "September", "Oktober", "November", "Dezember"};
@@ -192,7 +194,7 @@ void ClimateDay::SetDewPointText(std::string_view text)
     ParseProfile(m_dewPoints, text);
 }
 
-std::string ClimateDay::GetMonthName(int month)
+std::string_view ClimateDay::GetMonthKey(int month)
 {
     return month >= 1 && month <= 12 ? kMonthNames[month - 1] : "?";
 }

@@ -10,11 +10,10 @@
 #include <vector>
 
 class CProNodeBase;
-class CTranslationModule;
 class TextFields;
 
-constexpr int kHoursPerDay = 24;
-using DayProfile = std::array<float, kHoursPerDay>;
+/// The 24 hourly values of a day, hour 0..23.
+using DayProfile = std::array<float, 24>;
 
 /// Base of the climate records: a short name ("D" for a day, "Y" for a year).
 struct ClimateBase
@@ -37,8 +36,8 @@ enum class DesignDayKind : int
 /// Which hours of a day a weather file has given so far; kept by the reader beside each day.
 struct EpwDayHours
 {
-    std::bitset<kHoursPerDay> dryBulb;
-    std::bitset<kHoursPerDay> dewPoint; ///< given or derived from the relative humidity
+    std::bitset<std::tuple_size_v<DayProfile>> dryBulb;
+    std::bitset<std::tuple_size_v<DayProfile>> dewPoint; ///< given or derived from the relative humidity
 };
 
 /// A note for the host's message list: a German text with a numbered placeholder (its key for
@@ -48,13 +47,14 @@ struct ClimateNote
     std::string_view key;
     double value;
 
-    /// The translated text, filled.
-    std::string Text(const CTranslationModule& translation) const;
+    /// The text in the module's language, filled.
+    std::string Text() const;
 };
 
 class ClimateDay : public ClimateBase
 {
 public:
+    static constexpr int kHours = std::tuple_size_v<DayProfile>;
     static constexpr int kNotSet = -1;
     static constexpr float kDefaultTauBeam = 0.48f;
     static constexpr float kDefaultTauDiffuse = 1.9f;
@@ -88,8 +88,8 @@ public:
     void SetDryBulb(int hour, float t);
     void SetDewPoint(int hour, float t);
 
-    bool HasDryBulbs() const { return m_dryBulbs.size() == kHoursPerDay; }
-    bool HasDewPoints() const { return m_dewPoints.size() == kHoursPerDay; }
+    bool HasDryBulbs() const { return m_dryBulbs.size() == kHours; }
+    bool HasDewPoints() const { return m_dewPoints.size() == kHours; }
     const std::vector<float>& GetDryBulbs() const { return m_dryBulbs; } ///< empty or 24 values
     const std::vector<float>& GetDewPoints() const { return m_dewPoints; }
 
@@ -115,10 +115,11 @@ public:
     void SetDryBulbText(std::string_view text);
     void SetDewPointText(std::string_view text);
 
-    /// German name of month 1..12, "?" otherwise: untranslated, and translated.
+    /// The German name of month 1..12 ("Januar"), "?" otherwise: the key of GetMonthName.
+    static std::string_view GetMonthKey(int month);
+    /// The month's name in the module's language.
     static std::string GetMonthName(int month);
     std::string GetMonthName() const { return GetMonthName(m_month); }
-    std::string GetMonthName(const CTranslationModule& translation) const;
 
     /// The notes about outside temperatures above 50 °C or below -30 °C, at which the sky
     /// temperature of the long-wave exchange is limited; none without 24 dry bulbs. The project's
@@ -136,6 +137,9 @@ public:
     bool AddEpwHourRecord(const TextFields& record, EpwDayHours& hours);
 
 private:
+    /// Takes the date when the day has none; false for an invalid date or another day.
+    bool AcceptsEpwDate(int month, int day);
+
     int m_month = kNotSet;
     int m_day = kNotSet;
     DesignDayKind m_kind = DesignDayKind::AshraeProfile;

@@ -27,5 +27,5 @@ enum class ClimateFileError : int
     NoOpticalDepths = 19,
 };
 
-/// The German text of a code (untranslated); empty for a code outside the table.
+/// The German text of a code, the key of its translation; empty for a code outside the table.
 std::string ClimateFileErrorText(int code);

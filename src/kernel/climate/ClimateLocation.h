@@ -33,6 +33,10 @@ public:
     /// The own name, or the city when there is none.
     const std::string& GetDisplayName() const { return m_ownName.empty() ? m_city : m_ownName; }
 
+    /// The site, in the module's language, in four lines joined by "\r\n": name and country, elevation,
+    /// latitude and longitude, time zone.
+    std::string GetDescription() const;
+
     /// Degrees and minutes for printed reports, as 50°30'N or 87°55'W: the magnitude with N/S or
     /// E/W, the minutes rounded, 60' carried into the degrees.
     std::string FormatLatitudeDegMin() const;

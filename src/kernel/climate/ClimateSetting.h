@@ -10,7 +10,6 @@
 #include <string_view>
 
 class CProNodeBase;
-class CTranslationModule;
 
 /// Names of the stored node and attributes.
 namespace ClimateStorage {
@@ -42,7 +41,3 @@ public:
     ClimateDay m_designDay;
     std::string m_path; ///< the climate files it came from; empty for a user-defined day
 };
-
-/// The site described in four lines joined by "\r\n": name and country, elevation, latitude and
-/// longitude, time zone.
-std::string GetLocationDescription(const ClimateLocation& site, const CTranslationModule& translation);

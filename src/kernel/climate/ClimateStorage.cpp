@@ -6,6 +6,7 @@
 
 #include "DataTree.h"
 #include "FormatText.h"
+#include "ModuleTranslation.h"
 #include "Translation.h"
 
 namespace {
@@ -156,8 +157,10 @@ void ClimateSetting::ReadFromNode(const CProNodeBase& node)
     m_designDay.ReadFromNode(*own);
 }
 
-std::string GetLocationDescription(const ClimateLocation& site, const CTranslationModule& translation)
+std::string ClimateLocation::GetDescription() const
 {
+    const CTranslationModule& translation = ModuleTranslation();
+    const ClimateLocation& site = *this;
     const auto text = [&](std::string_view key) { return translation.TranslateText(key); };
     std::string description = site.GetDisplayName();
     if (!site.m_country.empty())
@@ -173,18 +176,18 @@ std::string GetLocationDescription(const ClimateLocation& site, const CTranslati
     return description;
 }
 
-std::string ClimateNote::Text(const CTranslationModule& translation) const
+std::string ClimateNote::Text() const
 {
-    return FormatText(translation.TranslateText(key), {value});
+    return FormatText(TranslateText(key), {value});
 }
 
-std::string ClimateDay::GetMonthName(const CTranslationModule& translation) const
+std::string ClimateDay::GetMonthName(int month)
 {
-    return translation.TranslateText(GetMonthName(m_month));
+    return TranslateText(GetMonthKey(month));
 }
 
-std::string ClimateData::GetErrorText(const CTranslationModule& translation) const
+std::string ClimateData::GetErrorText() const
 {
-    const std::string text = GetErrorText();
-    return text.empty() ? text : translation.TranslateText(text);
+    const std::string text = ClimateFileErrorText(int(m_resultCode));
+    return text.empty() ? text : TranslateText(text);
 }

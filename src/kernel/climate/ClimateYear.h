@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-constexpr int kMonthsPerYear = 12;
-using MonthlyValues = std::array<float, kMonthsPerYear>; ///< index month - 1
+using MonthlyValues = std::array<float, 12>; ///< index month - 1
 
 /// The monthly exceedance levels of the statistics file's design tables, in the order stored.
 enum class MonthlyLevel : int
@@ -26,6 +25,8 @@ constexpr std::array<double, kMonthlyLevels> kMonthlyLevelPercents = {0.4, 2.0, 
 class ClimateYear : public ClimateBase
 {
 public:
+    static constexpr int kMonths = std::tuple_size_v<MonthlyValues>;
+
     ClimateYear() : ClimateBase("Y") { ResetMonthlyTables(); }
 
     /// -1 in both optical-depth tables (none read), 0 in all others.

@@ -5,12 +5,14 @@
 #include "air/MoistAir.h"
 #include "climate/ClimateLocation.h"
 #include "climate/ClimateYear.h"
+#include "solar/SolarGeometry.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
+
+constexpr int kMonthsPerYear = ClimateYear::kMonths;
 
 /// Fraction of the daily temperature range by clock hour 1..24 of apparent solar time (ASHRAE
 /// Handbook of Fundamentals 2013, chapter 14).
@@ -19,26 +21,6 @@ constexpr std::array<double, kHoursPerDay> kDailyRangeFraction = {
     0.05, 0.00, 0.00, 0.06, 0.14, 0.24, 0.39, 0.50, 0.59, 0.68, 0.75, 0.82};
 
 constexpr int kDesignDayOfMonth = 21;
-
-/// Day of the year in a non-leap year; a day outside 1..31 counts as the 21st, a month outside
-/// 2..12 as January.
-int DayOfYear(int month, int day)
-{
-    constexpr std::array<int, 12> kFirstDay = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    if (day < 1 || day > 31)
-        day = kDesignDayOfMonth;
-    if (month < 2 || month > 12)
-        month = 1;
-    return kFirstDay[month - 1] + day;
-}
-
-/// Equation of time in minutes (ASHRAE Handbook of Fundamentals 2013, chapter 14).
-double EquationOfTime(int dayOfYear)
-{
-    const double gamma = 2.0 * std::numbers::pi * (dayOfYear - 1) / 365.0;
-    return 2.2918 * (0.0075 + 0.1868 * std::cos(gamma) - 3.2077 * std::sin(gamma) -
-                     1.4615 * std::cos(2.0 * gamma) - 4.089 * std::sin(2.0 * gamma));
-}
 
 /// The dew points of a day whose wet bulbs never lie above its dry bulbs.
 DayProfile DewPoints(const CMoistAir& air, const DayProfile& dryBulbs, DayProfile wetBulbs)
@@ -103,8 +85,8 @@ bool IsMonth(int month)
 
 double GetDailyRangeFraction(int clockHour, double longitude, int month, int day, double timeZone)
 {
-    const double solarTime =
-        clockHour + EquationOfTime(DayOfYear(month, day)) / 60.0 + (longitude - 15.0 * timeZone) / 15.0;
+    const double solarTime = clockHour + CalcEquationOfTime(CalcDayOfYear(month, day)) / 60.0 +
+                             (longitude - 15.0 * timeZone) / 15.0;
     if (!std::isfinite(solarTime))
         return kDailyRangeFraction.front();
     // A longitude far from the time zone's meridian can move the index more than a day.

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kHoursPerDay = ClimateDay::kHours;
+
 /// Fields of an hourly record.
 enum HourField : int
 {
@@ -52,40 +54,47 @@ enum DesignField : int
     kLastDesignField = 52,
 };
 
+/// The dew point of the record: given, or derived from dry bulb and relative humidity; none when
+/// neither is possible.
+std::optional<double> DewPoint(const TextFields& record, std::optional<double> dryBulb)
+{
+    if (const std::optional<double> dewPoint = Value(record, kDewPointField, kMissingTemperature))
+        return dewPoint;
+    const std::optional<double> humidity = Value(record, kRelativeHumidityField, kMissingHumidity);
+    if (!humidity || !dryBulb)
+        return std::nullopt;
+    return CMoistAir(StationPressure(record)).GetDewPointFromTempPhi(*dryBulb, *humidity * 0.01);
+}
+
 } // namespace
 
-bool ClimateDay::AddEpwHourRecord(const TextFields& record, EpwDayHours& hours)
+bool ClimateDay::AcceptsEpwDate(int month, int day)
 {
-    if (!record.Has(kPressureField))
-        return false;
-    const int hour = record.Int(kHourField);
-    const int month = record.Int(kMonthField);
-    const int day = record.Int(kDayField);
-    if (hour < 1 || hour > kHoursPerDay || month < 1 || month > 12 || day < 1 || day > 31)
+    if (month < 1 || month > 12 || day < 1 || day > 31)
         return false;
     if (m_month == kNotSet || m_day == kNotSet) {
         m_month = month;
         m_day = day;
-    } else if (month != m_month || day != m_day) {
-        return false;
     }
+    return month == m_month && day == m_day;
+}
+
+bool ClimateDay::AddEpwHourRecord(const TextFields& record, EpwDayHours& hours)
+{
+    const int hour = record.Int(kHourField);
+    if (!record.Has(kPressureField) || hour < 1 || hour > kHoursPerDay ||
+        !AcceptsEpwDate(record.Int(kMonthField), record.Int(kDayField)))
+        return false;
     m_dryBulbs.resize(kHoursPerDay, 0.0f);
     m_dewPoints.resize(kHoursPerDay, 0.0f);
     const int h = hour - 1;
-
     const std::optional<double> dryBulb = Value(record, kDryBulbField, kMissingTemperature);
     if (dryBulb) {
         m_dryBulbs[h] = float(*dryBulb);
         hours.dryBulb.set(h);
     }
-    const std::optional<double> dewPoint = Value(record, kDewPointField, kMissingTemperature);
-    const std::optional<double> humidity = Value(record, kRelativeHumidityField, kMissingHumidity);
-    if (dewPoint) {
+    if (const std::optional<double> dewPoint = DewPoint(record, dryBulb)) {
         m_dewPoints[h] = float(*dewPoint);
-        hours.dewPoint.set(h);
-    } else if (humidity && dryBulb) {
-        const CMoistAir air(StationPressure(record));
-        m_dewPoints[h] = float(air.GetDewPointFromTempPhi(*dryBulb, *humidity * 0.01));
         hours.dewPoint.set(h);
     }
     return true;

@@ -1,5 +1,7 @@
 #include "climate/TextFields.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -85,20 +87,6 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& text, char32_t code)
-{
-    if (code < 0x80) {
-        text += char(code);
-    } else if (code < 0x800) {
-        text += char(0xC0 | (code >> 6));
-        text += char(0x80 | (code & 0x3F));
-    } else {
-        text += char(0xE0 | (code >> 12));
-        text += char(0x80 | ((code >> 6) & 0x3F));
-        text += char(0x80 | (code & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string Windows1252ToUtf8(std::string_view text)
@@ -108,9 +96,9 @@ std::string Windows1252ToUtf8(std::string_view text)
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80 && byte < 0xA0)
-            AppendUtf8(result, kWindows1252High[byte - 0x80]);
+            result += EncodeUtf8(kWindows1252High[byte - 0x80]);
         else
-            AppendUtf8(result, byte);
+            result += EncodeUtf8(byte);
     }
     return result;
 }

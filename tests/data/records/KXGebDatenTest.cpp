@@ -2,6 +2,9 @@
 
 #include "TestDialogs.h"
 
+#include "conduction/WdWall.h"
+#include "conduction/WdWallContainer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,4 +130,21 @@ TEST(KXGebDaten, SetPointsAreConstantUnlessTheLimitIsExtended)
     float constant = 0.0f;
     EXPECT_TRUE(building.GetEffectiveCoolingSetpoint().GetConstant(constant));
     EXPECT_EQ(constant, 24.0f);
+}
+
+TEST(KXGebDaten, TheProjectTakesTheSharedWallConstructionsWithIt)
+{
+    {
+        RecordBuilding project;
+        WdWall wall;
+        wall.AddLayer(0.2, 0.5, 0.25, 1000.0);
+        EXPECT_EQ(WdWallContainer::GetInstance().FindOrAddWall(wall), 0);
+    }
+    EXPECT_EQ(WdWallContainer::GetInstance().GetWallCount(), 0);
+    WdWallContainer::DestroyInstance();
+    {
+        RecordBuilding withoutWalls;
+    }
+    EXPECT_EQ(WdWallContainer::GetInstance().GetWallCount(), 0);
+    WdWallContainer::DestroyInstance();
 }

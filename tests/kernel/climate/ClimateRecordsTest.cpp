@@ -32,6 +32,7 @@ TEST(ClimateDay, ANewDayHasNoDateNoHoursAndTheDefaultOpticalDepths)
     EXPECT_EQ(day.GetDryBulbText(), "");
     EXPECT_EQ(day.GetMonthName(), "?");
     EXPECT_EQ(ClimateDay::GetMonthName(3), "März");
+    EXPECT_EQ(ClimateDay::GetMonthKey(13), "?");
 }
 
 TEST(ClimateDay, TheFirstHourSetFillsTheDayAndLaterOnesOnlyTheirHour)

@@ -111,8 +111,7 @@ bool IsWindowLike(const WdSurface& surface, ComponentType type)
            type == ComponentType::InnerWindow;
 }
 
-void BuildUValueSlab(KXBauteilDaten& component, CQnBauteil& element, LayerStatus status, WdSurface& surface,
-                     bool quiet)
+void BuildUValueSlab(CQnBauteil& element, LayerStatus status, WdSurface& surface, bool quiet)
 {
     const Construction* construction = ConstructionOf(element);
     if (!quiet && !IsWindowLike(surface, element.GetComponentType()))
@@ -145,7 +144,6 @@ void BuildUValueSlab(KXBauteilDaten& component, CQnBauteil& element, LayerStatus
                                {FmtPar(1.0 / (rsi + rse))}));
         conductance = 1.0 / std::max(r, kSmallestResistance);
     }
-    (void)component;
     surface.SetSingleSlab(kUValueLayerThickness, conductance, 0.0, 0.0);
 }
 
@@ -203,7 +201,7 @@ bool BuildSurfaceSlabs(KXBauteilDaten& component, WdSurface& surface, bool quiet
         return true;
     case LayerStatus::NumberOnly:
     case LayerStatus::UValueOnly:
-        BuildUValueSlab(component, *element, status, surface, quiet);
+        BuildUValueSlab(*element, status, surface, quiet);
         return true;
     }
     return true;

@@ -137,11 +137,12 @@ TEST(RoomCalculation, UnderVdi2078KeepsTheInternalGainsOnly)
     people.SetName("Büro");
     people.m_count = 2;
     people.m_loadPerUnit = 70;
+    people.m_loadPerArea = 2; // W/m², as the heat balance takes it: (70 + 17.5 x 2) x 2 persons
     people.m_convectiveShare = 50;
     test.Calculate();
     const HourlyLoadResults& results = test.room.m_results;
-    EXPECT_FLOAT_EQ(results[ResultArray::PeopleGain][10], 140.0f);
-    EXPECT_FLOAT_EQ(results[ResultArray::PeopleConvective][10], 70.0f);
+    EXPECT_FLOAT_EQ(results[ResultArray::PeopleGain][10], 210.0f);
+    EXPECT_FLOAT_EQ(results[ResultArray::PeopleConvective][10], 105.0f);
     EXPECT_EQ(results[ResultArray::CoolingLoad][10], 0.0f);
     EXPECT_DOUBLE_EQ(results.m_floorArea, 17.5);
     EXPECT_FALSE(test.room.m_hasResults);

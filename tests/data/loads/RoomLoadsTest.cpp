@@ -48,3 +48,22 @@ TEST(RoomLoads, PostTheirFindingsOnTheRoom)
     EXPECT_EQ(project.Document().Messages().Entries()[0].controlId, 1087);
     EXPECT_EQ(room.GetErrorCount(), 1);
 }
+
+TEST(RoomLoads, RegisterTheIdsTheyReadWithTheProject)
+{
+    RecordBuilding project;
+    RoomLoads first(RecordBuilding::RoomRecord(project.AddRoom()));
+    RoomLoads second(RecordBuilding::RoomRecord(project.AddRoom()));
+    CProNodeBase node("KX_RAUM");
+    node.AddAttr("EQUIP", "100:1:100:100:0:PC:120:0:0:0:4:-1:0:0:");
+    CProNodeBase copy = node;
+    first.ReadFromNode(node);
+    second.ReadFromNode(copy);
+    CInternalLoadsIDMgr& ids = project.Building().GetLoadIds();
+    const int machines = int(LoadType::Machines);
+    EXPECT_EQ(ids.GetNewID(machines), 5u);
+    // Deleted in one room of the group, the shared load keeps its id for the other.
+    first.Get(LoadType::Machines).RemoveAt(0);
+    ids.ReleaseID(machines, 4);
+    EXPECT_TRUE(ids.IsIdUsed(machines, 4));
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The codes of the host's building tree. The stored value of each is the enumerator's value.
 
+#include "ComponentType.h"
+
 #include <cstdint>
 
 /// The type of an element of the building tree.
@@ -13,25 +15,6 @@ enum class ElementType : int
     Dwelling = 4,
     Room = 5,
     Component = 6,
-};
-
-/// The kind of building component.
-enum class ComponentType : int
-{
-    None = 0, ///< no designation yet
-    OuterWindow = 1,
-    OuterDoor = 2,
-    OuterWall = 3,
-    Roof = 4,
-    InnerWindow = 5,
-    InnerDoor = 6,
-    InnerWall = 7,
-    Floor = 8,
-    Ceiling = 9,
-    Other = 10,
-    Conservatory = 11,
-    RoofWindow = 12,
-    Deduction = 13,
 };
 
 /// How a component is placed.

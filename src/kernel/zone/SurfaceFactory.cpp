@@ -16,10 +16,12 @@ std::unique_ptr<WdSurface> CreateSurfaceForComponentType(int type)
     case ComponentType::InnerWall:
     case ComponentType::Floor:
     case ComponentType::Ceiling:
-    case ComponentType::Unnamed:
+    case ComponentType::Other:
     case ComponentType::Conservatory:
     case ComponentType::Deduction:
         return std::make_unique<WdSurface>();
+    case ComponentType::None:
+        break;
     }
     return nullptr;
 }

@@ -156,7 +156,10 @@ public:
     Hourly<float> qSolTrnsRad{};
     Hourly<float> QSolConv{};
 
-    double m_infiltrationDelta = 0;             ///< K, largest change at the last update
+    double m_infiltrationDelta = 0; ///< K, largest change at the last update
+    /// What the last calculation took: the days computed and the sweeps of all their hours.
+    int m_daysComputed = 0;
+    int m_sweepsComputed = 0;
     std::vector<std::int32_t> m_operatingHours; ///< 24 flags (1 in operation), or empty
     std::string m_logName;
     /// Where the diagnostic logs go (the user's standards folder).

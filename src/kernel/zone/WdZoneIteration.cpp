@@ -102,6 +102,7 @@ void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
     double previousInside = kLargest;
     double previousOutside = kLargest;
     for (int sweep = 1; sweep <= m_maxIterations; ++sweep) {
+        ++m_sweepsComputed;
         ResetInsideChanges();
         ResetOutsideChanges();
         const double air = TmpZoneAir[std::size_t(m_hour)];
@@ -178,6 +179,7 @@ ResultCode WdZone::Calculate()
     for (WdSurface* s : m_surfaces)
         PrepareSurfaceBalance(*s);
     OpenIterationLog();
+    m_sweepsComputed = 0;
 
     std::optional<ResultCode> verdict;
     double previousChange = kLargest;
@@ -200,7 +202,8 @@ ResultCode WdZone::Calculate()
     const ResultCode code = verdict.value_or(day > 1 ? ResultCode::NoConvergence : ResultCode::NoResult);
     m_thresholdInside = thresholds.inside;
     m_thresholdOutside = thresholds.outside;
-    CloseIterationLog(day - 1);
+    m_daysComputed = day - 1;
+    CloseIterationLog(m_daysComputed);
 
     for (int h = 0; h < 24; ++h)
         CalcMeanRadiantAndOperative(h);

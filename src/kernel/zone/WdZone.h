@@ -232,14 +232,28 @@ private:
         WdSurface* surface;
         bool second;
     };
-    /// Recompute the long-wave exchange of the hour and give the largest change of any surface.
-    double ExchangeInsideLongWave(int hour);
-    double ExchangeOutsideLongWave(int hour);
+    /// Recompute the long-wave exchange of the hour and give the largest change of any surface. A
+    /// fresh exchange starts the surfaces' changes from 0, as after a reset; otherwise it adds to them.
+    double ExchangeInsideLongWave(int hour, bool fresh);
+    double ExchangeOutsideLongWave(int hour, bool fresh);
+    void ExchangeForDay();
+
+    /// Once per calculation: the sweep's view of every surface and the exchange matrix by columns.
+    void PrepareSweeps();
+    /// Once per hour: the conduction histories and every term that the sweeps do not change.
+    void PrepareHour(int hour);
+    /// One sweep of every surface balance, relaxed by the factors.
+    void BalanceSurfaces(double relaxInside, double relaxOutside);
 
     std::vector<WdSurface*> m_surfaces;
     std::vector<WdSurface*> m_outsideExchange; ///< surfaces of kinds 1 and 3
     std::vector<Face> m_faces;
     std::vector<double> m_faceEmission; ///< ((T + 273.15) / 100)^4 of each face
+    std::vector<SurfaceHour> m_sweep;
+    std::vector<double> m_exchangeByColumn; ///< m_matLeitf, column after column; empty when unusable
+    std::vector<double> m_faceArea;         ///< m²
+    std::vector<double> m_faceScratch;      ///< the faces' temperatures, then their net gains
+    std::vector<double> m_outsideRadiance;  ///< εo x 5.670373 of each surface of kind 1 or 3
 };
 
 /// Stefan-Boltzmann constant for temperatures in hundreds of kelvin, W/(m² (100 K)^4).
@@ -259,3 +273,10 @@ void PrepareSurfaceBalance(WdSurface& surface);
 
 /// Forms the surface's conduction histories of the hour from the past hours of the periodic day.
 void FormFluxHistories(WdSurface& surface, int hour);
+
+/// The terms of the surface's balance that stay fixed through the sweeps of the hour, once its
+/// histories of the hour are formed.
+SurfaceHour TakeHour(WdSurface& surface, int hour, double roomAir);
+/// One sweep of one surface: the balance of its two faces, relaxed by the factors.
+void BalanceHour(const SurfaceHour& hour, double relaxInside, double relaxOutside,
+                 std::string* trace = nullptr);

@@ -85,8 +85,7 @@ void WdZone::StartDay()
         s->previousOutsideTemperature = s->outsideSurfaceTemperature;
         s->dailyChange = 0;
     }
-    UpdateInsideLongWaveForDay();
-    UpdateOutsideLongWaveForDay();
+    ExchangeForDay();
     if (m_excluded.infiltration)
         m_infiltrationDelta = 0;
     else
@@ -95,22 +94,17 @@ void WdZone::StartDay()
 
 void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
 {
-    for (WdSurface* s : m_surfaces)
-        FormFluxHistories(*s, m_hour);
+    PrepareHour(m_hour);
     double relaxInside = 1;
     double relaxOutside = 1;
     double previousInside = kLargest;
     double previousOutside = kLargest;
     for (int sweep = 1; sweep <= m_maxIterations; ++sweep) {
         ++m_sweepsComputed;
-        ResetInsideChanges();
-        ResetOutsideChanges();
-        const double air = TmpZoneAir[std::size_t(m_hour)];
-        for (WdSurface* s : m_surfaces)
-            BalanceSurface(*s, m_hour, air, relaxInside, relaxOutside);
-        // The changes were reset above, so the largest of this sweep is the largest of any surface.
-        const double errorInside = ExchangeInsideLongWave(m_hour);
-        const double errorOutside = ExchangeOutsideLongWave(m_hour);
+        BalanceSurfaces(relaxInside, relaxOutside);
+        // Each sweep's changes start from 0, so the largest of this sweep is the largest of any surface.
+        const double errorInside = ExchangeInsideLongWave(m_hour, true);
+        const double errorOutside = ExchangeOutsideLongWave(m_hour, true);
         if (errorInside < thresholdInside && errorOutside < thresholdOutside)
             return;
         // A sweep that does not gain at least a little on the last one halves the step.
@@ -178,6 +172,7 @@ ResultCode WdZone::Calculate()
         return code;
     for (WdSurface* s : m_surfaces)
         PrepareSurfaceBalance(*s);
+    PrepareSweeps();
     OpenIterationLog();
     m_sweepsComputed = 0;
 

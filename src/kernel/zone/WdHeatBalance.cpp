@@ -79,6 +79,35 @@ void TraceResults(std::string& trace, const SurfaceHour& w)
         TraceResults(*trace, w);
 }
 
+/// Fills the block in place, as the zone does for every surface at the start of each hour.
+[[gnu::always_inline]] inline void FillHour(SurfaceHour& w, WdSurface& s, int hour, double roomAir)
+{
+    using Back = SurfaceHour::Back;
+    const auto h = std::size_t(hour);
+    w.surface = &s;
+    w.back = s.kind == SurfaceKind::InternalMass         ? Back::SecondFace
+             : s.kind == SurfaceKind::AdiabaticSymmetric ? Back::OwnRoom
+                                                         : Back::Exterior;
+    w.hi = s.hi;
+    w.ho = s.ho;
+    w.airIn = roomAir;
+    w.airOut = s.adjacentTemperature[h];
+    w.insideFixed = w.hi * w.airIn - s.fluxHistoryInside;
+    w.outsideFixed = w.ho * w.airOut - s.fluxHistoryOutside;
+    w.shortWave = s.qRadSW[h];
+    w.longWave = s.qRadLW[h];
+    w.solar = s.solarInside[h];
+    // The second face of a window of internal mass takes no transmitted sun.
+    w.backSolar = s.IsType(KernelType::Fenestration) ? 0.0f : s.solarInside[h];
+    w.outsideSolar = s.absorbedSolarOutside[h];
+    w.tsi = &s.insideSurfaceTemperature[h];
+    w.tso = &s.outsideSurfaceTemperature[h];
+    w.qi = &s.insideConductionFlux[h];
+    w.qo = &s.outsideConductionFlux[h];
+    w.insideLongWave = &s.insideLongWave[h];
+    w.outsideLongWave = w.back == Back::SecondFace ? &s.backLongWave[h] : &s.outsideLongWave[h];
+}
+
 } // namespace
 
 void FormFluxHistories(WdSurface& s, int hour)
@@ -126,31 +155,8 @@ void BalanceSurface(WdSurface& s, int h, double airIn, double relaxInside, doubl
 
 SurfaceHour TakeHour(WdSurface& s, int hour, double roomAir)
 {
-    using Back = SurfaceHour::Back;
-    const auto h = std::size_t(hour);
     SurfaceHour w;
-    w.surface = &s;
-    w.back = s.kind == SurfaceKind::InternalMass         ? Back::SecondFace
-             : s.kind == SurfaceKind::AdiabaticSymmetric ? Back::OwnRoom
-                                                         : Back::Exterior;
-    w.hi = s.hi;
-    w.ho = s.ho;
-    w.airIn = roomAir;
-    w.airOut = s.adjacentTemperature[h];
-    w.insideFixed = w.hi * w.airIn - s.fluxHistoryInside;
-    w.outsideFixed = w.ho * w.airOut - s.fluxHistoryOutside;
-    w.shortWave = s.qRadSW[h];
-    w.longWave = s.qRadLW[h];
-    w.solar = s.solarInside[h];
-    // The second face of a window of internal mass takes no transmitted sun.
-    w.backSolar = s.IsType(KernelType::Fenestration) ? 0.0f : s.solarInside[h];
-    w.outsideSolar = s.absorbedSolarOutside[h];
-    w.tsi = &s.insideSurfaceTemperature[h];
-    w.tso = &s.outsideSurfaceTemperature[h];
-    w.qi = &s.insideConductionFlux[h];
-    w.qo = &s.outsideConductionFlux[h];
-    w.insideLongWave = &s.insideLongWave[h];
-    w.outsideLongWave = w.back == Back::SecondFace ? &s.backLongWave[h] : &s.outsideLongWave[h];
+    FillHour(w, s, hour, roomAir);
     return w;
 }
 
@@ -220,7 +226,7 @@ void WdZone::PrepareHour(int hour)
 {
     for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
         FormFluxHistories(*m_surfaces[i], hour);
-        m_sweep[i] = TakeHour(*m_surfaces[i], hour, TmpZoneAir[std::size_t(hour)]);
+        FillHour(m_sweep[i], *m_surfaces[i], hour, TmpZoneAir[std::size_t(hour)]);
     }
 }
 

@@ -150,19 +150,9 @@ void CalcSurfaceHeatBalance(WdSurface& s, double relaxInside, double relaxOutsid
 void BalanceSurface(WdSurface& s, int h, double airIn, double relaxInside, double relaxOutside,
                     std::string* trace)
 {
-    BalanceHour(TakeHour(s, h, airIn), relaxInside, relaxOutside, trace);
-}
-
-SurfaceHour TakeHour(WdSurface& s, int hour, double roomAir)
-{
-    SurfaceHour w;
-    FillHour(w, s, hour, roomAir);
-    return w;
-}
-
-void BalanceHour(const SurfaceHour& w, double relaxInside, double relaxOutside, std::string* trace)
-{
-    BalanceFaces(w, relaxInside, relaxOutside, trace);
+    SurfaceHour hour;
+    FillHour(hour, s, h, airIn);
+    BalanceFaces(hour, relaxInside, relaxOutside, trace);
 }
 
 /// The larger of the two, with a value that is not a number winning.

@@ -273,10 +273,3 @@ void PrepareSurfaceBalance(WdSurface& surface);
 
 /// Forms the surface's conduction histories of the hour from the past hours of the periodic day.
 void FormFluxHistories(WdSurface& surface, int hour);
-
-/// The terms of the surface's balance that stay fixed through the sweeps of the hour, once its
-/// histories of the hour are formed.
-SurfaceHour TakeHour(WdSurface& surface, int hour, double roomAir);
-/// One sweep of one surface: the balance of its two faces, relaxed by the factors.
-void BalanceHour(const SurfaceHour& hour, double relaxInside, double relaxOutside,
-                 std::string* trace = nullptr);

@@ -164,18 +164,22 @@ static double LargerOf(double largest, double value)
 namespace {
 
 /// q = -m e for a matrix stored column after column; each row sums in the order of its columns,
-/// starting from 0 - m(f, 0) e(0).
+/// starting from 0 - m(f, 0) e(0). Four columns per pass cut the trips through q.
 void NegativeProduct(const double* __restrict columns, const double* __restrict e, double* __restrict q,
                      std::size_t n)
 {
     for (std::size_t f = 0; f < n; ++f)
         q[f] = 0 - columns[f] * e[0];
-    for (std::size_t g = 1; g < n; ++g) {
-        const double* __restrict column = columns + g * n;
-        const double eg = e[g];
+    std::size_t g = 1;
+    for (; g + 3 < n; g += 4) {
+        const double* __restrict c = columns + g * n;
+        const double e0 = e[g], e1 = e[g + 1], e2 = e[g + 2], e3 = e[g + 3];
         for (std::size_t f = 0; f < n; ++f)
-            q[f] -= column[f] * eg;
+            q[f] = q[f] - c[f] * e0 - c[n + f] * e1 - c[2 * n + f] * e2 - c[3 * n + f] * e3;
     }
+    for (; g < n; ++g)
+        for (std::size_t f = 0; f < n; ++f)
+            q[f] -= columns[g * n + f] * e[g];
 }
 
 void Emissions(const double* __restrict celsius, double* __restrict e, std::size_t n)

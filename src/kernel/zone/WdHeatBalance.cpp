@@ -253,6 +253,7 @@ double WdZone::ExchangeInsideLongWave(int hour, bool fresh)
         const Face& face = m_faces[f];
         WdSurface& s = *face.surface;
         double& stored = face.second ? s.backLongWave[h] : s.insideLongWave[h];
+        // A surface's first face comes before its second, so a fresh change starts at the first.
         const double before = fresh && !face.second ? 0.0 : s.insideLongWaveChange;
         s.insideLongWaveChange = LargerOf(before, std::abs(values[f] - stored));
         largest = LargerOf(largest, s.insideLongWaveChange);

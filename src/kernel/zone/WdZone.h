@@ -157,7 +157,8 @@ public:
     Hourly<float> QSolConv{};
 
     double m_infiltrationDelta = 0; ///< K, largest change at the last update
-    /// What the last calculation took: the days computed and the sweeps of all their hours.
+    /// What the last calculation that passed its preparation took: the days computed and the sweeps
+    /// of all their hours.
     int m_daysComputed = 0;
     int m_sweepsComputed = 0;
     std::vector<std::int32_t> m_operatingHours; ///< 24 flags (1 in operation), or empty

@@ -14,64 +14,98 @@ namespace {
 
 constexpr double kPivotTolerance = 1e-16;
 
-/// ((T + 273.15) / 100)^4, with a temperature below absolute zero or not a number taken as 0 K.
+/// ((T + 273.15) / 100)^4, with a temperature below absolute zero or not a number taken as 0 K. The
+/// test follows the arithmetic, so that a loop of faces can run on pairs.
 double Emission(double celsius)
 {
-    double kelvin = celsius + kZeroCelsius;
-    if (!(kelvin >= 0))
-        kelvin = 0;
+    const double kelvin = celsius + kZeroCelsius;
     const double x = kelvin / 100;
     const double square = x * x;
-    return square * square;
+    return kelvin >= 0 ? square * square : 0.0;
 }
 
-/// Radiant heat that reaches a face of the room, W/m².
-double RoomRadiation(const WdSurface& surface, const Hourly<double>& longWave, int h, bool withSolar)
-{
-    const auto i = std::size_t(h);
-    return longWave[i] + surface.qRadSW[i] + surface.qRadLW[i] + (withSolar ? surface.solarInside[i] : 0.0f);
-}
-
-/// Radiant sources of the outside face of the hour, by the kind of back side.
-double OutsideRadiation(const WdSurface& surface, int h)
-{
-    switch (surface.kind) {
-    case SurfaceKind::InternalMass:
-        return RoomRadiation(surface, surface.backLongWave, h, !surface.IsType(KernelType::Fenestration));
-    case SurfaceKind::AdiabaticSymmetric:
-        return RoomRadiation(surface, surface.insideLongWave, h, true);
-    default:
-        return surface.outsideLongWave[std::size_t(h)] + surface.absorbedSolarOutside[std::size_t(h)];
-    }
-}
-
-void TraceRightHandSides(std::string& trace, const WdSurface& s, int h, double airIn, double airOut,
-                         double qo, double qi, double qRadO, double qRadI)
+void TraceRightHandSides(std::string& trace, const SurfaceHour& w, double qo, double qi, double qRadO,
+                         double qRadI)
 {
     char line[256];
-    const auto i = std::size_t(h);
     std::snprintf(line, sizeof line,
                   "\nQo: % 8.1f = (ho %6.2f * AirOut % 5.1f) - fluxHistO % 8.1f + qRadO % 7.2f\t\t(old "
                   "SurfaceTempO: % 5.1f)",
-                  qo, double(s.ho), airOut, s.fluxHistoryOutside, qRadO, s.outsideSurfaceTemperature[i]);
+                  qo, w.ho, w.airOut, w.surface->fluxHistoryOutside, qRadO, *w.tso);
     trace += line;
     std::snprintf(line, sizeof line,
                   "\nQi: % 8.1f = (hi %6.2f * AirIn  % 5.1f) - fluxHistI % 8.1f + qRadI % 7.2f\t\t(old "
                   "SurfaceTempI: % 5.1f)",
-                  qi, double(s.hi), airIn, s.fluxHistoryInside, qRadI, s.insideSurfaceTemperature[i]);
+                  qi, w.hi, w.airIn, w.surface->fluxHistoryInside, qRadI, *w.tsi);
     trace += line;
 }
 
-void TraceResults(std::string& trace, const WdSurface& s, int h, double airIn, double airOut)
+void TraceResults(std::string& trace, const SurfaceHour& w)
 {
     char line[128];
-    const auto i = std::size_t(h);
-    const double tso = s.outsideSurfaceTemperature[i];
-    const double tsi = s.insideSurfaceTemperature[i];
-    std::snprintf(line, sizeof line, "\nTo\t%3.2f\t/\tqConvO %.2f", tso, s.ho * (airOut - tso));
+    std::snprintf(line, sizeof line, "\nTo\t%3.2f\t/\tqConvO %.2f", *w.tso, w.ho * (w.airOut - *w.tso));
     trace += line;
-    std::snprintf(line, sizeof line, "\nTi\t%3.2f\t/\tqConvI %.2f", tsi, s.hi * (airIn - tsi));
+    std::snprintf(line, sizeof line, "\nTi\t%3.2f\t/\tqConvI %.2f", *w.tsi, w.hi * (w.airIn - *w.tsi));
     trace += line;
+}
+
+/// The sweep's balance of one surface, inlined where the sweep calls it without a trace.
+[[gnu::always_inline]] inline void BalanceFaces(const SurfaceHour& w, double relaxInside, double relaxOutside,
+                                                std::string* trace)
+{
+    // Radiant sources of the two faces, by the kind of back side.
+    const double qRadI = *w.insideLongWave + w.shortWave + w.longWave + w.solar;
+    double qRadO = qRadI;
+    if (w.back == SurfaceHour::Back::SecondFace)
+        qRadO = *w.outsideLongWave + w.shortWave + w.longWave + w.backSolar;
+    else if (w.back == SurfaceHour::Back::Exterior)
+        qRadO = *w.outsideLongWave + w.outsideSolar;
+    const double qo = w.outsideFixed + qRadO;
+    const double qi = w.insideFixed + qRadI;
+    if (trace)
+        TraceRightHandSides(*trace, w, qo, qi, qRadO, qRadI);
+
+    double x[2];
+    if (!w.surface->balanceSystem.Solve(qo, qi, x, kPivotTolerance))
+        ReportUnintendedRoutine(false);
+    const double outsideNew = w.back == SurfaceHour::Back::OwnRoom ? x[1] : x[0];
+    const double tsi = *w.tsi + relaxInside * (x[1] - *w.tsi);
+    const double tso = *w.tso + relaxOutside * (outsideNew - *w.tso);
+    *w.tsi = tsi;
+    *w.tso = tso;
+    *w.qo = w.ho * (w.airOut - tso) + qRadO;
+    *w.qi = w.hi * (w.airIn - tsi) + qRadI;
+    if (trace)
+        TraceResults(*trace, w);
+}
+
+/// Fills the block in place, as the zone does for every surface at the start of each hour.
+[[gnu::always_inline]] inline void FillHour(SurfaceHour& w, WdSurface& s, int hour, double roomAir)
+{
+    using Back = SurfaceHour::Back;
+    const auto h = std::size_t(hour);
+    w.surface = &s;
+    w.back = s.kind == SurfaceKind::InternalMass         ? Back::SecondFace
+             : s.kind == SurfaceKind::AdiabaticSymmetric ? Back::OwnRoom
+                                                         : Back::Exterior;
+    w.hi = s.hi;
+    w.ho = s.ho;
+    w.airIn = roomAir;
+    w.airOut = s.adjacentTemperature[h];
+    w.insideFixed = w.hi * w.airIn - s.fluxHistoryInside;
+    w.outsideFixed = w.ho * w.airOut - s.fluxHistoryOutside;
+    w.shortWave = s.qRadSW[h];
+    w.longWave = s.qRadLW[h];
+    w.solar = s.solarInside[h];
+    // The second face of a window of internal mass takes no transmitted sun.
+    w.backSolar = s.IsType(KernelType::Fenestration) ? 0.0f : s.solarInside[h];
+    w.outsideSolar = s.absorbedSolarOutside[h];
+    w.tsi = &s.insideSurfaceTemperature[h];
+    w.tso = &s.outsideSurfaceTemperature[h];
+    w.qi = &s.insideConductionFlux[h];
+    w.qo = &s.outsideConductionFlux[h];
+    w.insideLongWave = &s.insideLongWave[h];
+    w.outsideLongWave = w.back == Back::SecondFace ? &s.backLongWave[h] : &s.outsideLongWave[h];
 }
 
 } // namespace
@@ -117,27 +151,9 @@ void CalcSurfaceHeatBalance(WdSurface& s, double relaxInside, double relaxOutsid
 void BalanceSurface(WdSurface& s, int h, double airIn, double relaxInside, double relaxOutside,
                     std::string* trace)
 {
-    const auto i = std::size_t(h);
-    const double airOut = s.adjacentTemperature[i];
-    const double qRadI = RoomRadiation(s, s.insideLongWave, h, true);
-    const double qRadO = OutsideRadiation(s, h);
-    const double qo = s.ho * airOut - s.fluxHistoryOutside + qRadO;
-    const double qi = s.hi * airIn - s.fluxHistoryInside + qRadI;
-    if (trace)
-        TraceRightHandSides(*trace, s, h, airIn, airOut, qo, qi, qRadO, qRadI);
-
-    double x[2];
-    ReportUnintendedRoutine(s.balanceSystem.Solve(qo, qi, x, kPivotTolerance));
-    const double outsideNew = s.kind == SurfaceKind::AdiabaticSymmetric ? x[1] : x[0];
-
-    double& tsi = s.insideSurfaceTemperature[i];
-    double& tso = s.outsideSurfaceTemperature[i];
-    tsi += relaxInside * (x[1] - tsi);
-    tso += relaxOutside * (outsideNew - tso);
-    s.outsideConductionFlux[i] = s.ho * (airOut - tso) + qRadO;
-    s.insideConductionFlux[i] = s.hi * (airIn - tsi) + qRadI;
-    if (trace)
-        TraceResults(*trace, s, h, airIn, airOut);
+    SurfaceHour hour;
+    FillHour(hour, s, h, airIn);
+    BalanceFaces(hour, relaxInside, relaxOutside, trace);
 }
 
 /// The larger of the two, with a value that is not a number winning.
@@ -146,72 +162,161 @@ static double LargerOf(double largest, double value)
     return value > largest || std::isnan(value) ? value : largest;
 }
 
-double WdZone::ExchangeInsideLongWave(int hour)
+namespace {
+
+/// q = -m e for a matrix stored column after column; each row sums in the order of its columns,
+/// starting from 0 - m(f, 0) e(0). Four columns per pass cut the trips through q.
+void NegativeProduct(const double* __restrict columns, const double* __restrict e, double* __restrict q,
+                     std::size_t n)
+{
+    for (std::size_t f = 0; f < n; ++f)
+        q[f] = 0 - columns[f] * e[0];
+    std::size_t g = 1;
+    for (; g + 3 < n; g += 4) {
+        const double* __restrict c = columns + g * n;
+        const double e0 = e[g], e1 = e[g + 1], e2 = e[g + 2], e3 = e[g + 3];
+        for (std::size_t f = 0; f < n; ++f)
+            q[f] = q[f] - c[f] * e0 - c[n + f] * e1 - c[2 * n + f] * e2 - c[3 * n + f] * e3;
+    }
+    for (; g < n; ++g)
+        for (std::size_t f = 0; f < n; ++f)
+            q[f] -= columns[g * n + f] * e[g];
+}
+
+void Emissions(const double* __restrict celsius, double* __restrict e, std::size_t n)
+{
+    for (std::size_t f = 0; f < n; ++f)
+        e[f] = Emission(celsius[f]);
+}
+
+/// Per m² of face, rounded to single precision as the exchange stores it.
+void PerArea(double* __restrict q, const double* __restrict area, std::size_t n)
+{
+    for (std::size_t f = 0; f < n; ++f)
+        q[f] = float(q[f] / area[f]);
+}
+
+} // namespace
+
+void WdZone::PrepareSweeps()
+{
+    const std::size_t n = m_faces.size();
+    m_exchangeByColumn.clear();
+    if (m_matLeitf.GetRows() == int(n) && m_matLeitf.GetCols() == int(n))
+        for (std::size_t g = 0; g < n; ++g)
+            for (std::size_t f = 0; f < n; ++f)
+                m_exchangeByColumn.push_back(m_matLeitf.GetAt(int(f), int(g)));
+    m_faceArea.clear();
+    for (const Face& face : m_faces)
+        m_faceArea.push_back(face.surface->Area);
+    m_faceEmission.assign(n, 0.0);
+    m_faceScratch.assign(n, 0.0);
+    m_outsideRadiance.clear();
+    for (const WdSurface* s : m_outsideExchange)
+        m_outsideRadiance.push_back(s->epsilonO * kStefanBoltzmann100);
+    m_sweep.assign(m_surfaces.size(), SurfaceHour{});
+}
+
+void WdZone::PrepareHour(int hour)
+{
+    for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
+        FormFluxHistories(*m_surfaces[i], hour);
+        FillHour(m_sweep[i], *m_surfaces[i], hour, TmpZoneAir[std::size_t(hour)]);
+    }
+}
+
+void WdZone::BalanceSurfaces(double relaxInside, double relaxOutside)
+{
+    for (const SurfaceHour& w : m_sweep)
+        BalanceFaces(w, relaxInside, relaxOutside, nullptr);
+}
+
+double WdZone::ExchangeInsideLongWave(int hour, bool fresh)
 {
     const auto h = std::size_t(hour);
     const std::size_t n = m_faces.size();
+    if (m_exchangeByColumn.size() != n * n || m_faceScratch.size() != n) {
+        if (fresh)
+            ResetInsideChanges();
+        return 0;
+    }
+    double* values = m_faceScratch.data();
     for (std::size_t f = 0; f < n; ++f) {
         const Face& face = m_faces[f];
-        m_faceEmission[f] = Emission(face.second ? face.surface->outsideSurfaceTemperature[h]
-                                                 : face.surface->insideSurfaceTemperature[h]);
+        values[f] = face.second ? face.surface->outsideSurfaceTemperature[h]
+                                : face.surface->insideSurfaceTemperature[h];
     }
+    Emissions(values, m_faceEmission.data(), n);
+    NegativeProduct(m_exchangeByColumn.data(), m_faceEmission.data(), values, n);
+    PerArea(values, m_faceArea.data(), n);
     double largest = 0;
-    if (m_matLeitf.GetRows() != int(n) || m_matLeitf.GetCols() != int(n))
-        return largest;
     for (std::size_t f = 0; f < n; ++f) {
-        const double* row = m_matLeitf.Row(int(f));
-        double q = 0;
-        for (std::size_t g = 0; g < n; ++g)
-            q -= row[g] * m_faceEmission[g];
-        WdSurface& s = *m_faces[f].surface;
-        const double gain = float(q / s.Area);
-        double& stored = m_faces[f].second ? s.backLongWave[h] : s.insideLongWave[h];
-        s.insideLongWaveChange = LargerOf(s.insideLongWaveChange, std::abs(gain - stored));
+        const Face& face = m_faces[f];
+        WdSurface& s = *face.surface;
+        double& stored = face.second ? s.backLongWave[h] : s.insideLongWave[h];
+        // A surface's first face comes before its second, so a fresh change starts at the first.
+        const double before = fresh && !face.second ? 0.0 : s.insideLongWaveChange;
+        s.insideLongWaveChange = LargerOf(before, std::abs(values[f] - stored));
         largest = LargerOf(largest, s.insideLongWaveChange);
-        stored = gain;
+        stored = values[f];
     }
     return largest;
 }
 
-double WdZone::ExchangeOutsideLongWave(int hour)
+double WdZone::ExchangeOutsideLongWave(int hour, bool fresh)
 {
     const auto h = std::size_t(hour);
     double largest = 0;
-    for (WdSurface* s : m_outsideExchange) {
+    for (std::size_t i = 0; i < m_outsideExchange.size(); ++i) {
+        WdSurface* s = m_outsideExchange[i];
         const double incoming = s->outsideLongWaveSource.size() > h ? s->outsideLongWaveSource[h] : 0.0;
-        const double updated = s->epsilonO > 0 ? incoming - s->epsilonO * kStefanBoltzmann100 *
-                                                                Emission(s->outsideSurfaceTemperature[h])
-                                               : 0.0;
-        s->outsideLongWaveChange =
-            LargerOf(s->outsideLongWaveChange, std::abs(updated - s->outsideLongWave[h]));
+        const double updated =
+            s->epsilonO > 0 ? incoming - m_outsideRadiance[i] * Emission(s->outsideSurfaceTemperature[h])
+                            : 0.0;
+        const double before = fresh ? 0.0 : s->outsideLongWaveChange;
+        s->outsideLongWaveChange = LargerOf(before, std::abs(updated - s->outsideLongWave[h]));
         largest = LargerOf(largest, s->outsideLongWaveChange);
         s->outsideLongWave[h] = updated;
     }
     return largest;
 }
 
+void WdZone::ExchangeForDay()
+{
+    ResetInsideChanges();
+    for (int h = 0; h < 24; ++h)
+        ExchangeInsideLongWave(h, false);
+    ResetOutsideChanges();
+    for (int h = 0; h < 24; ++h)
+        ExchangeOutsideLongWave(h, false);
+}
+
 void WdZone::UpdateInsideLongWave(int hour)
 {
-    ExchangeInsideLongWave(hour);
+    PrepareSweeps();
+    ExchangeInsideLongWave(hour, false);
 }
 
 void WdZone::UpdateOutsideLongWave(int hour)
 {
-    ExchangeOutsideLongWave(hour);
+    PrepareSweeps();
+    ExchangeOutsideLongWave(hour, false);
 }
 
 void WdZone::UpdateInsideLongWaveForDay()
 {
+    PrepareSweeps();
     ResetInsideChanges();
     for (int h = 0; h < 24; ++h)
-        UpdateInsideLongWave(h);
+        ExchangeInsideLongWave(h, false);
 }
 
 void WdZone::UpdateOutsideLongWaveForDay()
 {
+    PrepareSweeps();
     ResetOutsideChanges();
     for (int h = 0; h < 24; ++h)
-        UpdateOutsideLongWave(h);
+        ExchangeOutsideLongWave(h, false);
 }
 
 void WdZone::ResetInsideChanges()

@@ -99,3 +99,29 @@ public:
 protected:
     explicit WdSurface(KernelType type) : WdBaseObject(type) {}
 };
+
+/// What the sweeps of one hour read of a surface, side by side: the coefficients, the terms that the
+/// sweeps do not change, and where the hour's entries of its series lie. Temperatures in °C, fluxes
+/// in W/m².
+struct SurfaceHour
+{
+    /// Where the radiant sources of the outside face come from.
+    enum class Back : std::uint8_t
+    {
+        Exterior,   ///< net outside long wave and absorbed sun
+        SecondFace, ///< the room, as the second face of internal mass sees it
+        OwnRoom,    ///< an identical room: the sources of the inside face
+    };
+    WdSurface* surface = nullptr;
+    Back back = Back::Exterior;
+    double hi = 0, ho = 0; ///< W/(m²K)
+    double airIn = 0, airOut = 0;
+    double insideFixed = 0;                        ///< hi x room air - inside history
+    double outsideFixed = 0;                       ///< ho x air behind - outside history
+    double shortWave = 0, longWave = 0, solar = 0; ///< radiant gains of the inside face
+    double backSolar = 0;                          ///< transmitted sun on a second face
+    double outsideSolar = 0;                       ///< absorbed on an outside face
+    double *tsi = nullptr, *tso = nullptr, *qi = nullptr, *qo = nullptr;
+    const double* insideLongWave = nullptr;
+    const double* outsideLongWave = nullptr; ///< of the second face, or of the outside
+};

@@ -156,7 +156,11 @@ public:
     Hourly<float> qSolTrnsRad{};
     Hourly<float> QSolConv{};
 
-    double m_infiltrationDelta = 0;             ///< K, largest change at the last update
+    double m_infiltrationDelta = 0; ///< K, largest change at the last update
+    /// What the last calculation that passed its preparation took: the days computed and the sweeps
+    /// of all their hours.
+    int m_daysComputed = 0;
+    int m_sweepsComputed = 0;
     std::vector<std::int32_t> m_operatingHours; ///< 24 flags (1 in operation), or empty
     std::string m_logName;
     /// Where the diagnostic logs go (the user's standards folder).
@@ -232,14 +236,28 @@ private:
         WdSurface* surface;
         bool second;
     };
-    /// Recompute the long-wave exchange of the hour and give the largest change of any surface.
-    double ExchangeInsideLongWave(int hour);
-    double ExchangeOutsideLongWave(int hour);
+    /// Recompute the long-wave exchange of the hour and give the largest change of any surface. A
+    /// fresh exchange starts the surfaces' changes from 0, as after a reset; otherwise it adds to them.
+    double ExchangeInsideLongWave(int hour, bool fresh);
+    double ExchangeOutsideLongWave(int hour, bool fresh);
+    void ExchangeForDay();
+
+    /// Once per calculation: the sweep's view of every surface and the exchange matrix by columns.
+    void PrepareSweeps();
+    /// Once per hour: the conduction histories and every term that the sweeps do not change.
+    void PrepareHour(int hour);
+    /// One sweep of every surface balance, relaxed by the factors.
+    void BalanceSurfaces(double relaxInside, double relaxOutside);
 
     std::vector<WdSurface*> m_surfaces;
     std::vector<WdSurface*> m_outsideExchange; ///< surfaces of kinds 1 and 3
     std::vector<Face> m_faces;
     std::vector<double> m_faceEmission; ///< ((T + 273.15) / 100)^4 of each face
+    std::vector<SurfaceHour> m_sweep;
+    std::vector<double> m_exchangeByColumn; ///< m_matLeitf, column after column; empty when unusable
+    std::vector<double> m_faceArea;         ///< m²
+    std::vector<double> m_faceScratch;      ///< the faces' temperatures, then their net gains
+    std::vector<double> m_outsideRadiance;  ///< εo x 5.670373 of each surface of kind 1 or 3
 };
 
 /// Stefan-Boltzmann constant for temperatures in hundreds of kelvin, W/(m² (100 K)^4).

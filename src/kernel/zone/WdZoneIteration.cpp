@@ -86,8 +86,7 @@ void WdZone::StartDay()
         s->previousOutsideTemperature = s->outsideSurfaceTemperature;
         s->dailyChange = 0;
     }
-    UpdateInsideLongWaveForDay();
-    UpdateOutsideLongWaveForDay();
+    ExchangeForDay();
     if (m_excluded.infiltration)
         m_infiltrationDelta = 0;
     else
@@ -96,21 +95,17 @@ void WdZone::StartDay()
 
 void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
 {
-    for (WdSurface* s : m_surfaces)
-        FormFluxHistories(*s, m_hour);
+    PrepareHour(m_hour);
     double relaxInside = 1;
     double relaxOutside = 1;
     double previousInside = kLargest;
     double previousOutside = kLargest;
     for (int sweep = 1; sweep <= m_maxIterations; ++sweep) {
-        ResetInsideChanges();
-        ResetOutsideChanges();
-        const double air = TmpZoneAir[std::size_t(m_hour)];
-        for (WdSurface* s : m_surfaces)
-            BalanceSurface(*s, m_hour, air, relaxInside, relaxOutside);
-        // The changes were reset above, so the largest of this sweep is the largest of any surface.
-        const double errorInside = ExchangeInsideLongWave(m_hour);
-        const double errorOutside = ExchangeOutsideLongWave(m_hour);
+        ++m_sweepsComputed;
+        BalanceSurfaces(relaxInside, relaxOutside);
+        // Each sweep's changes start from 0, so the largest of this sweep is the largest of any surface.
+        const double errorInside = ExchangeInsideLongWave(m_hour, true);
+        const double errorOutside = ExchangeOutsideLongWave(m_hour, true);
         if (errorInside < thresholdInside && errorOutside < thresholdOutside)
             return;
         // A sweep that does not gain at least a little on the last one halves the step.
@@ -178,7 +173,9 @@ ResultCode WdZone::Calculate()
         return code;
     for (WdSurface* s : m_surfaces)
         PrepareSurfaceBalance(*s);
+    PrepareSweeps();
     OpenIterationLog();
+    m_sweepsComputed = 0;
 
     std::optional<ResultCode> verdict;
     double previousChange = kLargest;
@@ -201,7 +198,8 @@ ResultCode WdZone::Calculate()
     const ResultCode code = verdict.value_or(day > 1 ? ResultCode::NoConvergence : ResultCode::NoResult);
     m_thresholdInside = thresholds.inside;
     m_thresholdOutside = thresholds.outside;
-    CloseIterationLog(day - 1);
+    m_daysComputed = day - 1;
+    CloseIterationLog(m_daysComputed);
 
     for (int h = 0; h < 24; ++h)
         CalcMeanRadiantAndOperative(h);

@@ -209,7 +209,8 @@ template <class T> std::string WdMatrixT<T>::ToString(int decimals) const
     T largest = 0;
     bool negative = false;
     for (const T element : m_data) {
-        largest = std::max(largest, std::abs(element));
+        if (std::isfinite(element))
+            largest = std::max(largest, std::abs(element));
         negative = negative || element < 0;
     }
     const int digits = largest > 1 ? int(std::log10(double(largest))) + 1 : 1;

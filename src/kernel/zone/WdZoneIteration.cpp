@@ -70,7 +70,10 @@ std::string WdZone::GetResultText(ResultCode code) const
     if (code != ResultCode::NoConvergence)
         return WdBaseObject::GetResultText(code);
     // 0.1^3 lies a rounding below 0.001, whose logarithm must still give 3 decimals.
-    const int decimals = std::max(0, int(std::log10(1 / m_tolerance) + 1e-9));
+    // A tolerance of 0 or less shows as many decimals as a double holds.
+    constexpr int kMostDecimals = 17;
+    const double exponent = m_tolerance > 0 ? std::log10(1 / m_tolerance) + 1e-9 : kMostDecimals;
+    const int decimals = int(std::clamp(exponent, 0.0, double(kMostDecimals)));
     // Days that ran away can leave an error of hundreds of digits; all of them are shown.
     std::string error(std::size_t(std::max(0, std::snprintf(nullptr, 0, "%.*f", decimals, absDeltaT))), '\0');
     std::snprintf(error.data(), error.size() + 1, "%.*f", decimals, absDeltaT);

@@ -152,6 +152,8 @@ TEST(Matrix, WritesAlignedText)
     EXPECT_EQ(FromRows({{1.5, -12.25}}).ToString(2), "  1.50\t-12.25\t\n\n");
     EXPECT_EQ(FromRows({{0.5}}).TraceText("", 1), "Tracing Matrix m(s 1,z 1)\n0.5\t\n\n");
     EXPECT_EQ(WdMatrix(2, 1).TraceText("E", 0), "Tracing E \n(m(s 1,z 2))\n 0\t\n 0\t\n\n");
+    // An element that ran away does not decide the width of the others.
+    EXPECT_EQ(FromRows({{1.5, INFINITY}}).ToString(1), "1.5\tinf\t\n\n");
 }
 
 TEST(Matrix, SolvesAPreparedTwoByTwoSystemToTheSameDigits)

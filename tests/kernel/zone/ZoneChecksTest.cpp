@@ -107,6 +107,12 @@ TEST_F(ZoneChecks, NamesTheLargestErrorWhenTheDaysDoNotAgree)
     std::snprintf(runaway, sizeof runaway, "%.3f Kelvin", 1e100);
     const std::string text = room.zone->GetResultText(ResultCode::NoConvergence);
     EXPECT_EQ(text.substr(text.size() - std::strlen(runaway)), runaway);
+
+    room.zone->absDeltaT = 0.5;
+    for (const double tolerance : {0.0, -1.0, 1e300}) {
+        room.zone->m_tolerance = tolerance; // no number of decimals to be had from it
+        EXPECT_NE(room.zone->GetResultText(ResultCode::NoConvergence).find(" Kelvin"), std::string::npos);
+    }
 }
 
 TEST_F(ZoneChecks, AlwaysComputesASecondDay)

@@ -4,6 +4,7 @@
 
 #include "elements/Ancestors.h"
 #include "records/RecordKeys.h"
+#include "records/TemperatureSourceTexts.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -17,24 +18,13 @@
 
 namespace {
 
-/// The temperature sources in their stored order, 0 building ... 6 outside air.
-constexpr std::array<std::string_view, 7> kTemperatureSourceTexts = {
-    "Temperaturvorgabe (Projekt)",
-    "Temperaturvorgabe (Bauabschnitt)",
-    "Temperaturvorgabe (Geschoss)",
-    "Temperaturvorgabe (Wohnung)",
-    "Temperaturvorgabe (Raum)",
-    "Temperaturvorgabe (Individuell)",
-    "Außentemperatur",
-};
-
 constexpr double kNoCount = 1e-5;
 constexpr float kNoValue = 1e-6f;
 constexpr float kAbsoluteZero = -273.15f; // °C, and its mirror as the upper limit of an entry
 
 bool IsTemperatureSource(int source)
 {
-    return source >= 0 && source < int(kTemperatureSourceTexts.size());
+    return source >= 0 && source < int(kSupplyTemperatureSourceCount);
 }
 
 } // namespace
@@ -124,7 +114,7 @@ std::string CInternalInfLoad::GetTemperatureSourceText(int source) const
         if (source == int(SettingSource::Individual))
             return m_ownTemperature.Describe(true, true);
     }
-    if (source < 0 || source >= int(kTemperatureSourceTexts.size())) {
+    if (source < 0 || source >= int(kSupplyTemperatureSourceCount)) {
         ReportUnintendedRoutine(false);
         return {};
     }
@@ -133,7 +123,7 @@ std::string CInternalInfLoad::GetTemperatureSourceText(int source) const
 
 bool CInternalInfLoad::SetTemperatureSourceFromText(std::string_view text)
 {
-    for (std::size_t source = 0; source < kTemperatureSourceTexts.size(); ++source)
+    for (std::size_t source = 0; source < kSupplyTemperatureSourceCount; ++source)
         if (text == TranslateText(kTemperatureSourceTexts[source])) {
             m_temperatureSource = int(source);
             return true;

@@ -3,6 +3,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
+#include "records/TemperatureSourceTexts.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -16,17 +17,7 @@ namespace {
 
 using Mode = AdjacentTemperatureMode;
 
-constexpr std::array<std::string_view, kAdjacentTemperatureModeCount> kModeTexts = {
-    "Temperaturvorgabe (Projekt)",
-    "Temperaturvorgabe (Bauabschnitt)",
-    "Temperaturvorgabe (Geschoss)",
-    "Temperaturvorgabe (Wohnung)",
-    "Temperaturvorgabe (Raum)",
-    "Temperaturvorgabe (Individuell)",
-    "Außentemperatur",
-    "Adiabat (Rückseite)",
-    "Adiabat (symmetrisch belastet)",
-};
+static_assert(kTemperatureSourceTexts.size() == kAdjacentTemperatureModeCount);
 
 constexpr double kLowestTemperature = -273.15; // °C; the own temperature is accepted up to +273.15
 
@@ -56,7 +47,7 @@ std::string KXBauteilDaten::GetAdjacentTemperatureModeText(int mode) const
         ReportUnintendedRoutine(false);
         return {};
     }
-    return TranslateText(kModeTexts[std::size_t(mode)]);
+    return TranslateText(kTemperatureSourceTexts[std::size_t(mode)]);
 }
 
 int KXBauteilDaten::GetEffectiveAdjacentTemperatureMode() const

@@ -27,6 +27,11 @@ TEST(LoadIds, AreIssuedPerTypeAboveTheLargestInUse)
     EXPECT_FALSE(read.IsIdUsed(people, 5));
     EXPECT_EQ(read.CreateID(people), 3u);
     EXPECT_EQ(read.GetNewID(9), 2u);
+
+    CInternalLoadsIDMgr damaged; // a file may hold the largest id; none may follow as 0
+    damaged.RegisterID(people, 4294967295u);
+    damaged.RegisterID(people, 2);
+    EXPECT_EQ(damaged.CreateID(people), 3u);
 }
 
 TEST(LoadIds, StayTakenWhileAnotherRoomHoldsTheSharedLoad)

@@ -5,6 +5,8 @@
 #include "Checks.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 namespace {
 
@@ -28,10 +30,19 @@ const std::vector<unsigned>* CInternalLoadsIDMgr::ListOf(int type) const
 unsigned CInternalLoadsIDMgr::GetNewID(const int& type) const
 {
     unsigned largest = 1;
-    if (const auto* ids = ListOf(type))
+    const auto* ids = ListOf(type);
+    if (ids)
         for (const unsigned id : *ids)
             largest = std::max(largest, id);
-    return largest + 1;
+    if (largest < std::numeric_limits<unsigned>::max())
+        return largest + 1;
+    // A damaged file may hold the largest id: the next would be 0, which means none. Take the
+    // smallest free one above 1 instead.
+    const std::set<unsigned> used(ids->begin(), ids->end());
+    unsigned candidate = 2;
+    while (used.contains(candidate))
+        ++candidate;
+    return candidate;
 }
 
 bool CInternalLoadsIDMgr::IsIdUsed(const int& type, const unsigned& id) const

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -63,9 +65,21 @@ verschattungsKonfig& veKonfigContainer::AddNew(const CProElement* /*element*/)
     for (const auto& configuration : m_configurations)
         largest = std::max(largest, configuration->number);
     auto configuration = std::make_unique<verschattungsKonfig>();
-    configuration->number = largest + 1;
+    configuration->number = largest < std::numeric_limits<int>::max() ? largest + 1 : SmallestFreeNumber();
     m_configurations.push_back(std::move(configuration));
     return *m_configurations.back();
+}
+
+int veKonfigContainer::SmallestFreeNumber() const
+{
+    // A damaged file may hold the largest int; the numbers below it are then searched for a gap.
+    std::unordered_set<int> used;
+    for (const auto& configuration : m_configurations)
+        used.insert(configuration->number);
+    int number = 0;
+    while (used.contains(number))
+        ++number;
+    return number;
 }
 
 verschattungsKonfig* veKonfigContainer::FindByNumber(int number) const

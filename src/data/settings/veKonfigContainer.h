@@ -44,6 +44,8 @@ public:
     void ReadFromNode(const CProNodeBase& node);
 
 private:
+    /// The smallest number of 0 or more that no configuration holds.
+    int SmallestFreeNumber() const;
     std::vector<std::unique_ptr<verschattungsKonfig>> m_configurations;
 };
 

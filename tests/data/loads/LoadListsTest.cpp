@@ -27,6 +27,11 @@ TEST(LoadIds, AreIssuedPerTypeAboveTheLargestInUse)
     EXPECT_FALSE(read.IsIdUsed(people, 5));
     EXPECT_EQ(read.CreateID(people), 3u);
     EXPECT_EQ(read.GetNewID(9), 2u);
+
+    CInternalLoadsIDMgr damaged; // a file may hold the largest id; none may follow as 0
+    damaged.RegisterID(people, 4294967295u);
+    damaged.RegisterID(people, 2);
+    EXPECT_EQ(damaged.CreateID(people), 3u);
 }
 
 TEST(LoadIds, StayTakenWhileAnotherRoomHoldsTheSharedLoad)
@@ -236,4 +241,36 @@ TEST(LoadChecks, FindMassFlowsWithoutFlowOrWithImpossibleTemperatures)
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(findings[0].text, "Stoffdurchsatz \"Massenstrom\" hat einen negativen Volumenstrom.");
     EXPECT_EQ(findings[1].column, 6);
+}
+
+TEST(LoadLists, SumTheUnweightedGainsAndCountsThatTheRoomPageShows)
+{
+    FakeRoom room(20.0);
+    CInternalHeatLoad& counted = *room.List(LoadType::People).AddHeatLoad(0);
+    counted.m_count = 2.0f;
+    counted.m_loadPerUnit = 75.0f;
+    counted.m_convectiveShare = 60;
+    CInternalHeatLoad& perArea = *room.List(LoadType::People).AddHeatLoad(0);
+    perArea.m_count = 0.0f;
+    perArea.m_personsPerArea = 0.1f; // 2 persons in 20 m²
+    perArea.m_loadPerUnit = 70.0f;
+    perArea.m_usageFactor = 50;
+    perArea.m_usageProfile.Reset(0); // the page's sums take no profile
+    double convective = -1.0, radiant = -1.0;
+    room.List(LoadType::People).GetHeatSplit(int(LoadType::People), convective, radiant);
+    EXPECT_NEAR(convective, 2 * 75 * 0.6 + 2 * 70 * 0.5, 1e-4);
+    EXPECT_NEAR(radiant, 2 * 75 * 0.4, 1e-4);
+    EXPECT_NEAR(room.List(LoadType::People).GetTotalCount(), 4.0f, 1e-5f);
+    room.List(LoadType::People).GetHeatSplit(int(LoadType::Lighting), convective, radiant);
+    EXPECT_EQ(convective, 0.0);
+    EXPECT_EQ(radiant, 0.0);
+
+    CInternalInfMassLoad& goods = *room.List(LoadType::MassFlows).AddMassFlowLoad(0);
+    goods.m_massFlow = 100.0f;
+    goods.m_entryTemperature = CTemperatur(30.0);
+    goods.m_exitTemperature = CTemperatur(20.0);
+    goods.m_convectiveShare = 80;
+    room.List(LoadType::MassFlows).GetHeatSplit(int(LoadType::MassFlows), convective, radiant);
+    EXPECT_NEAR(convective, 100 * 0.2788 * 10 * 0.8, 1e-3); // W
+    EXPECT_NEAR(radiant, 100 * 0.2788 * 10 * 0.2, 1e-3);
 }

@@ -122,6 +122,16 @@ TEST(veKonfigContainer, NumbersNewConfigurationsAboveTheLargest)
     EXPECT_EQ(container.FindByNumber(5), nullptr);
 }
 
+TEST(veKonfigContainer, NumbersANewConfigurationAfterAStoredLargestNumberWithoutOverflow)
+{
+    CProNodeBase stored("KX_GEB_VECONT");
+    stored.AddChild("KX_GEB_VEKONF").AddAttr("GD", "A:0:2147483647:");
+    stored.AddChild("KX_GEB_VEKONF").AddAttr("GD", "B:0:0:");
+    veKonfigContainer container;
+    container.ReadFromNode(stored);
+    EXPECT_EQ(container.AddNew().number, 1);
+}
+
 TEST(verschattungsKonfig, InsertsDefaultElementsWhereAsked)
 {
     verschattungsKonfig configuration;

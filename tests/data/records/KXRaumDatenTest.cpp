@@ -201,3 +201,16 @@ TEST(KXRaumDaten, LogFileNamesStayInTheUserStandardsFolder)
     EXPECT_NE(name.find("x%s"), std::string::npos);
     EXPECT_NE(name.find("Feuchte"), std::string::npos);
 }
+
+TEST(KXRaumDaten, LogFileNamesOfALongRoomNameKeepTheirTitles)
+{
+    RecordBuilding project;
+    Raum& element = project.AddRoom();
+    element.SetName(std::string(300, 'n'));
+    const KXRaumDaten& room = RecordBuilding::RoomRecord(element);
+    const std::string preparation = room.MakeLogFileName(kPreparationLogTitle).filename().string();
+    const std::string humidity = room.MakeLogFileName(kHumidityLogTitle).filename().string();
+    EXPECT_TRUE(preparation.ends_with(kPreparationLogTitle)) << preparation;
+    EXPECT_TRUE(humidity.ends_with(kHumidityLogTitle)) << humidity;
+    EXPECT_LE(humidity.size(), 255u); // a file system's limit of a name
+}

@@ -33,6 +33,8 @@ TEST(KXRaumDaten, ANewRoomIsItsOwnSourceOfSetPoints)
     EXPECT_EQ(room.m_setpointSource, int(SettingSource::Room));
     EXPECT_EQ(room.m_usageSource, int(SettingSource::Building));
     EXPECT_EQ(Stored(room, KX_RAUM), "0:1:0:0:");
+    room.m_ownHumidity = 1;
+    EXPECT_EQ(Stored(room, KX_RAUM), "0:1:0:1:");
 }
 
 TEST(KXRaumDaten, ReadsBackEveryOwnFieldAndItsLoads)

@@ -283,7 +283,9 @@ std::filesystem::path KXRaumDaten::MakeLogFileName(std::string_view title) const
     ReportNullPointer(room);
     if (!room)
         return {};
-    const std::string name =
-        FormatText("%d - %s - %s - %s", {room->GetId(), room->GetShortName(), room->GetName(), title});
-    return GetUserStandardsFolder() / MakeFileNameSafe(name);
+    // Only the host's texts are bounded, so that a long name cannot cut off the title and let two
+    // logs of the room share one file.
+    const std::string names =
+        FormatText("%d - %s - %s - ", {room->GetId(), room->GetShortName(), room->GetName()});
+    return GetUserStandardsFolder() / (MakeFileNameSafe(names) + std::string(title));
 }

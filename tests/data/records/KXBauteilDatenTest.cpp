@@ -72,6 +72,8 @@ TEST(KXBauteilDaten, ReadsBackEveryFieldAndIgnoresDamage)
     record.m_ownExtended = 1;
     record.m_ownAdjacentTemperature.SetHour(4, 12.5f);
     const std::unique_ptr<CProNodeBase> node = record.WriteToNode();
+    EXPECT_EQ(node->findAttr("GD1")->GetValue(), "::0.2:0.1:0.85:0.9::45:3:30:");
+    EXPECT_EQ(node->findAttr("GD2")->GetValue(), "5:1:0:");
 
     KXBauteilDaten fresh;
     fresh.ReadFromNode(*node, 0);

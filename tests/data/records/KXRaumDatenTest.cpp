@@ -33,6 +33,8 @@ TEST(KXRaumDaten, ANewRoomIsItsOwnSourceOfSetPoints)
     EXPECT_EQ(room.m_setpointSource, int(SettingSource::Room));
     EXPECT_EQ(room.m_usageSource, int(SettingSource::Building));
     EXPECT_EQ(Stored(room, KX_RAUM), "0:1:0:0:");
+    room.m_ownHumidity = 1;
+    EXPECT_EQ(Stored(room, KX_RAUM), "0:1:0:1:");
 }
 
 TEST(KXRaumDaten, ReadsBackEveryOwnFieldAndItsLoads)
@@ -200,4 +202,17 @@ TEST(KXRaumDaten, LogFileNamesStayInTheUserStandardsFolder)
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_NE(name.find("x%s"), std::string::npos);
     EXPECT_NE(name.find("Feuchte"), std::string::npos);
+}
+
+TEST(KXRaumDaten, LogFileNamesOfALongRoomNameKeepTheirTitles)
+{
+    RecordBuilding project;
+    Raum& element = project.AddRoom();
+    element.SetName(std::string(300, 'n'));
+    const KXRaumDaten& room = RecordBuilding::RoomRecord(element);
+    const std::string preparation = room.MakeLogFileName(kPreparationLogTitle).filename().string();
+    const std::string humidity = room.MakeLogFileName(kHumidityLogTitle).filename().string();
+    EXPECT_TRUE(preparation.ends_with(kPreparationLogTitle)) << preparation;
+    EXPECT_TRUE(humidity.ends_with(kHumidityLogTitle)) << humidity;
+    EXPECT_LE(humidity.size(), 255u); // a file system's limit of a name
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 float Constant(const temperature& setpoint)
@@ -19,6 +21,15 @@ std::vector<std::string> AttributeNames(const CProNodeBase& node)
     for (std::size_t i = 0; i < node.GetAttrCount(); ++i)
         names.push_back(node.GetAttr(i).GetName());
     return names;
+}
+
+/// A new record of the element's level in place of its present one, as loading a project makes it.
+KXZoneDaten& NewRecordOf(CProElement& element, const std::string& key)
+{
+    for (const HostRegistry::DataClass& dataClass : RecordRegistry().DataClasses())
+        if (dataClass.key == key)
+            return dynamic_cast<KXZoneDaten&>(element.SetRecord(dataClass.factory()));
+    throw std::logic_error("no record class " + key);
 }
 
 } // namespace
@@ -55,12 +66,22 @@ TEST(KXZoneDaten, EveryLevelReadsBackWhatItWrote)
         level->m_usageProfile.SetRange(8, 17, 75);
         const std::unique_ptr<CProNodeBase> written = level->WriteToNode();
         std::unique_ptr<CProNodeBase> copy = std::make_unique<CProNodeBase>(*written);
-        KXZoneDaten& fresh = dynamic_cast<KXZoneDaten&>(*level->GetElement()->GetRecord(level->GetKey()));
-        fresh.m_setpointSource = 0;
+        KXZoneDaten& fresh = NewRecordOf(*level->GetElement(), level->GetKey());
         fresh.ReadFromNode(*copy, 0);
         EXPECT_EQ(fresh.WriteToNode()->WriteToString(), written->WriteToString());
         EXPECT_EQ(copy->GetAttrCount(), 0u);
     }
+}
+
+TEST(KXZoneDaten, StoresItsSourcesAndFlagsInTheirOrder)
+{
+    RecordBuilding project;
+    KXGeschossDaten& storey = project.StoreyRecord();
+    storey.m_setpointSource = 2;
+    storey.m_usageSource = 3;
+    storey.m_setpointsEditableBelow = storey.m_heatingLimitActive = 1;
+    const std::unique_ptr<CProNodeBase> node = storey.WriteToNode();
+    EXPECT_EQ(node->findAttr(KX_ZONE)->GetValue(), "2:3:1:0:0:1:0:");
 }
 
 TEST(KXZoneDaten, DamagedSourcesAndFlagsKeepTheirValues)

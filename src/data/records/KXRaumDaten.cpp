@@ -19,9 +19,12 @@
 namespace {
 
 /// The peak as a whole number of watts, half away from zero: the integer part of the value plus 0.5
-/// with its sign.
+/// with its sign. A peak that is no number, or beyond any building's, gives 0.
 long long WholeWatts(float peak)
 {
+    constexpr float kLargest = 1e15f; // W
+    if (!(std::fabs(peak) < kLargest))
+        return 0;
     return static_cast<long long>(peak + std::copysign(0.5f, peak));
 }
 

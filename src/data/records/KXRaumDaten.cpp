@@ -283,7 +283,8 @@ std::filesystem::path KXRaumDaten::MakeLogFileName(std::string_view title) const
     ReportNullPointer(room);
     if (!room)
         return {};
-    const std::string name =
-        FormatText("%d - %s - %s - %s", {room->GetId(), room->GetShortName(), room->GetName(), title});
-    return GetUserStandardsFolder() / MakeFileNameSafe(name);
+    // Only the room's texts are bounded: the title keeps the logs of one room apart.
+    const std::string prefix =
+        FormatText("%d - %s - %s - ", {room->GetId(), room->GetShortName(), room->GetName()});
+    return GetUserStandardsFolder() / (MakeFileNameSafe(prefix) + std::string(title));
 }

@@ -200,4 +200,11 @@ TEST(KXRaumDaten, LogFileNamesStayInTheUserStandardsFolder)
     EXPECT_EQ(name.find('/'), std::string::npos);
     EXPECT_NE(name.find("x%s"), std::string::npos);
     EXPECT_NE(name.find("Feuchte"), std::string::npos);
+
+    element.SetName(std::string(300, 'n'));
+    const KXRaumDaten& record = RecordBuilding::RoomRecord(element);
+    const std::string humidity = record.MakeLogFileName(kHumidityLogTitle).filename().string();
+    EXPECT_TRUE(humidity.ends_with(kHumidityLogTitle)) << humidity;
+    EXPECT_NE(record.MakeLogFileName(kPreparationLogTitle), record.MakeLogFileName(kHumidityLogTitle));
+    EXPECT_LE(humidity.size(), 255u);
 }

@@ -7,6 +7,7 @@
 #include "elements/ModuleFolders.h"
 
 #include "QnHost.h"
+#include "zone/WdZone.h"
 
 #include <unistd.h>
 
@@ -191,9 +192,13 @@ TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
     const float peak = test.room.m_results.GetPeakCoolingLoad();
     const auto& stored = RecordBuilding::ComponentRecord(*test.element.GetComponents()[0]).m_surfaceResults;
     EXPECT_TRUE(stored.HasSurfaceTemperatures());
+    const int coldDays = test.calculation.GetZone().m_daysComputed;
     test.Calculate();
     EXPECT_TRUE(test.room.m_hasResults);
     EXPECT_NEAR(test.room.m_results.GetPeakCoolingLoad(), peak, 1.0);
+    // Started from its converged faces, the heavy wall needs no second settling.
+    EXPECT_LE(test.calculation.GetZone().m_daysComputed, 3) << "cold start took " << coldDays;
+    EXPECT_GT(coldDays, 3);
 }
 
 TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)

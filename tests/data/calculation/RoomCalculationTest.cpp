@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +181,14 @@ TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
         }
     EXPECT_GE(logs, 4); // preparation, iteration, solar radiation, humid cooling load
     EXPECT_TRUE(iterationLog);
+    std::string preparation;
+    for (const auto& entry : fs::directory_iterator(GetUserStandardsFolder()))
+        if (entry.path().string().ends_with(kPreparationLogTitle)) {
+            std::ifstream file(entry.path());
+            preparation.assign(std::istreambuf_iterator<char>(file), {});
+        }
+    EXPECT_NE(preparation.find("Übernommene Orts-/Klimadaten:"), std::string::npos);
+    EXPECT_NE(preparation.find("Berechnungsmethode: "), std::string::npos); // the room's settings
     settings.dataFolder = saved;
     fs::remove_all(data);
 }

@@ -151,15 +151,41 @@ TEST(RoomCalculation, UnderVdi2078KeepsTheInternalGainsOnly)
     EXPECT_FALSE(test.room.m_hasResults);
 }
 
+/// A data folder of the test's own, for the diagnostic logs.
+struct LogFolder
+{
+    LogFolder()
+    {
+        std::filesystem::remove_all(root);
+        QnHost::Instance().Settings().dataFolder = root / "data";
+        std::filesystem::create_directories(GetUserStandardsFolder());
+    }
+    ~LogFolder()
+    {
+        QnHost::Instance().Settings().dataFolder = saved;
+        std::filesystem::remove_all(root);
+    }
+
+    /// The text of the log whose file name ends with the title.
+    std::string Read(std::string_view title) const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(GetUserStandardsFolder()))
+            if (entry.path().string().ends_with(title)) {
+                std::ifstream file(entry.path());
+                return {std::istreambuf_iterator<char>(file), {}};
+            }
+        return {};
+    }
+
+    const std::filesystem::path saved = QnHost::Instance().Settings().dataFolder;
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("coolload-logs-" + std::to_string(::getpid()));
+};
+
 TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
 {
     namespace fs = std::filesystem;
-    HostSettings& settings = QnHost::Instance().Settings();
-    const fs::path saved = settings.dataFolder;
-    const fs::path data = fs::temp_directory_path() / ("coolload-logs-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    settings.dataFolder = data / "data";
-    fs::create_directories(GetUserStandardsFolder());
+    const LogFolder folder;
     {
         WallRoom test;
         test.element.SetName("../x%s");
@@ -170,27 +196,45 @@ TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
         EXPECT_TRUE(test.room.m_hasResults);
     }
     int logs = 0;
-    bool iterationLog = false;
-    for (const auto& entry : fs::recursive_directory_iterator(data))
+    for (const auto& entry : fs::recursive_directory_iterator(folder.root))
         if (entry.is_regular_file()) {
             EXPECT_EQ(entry.path().parent_path(), fs::path(GetUserStandardsFolder()).parent_path())
                 << entry.path();
             ++logs;
-            iterationLog =
-                iterationLog || entry.path().string().ends_with("Ausgabe Berechnungsvorgang detailliert.txt");
         }
     EXPECT_GE(logs, 4); // preparation, iteration, solar radiation, humid cooling load
-    EXPECT_TRUE(iterationLog);
-    std::string preparation;
-    for (const auto& entry : fs::directory_iterator(GetUserStandardsFolder()))
-        if (entry.path().string().ends_with(kPreparationLogTitle)) {
-            std::ifstream file(entry.path());
-            preparation.assign(std::istreambuf_iterator<char>(file), {});
-        }
+    EXPECT_FALSE(folder.Read("Ausgabe Berechnungsvorgang detailliert.txt").empty());
+    const std::string preparation = folder.Read(kPreparationLogTitle);
     EXPECT_NE(preparation.find("Übernommene Orts-/Klimadaten:"), std::string::npos);
     EXPECT_NE(preparation.find("Berechnungsmethode: "), std::string::npos); // the room's settings
-    settings.dataFolder = saved;
-    fs::remove_all(data);
+}
+
+TEST(RoomCalculation, RetriesOnceFromInitialValuesOnlyAfterAWarmStartFails)
+{
+    const LogFolder folder;
+    const std::string retry = "Berechnung des Raums nicht erfolgreich beim ersten Versuch.";
+    for (const bool warm : {true, false}) {
+        SCOPED_TRACE(warm);
+        WallRoom test;
+        test.room.m_diagnostic = true;
+        test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        if (warm) {
+            test.Calculate();
+            ASSERT_TRUE(test.room.m_hasResults);
+        }
+        test.calculation.GetZone().m_maxDays = 1; // too few to converge
+        test.Calculate();
+        EXPECT_FALSE(test.room.m_hasResults);
+        const std::string log = folder.Read(kPreparationLogTitle);
+        const std::size_t first = log.find(retry);
+        EXPECT_EQ(first != std::string::npos, warm);
+        EXPECT_EQ(log.find(retry, first == std::string::npos ? 0 : first + 1), std::string::npos);
+        const auto& entries = test.project.Document().Messages().Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_TRUE(entries[0].text.starts_with("Die Berechnung führt nicht zu einer Lösung.\n"))
+            << entries[0].text;
+        EXPECT_EQ(test.element.GetErrorCount(), 1);
+    }
 }
 
 TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)

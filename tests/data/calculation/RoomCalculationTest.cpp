@@ -315,3 +315,30 @@ TEST(RoomCalculation, ShowsEachFailureWhereItIsMended)
     EXPECT_EQ(target.column, 11);
     EXPECT_EQ(target.row, 1);
 }
+
+TEST(RoomCalculation, NamesTheConstructionThatHasNoTransferFunctions)
+{
+    WallRoom test;
+    Construction bunker;
+    bunker.id = 2;
+    bunker.name = "Bunkerwand";
+    bunker.shortDesignation = "AW9";
+    bunker.layers = {{"Beton", 5.0, 2.035, 2100, 0.92 / 3.6, false}}; // too thick for its nodes
+    test.project.Document().Constructions().push_back(bunker);
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CQnBauteil& thick = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    thick.SetUValueText("Bunkerwand");
+    test.Calculate();
+    EXPECT_FALSE(test.room.m_hasResults);
+    const auto& entries = test.project.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].text.ends_with(" (Bunkerwand)")) << entries[0].text;
+    EXPECT_EQ(entries[0].elementId, thick.GetId());
+    EXPECT_EQ(entries[0].controlId, 1086);
+    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entries[0].info).GetTopic(),
+              KXAusPageInfo::Topic::EnvelopeFaces);
+    EXPECT_EQ(entries[0].column, 12);
+    EXPECT_EQ(entries[0].row, 1);
+    EXPECT_EQ(thick.GetErrorCount(), 1);
+    EXPECT_EQ(test.element.GetErrorCount(), 1);
+}

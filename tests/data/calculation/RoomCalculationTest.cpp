@@ -239,19 +239,33 @@ TEST(RoomCalculation, RetriesOnceFromInitialValuesOnlyAfterAWarmStartFails)
 
 TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
 {
+    // Through the room's record, as the host calculates; the wall towards an identical room takes
+    // the air of the last results as its back side.
     WallRoom test;
     test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
-    test.Calculate();
+    Construction concrete;
+    concrete.id = 2;
+    concrete.name = "Innenwand";
+    concrete.layers = {{"Beton", 0.24, 2.035, 2100, 0.92 / 3.6, false}};
+    test.project.Document().Constructions().push_back(concrete);
+    CQnBauteil& inner = test.AddWall(ComponentType::InnerWall, int(Medium::OtherRoom));
+    inner.SetUValueText("Innenwand");
+    RecordBuilding::ComponentRecord(inner).m_adjacentMode = int(AdjacentTemperatureMode::AdiabaticSymmetric);
+    const auto calculate = [&test] {
+        for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums})
+            test.room.Calculate(phase);
+    };
+    calculate();
     ASSERT_TRUE(test.room.m_hasResults);
     const float peak = test.room.m_results.GetPeakCoolingLoad();
     const auto& stored = RecordBuilding::ComponentRecord(*test.element.GetComponents()[0]).m_surfaceResults;
     EXPECT_TRUE(stored.HasSurfaceTemperatures());
-    const int coldDays = test.calculation.GetZone().m_daysComputed;
-    test.Calculate();
+    const int coldDays = test.room.GetZone().m_daysComputed;
+    calculate();
     EXPECT_TRUE(test.room.m_hasResults);
     EXPECT_NEAR(test.room.m_results.GetPeakCoolingLoad(), peak, 1.0);
-    // Started from its converged faces, the heavy wall needs no second settling.
-    EXPECT_LE(test.calculation.GetZone().m_daysComputed, 3) << "cold start took " << coldDays;
+    // Started from its converged faces, the heavy walls need no second settling.
+    EXPECT_LE(test.room.GetZone().m_daysComputed, 3) << "cold start took " << coldDays;
     EXPECT_GT(coldDays, 3);
 }
 

@@ -157,8 +157,12 @@ void LoadZoneSiteAndClimate(KXRaumDaten* room, RoomLoads& loads, WdZone& zone)
     TakeSwitches(*building, zone);
     ConfigureRoomRadiation(*building, *room);
     TakeSiteAndDay(building->GetClimateSetting(), zone);
-    if (room->m_diagnostic)
+    if (room->m_diagnostic) {
         LogSiteAndClimate(*room, zone);
+        std::string settings;
+        room->GetCalculationKonfigConst().GetDescription(settings);
+        LogRegistry().Write(room->m_logChannel, settings + "\n");
+    }
     zone.m_hasResults = room->m_hasResults;
     zone.m_diagnostic = room->m_diagnostic;
     const double area = element->GetFloorArea();

@@ -7,8 +7,11 @@
 #include "elements/ModuleFolders.h"
 
 #include "QnHost.h"
+#include "zone/WdZone.h"
 
 #include <unistd.h>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -148,15 +151,41 @@ TEST(RoomCalculation, UnderVdi2078KeepsTheInternalGainsOnly)
     EXPECT_FALSE(test.room.m_hasResults);
 }
 
+/// A data folder of the test's own, for the diagnostic logs.
+struct LogFolder
+{
+    LogFolder()
+    {
+        std::filesystem::remove_all(root);
+        QnHost::Instance().Settings().dataFolder = root / "data";
+        std::filesystem::create_directories(GetUserStandardsFolder());
+    }
+    ~LogFolder()
+    {
+        QnHost::Instance().Settings().dataFolder = saved;
+        std::filesystem::remove_all(root);
+    }
+
+    /// The text of the log whose file name ends with the title.
+    std::string Read(std::string_view title) const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(GetUserStandardsFolder()))
+            if (entry.path().string().ends_with(title)) {
+                std::ifstream file(entry.path());
+                return {std::istreambuf_iterator<char>(file), {}};
+            }
+        return {};
+    }
+
+    const std::filesystem::path saved = QnHost::Instance().Settings().dataFolder;
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("coolload-logs-" + std::to_string(::getpid()));
+};
+
 TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
 {
     namespace fs = std::filesystem;
-    HostSettings& settings = QnHost::Instance().Settings();
-    const fs::path saved = settings.dataFolder;
-    const fs::path data = fs::temp_directory_path() / ("coolload-logs-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    settings.dataFolder = data / "data";
-    fs::create_directories(GetUserStandardsFolder());
+    const LogFolder folder;
     {
         WallRoom test;
         test.element.SetName("../x%s");
@@ -167,33 +196,77 @@ TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
         EXPECT_TRUE(test.room.m_hasResults);
     }
     int logs = 0;
-    bool iterationLog = false;
-    for (const auto& entry : fs::recursive_directory_iterator(data))
+    for (const auto& entry : fs::recursive_directory_iterator(folder.root))
         if (entry.is_regular_file()) {
             EXPECT_EQ(entry.path().parent_path(), fs::path(GetUserStandardsFolder()).parent_path())
                 << entry.path();
             ++logs;
-            iterationLog =
-                iterationLog || entry.path().string().ends_with("Ausgabe Berechnungsvorgang detailliert.txt");
         }
     EXPECT_GE(logs, 4); // preparation, iteration, solar radiation, humid cooling load
-    EXPECT_TRUE(iterationLog);
-    settings.dataFolder = saved;
-    fs::remove_all(data);
+    EXPECT_FALSE(folder.Read("Ausgabe Berechnungsvorgang detailliert.txt").empty());
+    const std::string preparation = folder.Read(kPreparationLogTitle);
+    EXPECT_NE(preparation.find("Übernommene Orts-/Klimadaten:"), std::string::npos);
+    EXPECT_NE(preparation.find("Berechnungsmethode: "), std::string::npos); // the room's settings
+}
+
+TEST(RoomCalculation, RetriesOnceFromInitialValuesOnlyAfterAWarmStartFails)
+{
+    const LogFolder folder;
+    const std::string retry = "Berechnung des Raums nicht erfolgreich beim ersten Versuch.";
+    for (const bool warm : {true, false}) {
+        SCOPED_TRACE(warm);
+        WallRoom test;
+        test.room.m_diagnostic = true;
+        test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        if (warm) {
+            test.Calculate();
+            ASSERT_TRUE(test.room.m_hasResults);
+        }
+        test.calculation.GetZone().m_maxDays = 1; // too few to converge
+        test.Calculate();
+        EXPECT_FALSE(test.room.m_hasResults);
+        const std::string log = folder.Read(kPreparationLogTitle);
+        const std::size_t first = log.find(retry);
+        EXPECT_EQ(first != std::string::npos, warm);
+        EXPECT_EQ(log.find(retry, first == std::string::npos ? 0 : first + 1), std::string::npos);
+        const auto& entries = test.project.Document().Messages().Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_TRUE(entries[0].text.starts_with("Die Berechnung führt nicht zu einer Lösung.\n"))
+            << entries[0].text;
+        EXPECT_EQ(test.element.GetErrorCount(), 1);
+    }
 }
 
 TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
 {
+    // Through the room's record, as the host calculates; the wall towards an identical room takes
+    // the air of the last results as its back side.
     WallRoom test;
     test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
-    test.Calculate();
+    Construction concrete;
+    concrete.id = 2;
+    concrete.name = "Innenwand";
+    concrete.layers = {{"Beton", 0.24, 2.035, 2100, 0.92 / 3.6, false}};
+    test.project.Document().Constructions().push_back(concrete);
+    CQnBauteil& inner = test.AddWall(ComponentType::InnerWall, int(Medium::OtherRoom));
+    inner.SetUValueText("Innenwand");
+    RecordBuilding::ComponentRecord(inner).m_adjacentMode = int(AdjacentTemperatureMode::AdiabaticSymmetric);
+    const auto calculate = [&test] {
+        for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums})
+            test.room.Calculate(phase);
+    };
+    calculate();
     ASSERT_TRUE(test.room.m_hasResults);
     const float peak = test.room.m_results.GetPeakCoolingLoad();
     const auto& stored = RecordBuilding::ComponentRecord(*test.element.GetComponents()[0]).m_surfaceResults;
     EXPECT_TRUE(stored.HasSurfaceTemperatures());
-    test.Calculate();
+    const int coldDays = test.room.GetZone().m_daysComputed;
+    calculate();
     EXPECT_TRUE(test.room.m_hasResults);
     EXPECT_NEAR(test.room.m_results.GetPeakCoolingLoad(), peak, 1.0);
+    // Started from its converged faces, the heavy walls need no second settling.
+    EXPECT_LE(test.room.GetZone().m_daysComputed, 3) << "cold start took " << coldDays;
+    EXPECT_GT(coldDays, 3);
 }
 
 TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)
@@ -255,4 +328,31 @@ TEST(RoomCalculation, ShowsEachFailureWhereItIsMended)
     EXPECT_EQ(target.element, &empty);
     EXPECT_EQ(target.column, 11);
     EXPECT_EQ(target.row, 1);
+}
+
+TEST(RoomCalculation, NamesTheConstructionThatHasNoTransferFunctions)
+{
+    WallRoom test;
+    Construction bunker;
+    bunker.id = 2;
+    bunker.name = "Bunkerwand";
+    bunker.shortDesignation = "AW9";
+    bunker.layers = {{"Beton", 5.0, 2.035, 2100, 0.92 / 3.6, false}}; // too thick for its nodes
+    test.project.Document().Constructions().push_back(bunker);
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CQnBauteil& thick = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    thick.SetUValueText("Bunkerwand");
+    test.Calculate();
+    EXPECT_FALSE(test.room.m_hasResults);
+    const auto& entries = test.project.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].text.ends_with(" (Bunkerwand)")) << entries[0].text;
+    EXPECT_EQ(entries[0].elementId, thick.GetId());
+    EXPECT_EQ(entries[0].controlId, 1086);
+    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entries[0].info).GetTopic(),
+              KXAusPageInfo::Topic::EnvelopeFaces);
+    EXPECT_EQ(entries[0].column, 12);
+    EXPECT_EQ(entries[0].row, 1);
+    EXPECT_EQ(thick.GetErrorCount(), 1);
+    EXPECT_EQ(test.element.GetErrorCount(), 1);
 }

@@ -214,5 +214,6 @@ TEST(KXRaumDaten, LogFileNamesOfALongRoomNameKeepTheirTitles)
     const std::string humidity = room.MakeLogFileName(kHumidityLogTitle).filename().string();
     EXPECT_TRUE(preparation.ends_with(kPreparationLogTitle)) << preparation;
     EXPECT_TRUE(humidity.ends_with(kHumidityLogTitle)) << humidity;
+    EXPECT_NE(preparation, humidity);
     EXPECT_LE(humidity.size(), 255u); // a file system's limit of a name
 }

@@ -164,8 +164,9 @@ bool KXRaumDaten::GetValue(int id, double& value) const
 
 bool KXRaumDaten::Calculate(CalculationPhase phase)
 {
-    const bool done = KXZoneDaten::Calculate(phase);
-    return m_calculation.Calculate(phase) && done;
+    // The room's own driver, not the levels' sums: it clears the results only after it has built the
+    // faces, some of which take the air of the last results as their back side.
+    return m_calculation.Calculate(phase);
 }
 
 // Set points

@@ -171,7 +171,8 @@ void CEnvironment::BuildWindow()
     const double d = m_revealDepth;
     const double bottom = zc - m_height / 2;
     const double top = zc + m_height / 2;
-    for (const auto& [cx, cz] : std::array<std::pair<double, double>, 4>{{{-x, bottom}, {x, bottom}, {x, top}, {-x, top}}}) {
+    for (const auto& [cx, cz] :
+         std::array<std::pair<double, double>, 4>{{{-x, bottom}, {x, bottom}, {x, top}, {-x, top}}}) {
         quad.AddVertexWithNormal(cx, d, cz, 0, -1, 0, kPaneColour, kPaneAlpha);
     }
 }

@@ -29,7 +29,8 @@ public:
     /// Gives the query the series of an equal window, computing it first when there is none.
     bool LookupOrCompute(const ShadingProject& project, ShadowConfig& query);
     /// Fills the window's hourly series (emptied first); false, and nothing stored, without one.
-    bool AssignWindowShading(const ShadingProject& project, const ShadowConfig& window, std::vector<float>* series);
+    bool AssignWindowShading(const ShadingProject& project, const ShadowConfig& window,
+                             std::vector<float>* series);
 
     std::size_t GetCount() const { return m_entries.size(); }
 

@@ -13,8 +13,9 @@ constexpr double kSamePlaneTolerance = 1e-9;
 constexpr double kCrossingTolerance = 1e-6;
 constexpr int kLargestId = 2147483647;
 
-template <class Predicate> void ForEachMatching(const std::vector<std::unique_ptr<tagOGLOBJECT>>& objects,
-                                                Predicate&& matches, void (*change)(tagOGLOBJECT&))
+template <class Predicate>
+void ForEachMatching(const std::vector<std::unique_ptr<tagOGLOBJECT>>& objects, Predicate&& matches,
+                     void (*change)(tagOGLOBJECT&))
 {
     for (const auto& object : objects) {
         if (matches(*object)) {
@@ -70,7 +71,9 @@ void tagPRIMITIVE::SetMaterial(int alpha, int shininessValue, std::uint32_t shad
         shadeModel = shade;
     }
     const std::array<std::pair<MaterialColour*, const MaterialColour*>, 4> colours = {
-        {{&ambient, ambientColour}, {&diffuse, diffuseColour}, {&specular, specularColour},
+        {{&ambient, ambientColour},
+         {&diffuse, diffuseColour},
+         {&specular, specularColour},
          {&emission, emissionColour}}};
     for (const auto& [target, source] : colours) {
         if (source != nullptr) {
@@ -168,8 +171,8 @@ bool tagPRIMITIVE::ContainsPoint(const WdGeVector3d& point, bool inclusive) cons
         }
         double t = 0;
         double u = 0;
-        if (SegmentIntersection2D(Flat(vertices[i].position, axes), Flat(vertices[next].position, axes), from, to,
-                                  t, u, inclusive, kCrossingTolerance)) {
+        if (SegmentIntersection2D(Flat(vertices[i].position, axes), Flat(vertices[next].position, axes), from,
+                                  to, t, u, inclusive, kCrossingTolerance)) {
             ++crossings;
         }
     }
@@ -250,8 +253,8 @@ void tagOGLOBJECT::SetManipulationAt(int index, const tagMXMANIP& manipulation)
     manipulations[static_cast<std::size_t>(index)] = manipulation;
 }
 
-void tagOGLOBJECT::AddCuboid(double cx, double cy, double z, double sx, double sy, double h, std::uint32_t colour,
-                             std::uint8_t alpha, bool withTopAndBottom)
+void tagOGLOBJECT::AddCuboid(double cx, double cy, double z, double sx, double sy, double h,
+                             std::uint32_t colour, std::uint8_t alpha, bool withTopAndBottom)
 {
     const double x0 = cx - sx / 2;
     const double x1 = cx + sx / 2;
@@ -276,7 +279,8 @@ void tagOGLOBJECT::AddCuboid(double cx, double cy, double z, double sx, double s
     tagPRIMITIVE& box = AddPrimitive(kModeQuads);
     for (const Face& face : faces) {
         for (const WdGeVector3d& c : face.corners) {
-            box.AddVertexWithNormal(c.x, c.y, c.z, face.normal.x, face.normal.y, face.normal.z, colour, alpha);
+            box.AddVertexWithNormal(c.x, c.y, c.z, face.normal.x, face.normal.y, face.normal.z, colour,
+                                    alpha);
         }
     }
 }
@@ -317,26 +321,30 @@ tagOGLOBJECT* COGLObjectsContainer::FindFirstSelected() const
 
 void COGLObjectsContainer::Select(int id)
 {
-    ForEachMatching(m_objects, [id](const tagOGLOBJECT& o) { return o.id == id; },
-                    [](tagOGLOBJECT& o) { o.selected = 1; });
+    ForEachMatching(
+        m_objects, [id](const tagOGLOBJECT& o) { return o.id == id; },
+        [](tagOGLOBJECT& o) { o.selected = 1; });
 }
 
 void COGLObjectsContainer::Deselect(int id)
 {
-    ForEachMatching(m_objects, [id](const tagOGLOBJECT& o) { return o.id == id; },
-                    [](tagOGLOBJECT& o) { o.selected = 0; });
+    ForEachMatching(
+        m_objects, [id](const tagOGLOBJECT& o) { return o.id == id; },
+        [](tagOGLOBJECT& o) { o.selected = 0; });
 }
 
 void COGLObjectsContainer::ToggleSelection(int id)
 {
-    ForEachMatching(m_objects, [id](const tagOGLOBJECT& o) { return o.id == id; },
-                    [](tagOGLOBJECT& o) { o.selected = o.selected != 0 ? 0 : 1; });
+    ForEachMatching(
+        m_objects, [id](const tagOGLOBJECT& o) { return o.id == id; },
+        [](tagOGLOBJECT& o) { o.selected = o.selected != 0 ? 0 : 1; });
 }
 
 void COGLObjectsContainer::DeselectAllExcept(int id)
 {
-    ForEachMatching(m_objects, [id](const tagOGLOBJECT& o) { return id <= -1 || o.id != id; },
-                    [](tagOGLOBJECT& o) { o.selected = 0; });
+    ForEachMatching(
+        m_objects, [id](const tagOGLOBJECT& o) { return id <= -1 || o.id != id; },
+        [](tagOGLOBJECT& o) { o.selected = 0; });
 }
 
 void COGLObjectsContainer::RemoveObjectsWithId(int id)

@@ -76,8 +76,8 @@ struct tagPRIMITIVE
     tagVERTEX& AddVertex();
     tagVERTEX& AddVertexCopy(const tagVERTEX& vertex);
     /// A vertex whose normal is its own position vector.
-    tagVERTEX& AddVertexAt(double x, double y, double z, std::uint32_t colour, std::uint8_t alpha, float s = 0,
-                           float t = 0);
+    tagVERTEX& AddVertexAt(double x, double y, double z, std::uint32_t colour, std::uint8_t alpha,
+                           float s = 0, float t = 0);
     tagVERTEX& AddVertexWithNormal(double x, double y, double z, double nx, double ny, double nz,
                                    std::uint32_t colour, std::uint8_t alpha, float s = 0, float t = 0);
 

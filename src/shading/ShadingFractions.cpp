@@ -10,14 +10,15 @@
 
 namespace {
 
-constexpr double kFallbackTime = 10.0;   ///< h, in place of a time outside the day
-constexpr double kShadowLift = 0.001;    ///< m, drawn shadows lie this far in front of the pane
+constexpr double kFallbackTime = 10.0;     ///< h, in place of a time outside the day
+constexpr double kShadowLift = 0.001;      ///< m, drawn shadows lie this far in front of the pane
 constexpr double kSmallestPaneArea = 1e-5; ///< m²
 constexpr double kRadians = std::numbers::pi / 180.0;
 
 } // namespace
 
-void CEnvironment::SetSunTime(double time, double latitude, double longitude, int month, int day, double meridian)
+void CEnvironment::SetSunTime(double time, double latitude, double longitude, int month, int day,
+                              double meridian)
 {
     if (time > kHoursPerDay) {
         time -= kHoursPerDay;
@@ -34,7 +35,8 @@ void CEnvironment::SetSunTime(double time, double latitude, double longitude, in
     const double azimuth = CalcSolarAzimuth(altitude, latitude, longitude, dayOfYear, meridian, time);
     const WdGeVector3d sunRay = IncidentDirectionFromAngles(azimuth, altitude);
     const tagOGLOBJECT* paneObject = m_windows.FindObject(kWindowPaneId);
-    if (paneObject == nullptr || paneObject->primitives.empty() || paneObject->primitives.front()->vertices.empty()) {
+    if (paneObject == nullptr || paneObject->primitives.empty() ||
+        paneObject->primitives.front()->vertices.empty()) {
         return;
     }
     tagPRIMITIVE pane;

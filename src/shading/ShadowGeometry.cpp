@@ -10,8 +10,8 @@
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
-constexpr double kPlaneTolerance = 1e-7;    ///< m, side of the pane's plane and parallel edges
-constexpr double kSideTolerance = 1e-9;     ///< m, a corner this close to a cutting line lies on it
+constexpr double kPlaneTolerance = 1e-7;     ///< m, side of the pane's plane and parallel edges
+constexpr double kSideTolerance = 1e-9;      ///< m, a corner this close to a cutting line lies on it
 constexpr double kSmallestPieceArea = 1e-12; ///< m², pieces of a cut below this are not kept apart
 constexpr std::uint32_t kShadowColour = 0x323232;
 constexpr std::uint8_t kShadowAlpha = 150;
@@ -113,9 +113,8 @@ Polygon2 CounterClockwise(Polygon2 polygon)
 
 Polygon2 ConvexHull(Polygon2 points)
 {
-    std::sort(points.begin(), points.end(), [](const Point2& a, const Point2& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+    std::sort(points.begin(), points.end(),
+              [](const Point2& a, const Point2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (points.size() < 3) {
         return points;
     }
@@ -339,7 +338,8 @@ void ClipByPlane(tagPRIMITIVE& face, const tagPRIMITIVE& window)
         }
         const bool crosses = (sa > 0 && sb < 0) || (sa < 0 && sb > 0);
         WdGeVector3d crossing;
-        if (crosses && IntersectLinePlane(a.position, b.position - a.position, p0, n, crossing, kPlaneTolerance)) {
+        if (crosses &&
+            IntersectLinePlane(a.position, b.position - a.position, p0, n, crossing, kPlaneTolerance)) {
             tagVERTEX& x = kept.emplace_back();
             x.position = crossing;
             x.normal = a.normal;

@@ -12,6 +12,7 @@ namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr double kPlaneTolerance = 1e-7;     ///< m, side of the pane's plane and parallel edges
 constexpr double kSideTolerance = 1e-9;      ///< m, a corner this close to a cutting line lies on it
+constexpr double kShortestLine = 1e-9;       ///< m, shorter edges give no cutting line
 constexpr double kSmallestPieceArea = 1e-12; ///< m², pieces of a cut below this are not kept apart
 constexpr std::uint32_t kShadowColour = 0x323232;
 constexpr std::uint8_t kShadowAlpha = 150;
@@ -78,12 +79,32 @@ struct PlaneFrame
     }
 };
 
+bool SamePoint(const Point2& a, const Point2& b)
+{
+    return std::abs(a.x - b.x) <= kSideTolerance && std::abs(a.y - b.y) <= kSideTolerance;
+}
+
+/// A corner that repeats its predecessor would give a cutting line of no direction.
+Polygon2 WithoutRepeatedCorners(const Polygon2& polygon)
+{
+    Polygon2 corners;
+    for (const Point2& p : polygon) {
+        if (corners.empty() || !SamePoint(corners.back(), p)) {
+            corners.push_back(p);
+        }
+    }
+    while (corners.size() > 1 && SamePoint(corners.front(), corners.back())) {
+        corners.pop_back();
+    }
+    return corners;
+}
+
 /// The part of a polygon left of the directed line a -> b (on it counts as left).
 Polygon2 KeepLeftOf(const Polygon2& polygon, const Point2& a, const Point2& b)
 {
     Polygon2 kept;
     const double length = std::hypot(b.x - a.x, b.y - a.y);
-    if (length <= 0) {
+    if (length <= kShortestLine) {
         return polygon;
     }
     auto side = [&](const Point2& p) { return Cross(a, b, p) / length; };
@@ -100,7 +121,7 @@ Polygon2 KeepLeftOf(const Polygon2& polygon, const Point2& a, const Point2& b)
             kept.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
         }
     }
-    return kept;
+    return WithoutRepeatedCorners(kept);
 }
 
 Polygon2 CounterClockwise(Polygon2 polygon)
@@ -143,7 +164,7 @@ bool InsideConvex(const Polygon2& convex, const Point2& p)
         const Point2& a = ccw[i];
         const Point2& b = ccw[(i + 1) % ccw.size()];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        if (length > 0 && Cross(a, b, p) / length < -kSideTolerance) {
+        if (length > kShortestLine && Cross(a, b, p) / length < -kSideTolerance) {
             return false;
         }
     }

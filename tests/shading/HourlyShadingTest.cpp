@@ -61,18 +61,19 @@ TEST_P(SouthWindowTable, MatchesScanLineFractions)
     const std::vector<float> series = SouthWindowSeries(GetParam().configuration, 6);
     ASSERT_EQ(series.size(), 24u);
     for (int h = 0; h < 24; ++h) {
-        const double expected = (h >= 7 && h <= 16) ? GetParam().hours7To16[static_cast<std::size_t>(h - 7)] : 0.0;
+        const double expected =
+            (h >= 7 && h <= 16) ? GetParam().hours7To16[static_cast<std::size_t>(h - 7)] : 0.0;
         EXPECT_NEAR(series[static_cast<std::size_t>(h)], expected, 0.02) << "hour index " << h;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SouthWindowTable,
-    testing::Values(TableCase{"Reveal", RevealOnly(), {0.80, 0.60, 0.40, 0.31, 0.25, 0.26, 0.32, 0.42, 0.65, 0.65}},
-                    TableCase{"Overhang", Overhang(), {0.26, 0.46, 0.47, 0.47, 0.48, 0.47, 0.47, 0.48, 0.44, 0.21}},
-                    TableCase{"OutsideBlinds",
-                              OutsideBlinds(),
-                              {0.70, 0.83, 0.80, 0.80, 0.80, 0.80, 0.80, 0.80, 0.83, 0.56}}),
+    testing::Values(
+        TableCase{"Reveal", RevealOnly(), {0.80, 0.60, 0.40, 0.31, 0.25, 0.26, 0.32, 0.42, 0.65, 0.65}},
+        TableCase{"Overhang", Overhang(), {0.26, 0.46, 0.47, 0.47, 0.48, 0.47, 0.47, 0.48, 0.44, 0.21}},
+        TableCase{
+            "OutsideBlinds", OutsideBlinds(), {0.70, 0.83, 0.80, 0.80, 0.80, 0.80, 0.80, 0.80, 0.83, 0.56}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(HourlyShading, WindowWithoutConfigurationIsUnshaded)

@@ -1,6 +1,7 @@
 #include "CShadowManager.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -19,6 +20,15 @@ std::array<double, 4> KeyValues(const ShadowConfig& key)
 }
 
 } // namespace
+
+std::size_t CShadowManager::CellHash::operator()(const CellKey& key) const
+{
+    std::size_t hash = std::hash<int>()(key.configurationNumber);
+    for (std::int64_t c : key.cell) {
+        hash = hash * 1000003u ^ std::hash<std::int64_t>()(c);
+    }
+    return hash;
+}
 
 CShadowManager& CShadowManager::GetInstance()
 {

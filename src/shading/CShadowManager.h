@@ -8,8 +8,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CShadowManager
@@ -40,7 +40,11 @@ private:
     {
         int configurationNumber = -1;
         Cell cell{};
-        auto operator<=>(const CellKey&) const = default;
+        bool operator==(const CellKey&) const = default;
+    };
+    struct CellHash
+    {
+        std::size_t operator()(const CellKey& key) const;
     };
 
     CShadowManager() = default;
@@ -49,6 +53,6 @@ private:
 
     std::vector<ShadowConfig> m_entries; ///< in insertion order, newest last
     /// Entries by the coarse cell of their key, so that a look-up does not grow with the cache.
-    std::map<CellKey, std::vector<std::size_t>> m_index;
+    std::unordered_map<CellKey, std::vector<std::size_t>, CellHash> m_index;
     CEnvironment m_scene;
 };

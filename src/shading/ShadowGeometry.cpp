@@ -226,6 +226,37 @@ PlaneFrame FrameOf(const tagPRIMITIVE& polygon)
     return PlaneFrame(polygon.vertices.front().position, normal);
 }
 
+struct Box2
+{
+    double left = std::numeric_limits<double>::max();
+    double right = -std::numeric_limits<double>::max();
+    double bottom = std::numeric_limits<double>::max();
+    double top = -std::numeric_limits<double>::max();
+
+    void Add(const Polygon2& polygon)
+    {
+        for (const Point2& p : polygon) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+    }
+    bool Overlaps(const Box2& other) const
+    {
+        return right >= other.left && left <= other.right && top >= other.bottom && bottom <= other.top;
+    }
+};
+
+Box2 BoxOf(const tagOGLOBJECT& object, const PlaneFrame& frame)
+{
+    Box2 box;
+    for (const auto& primitive : object.primitives) {
+        box.Add(frame.ToPlane(*primitive));
+    }
+    return box;
+}
+
 /// Cuts each primitive of the object by the line into its two sides where both keep an area.
 void SplitObjectByLine(const Point2& a, const Point2& b, tagOGLOBJECT& object, const PlaneFrame& frame)
 {
@@ -440,6 +471,11 @@ void SplitOverlappingShadows(COGLObjectsContainer& shadows)
         for (std::size_t j = i + 1; j < shadows.GetCount(); ++j) {
             for (const auto& source : shadows.GetAt(j).primitives) {
                 const Polygon2 edges = frame.ToPlane(*source);
+                Box2 sourceBox;
+                sourceBox.Add(edges);
+                if (!sourceBox.Overlaps(BoxOf(shadows.GetAt(i), frame))) {
+                    continue; // a shadow apart from this one cuts nothing
+                }
                 for (std::size_t e = 0; edges.size() >= 3 && e < edges.size(); ++e) {
                     SplitObjectByLine(edges[e], edges[(e + 1) % edges.size()], shadows.GetAt(i), frame);
                 }

@@ -90,8 +90,8 @@ double SampledFraction(const CEnvironment& scene, const WdGeVector3d& sunRay)
     int shaded = 0;
     for (int i = 0; i < kSamplesPerSide; ++i) {
         for (int j = 0; j < kSamplesPerSide; ++j) {
-            const WdGeVector3d point = origin + across * ((i + 0.5) / kSamplesPerSide) +
-                                       up * ((j + 0.5) / kSamplesPerSide);
+            const WdGeVector3d point =
+                origin + across * ((i + 0.5) / kSamplesPerSide) + up * ((j + 0.5) / kSamplesPerSide);
             for (const tagPRIMITIVE& face : faces) {
                 if (RayMeetsFace(point, sunRay * -1.0, face)) {
                     ++shaded;
@@ -139,7 +139,8 @@ TEST(ShadowSampling, RandomElementsMatchRaySampling)
             project.configurations[4] = configuration;
             CEnvironment scene;
             scene.SetSiteAndDate(site);
-            scene.SetWindow({0.8 + 1.5 * unit(random), 0.8 + 1.2 * unit(random), tilt, azimuth, 4, {}}, &project);
+            scene.SetWindow({0.8 + 1.5 * unit(random), 0.8 + 1.2 * unit(random), tilt, azimuth, 4, {}},
+                            &project);
             scene.BuildShadingObjects();
             for (int instant = 0; instant < 4; ++instant) {
                 const double time = 6.0 + 12.0 * unit(random);
@@ -152,7 +153,8 @@ TEST(ShadowSampling, RandomElementsMatchRaySampling)
                 }
                 const double sunAzimuth = CalcSolarAzimuth(altitude, lat, lon, dayOfYear, meridian, time);
                 scene.SetSunTime(time, lat, lon, site.month, site.day, meridian);
-                const double expected = SampledFraction(scene, IncidentDirectionFromAngles(sunAzimuth, altitude));
+                const double expected =
+                    SampledFraction(scene, IncidentDirectionFromAngles(sunAzimuth, altitude));
                 EXPECT_NEAR(scene.GetShadedPercent() / 100.0, expected, 0.02)
                     << "azimuth " << azimuth << ", tilt " << tilt << ", time " << time;
                 ++compared;

@@ -41,7 +41,8 @@ public:
     }
 
 private:
-    static ShadingElement Slat(double lateral, double depth, double wallDistance, double tilt, double thickness)
+    static ShadingElement Slat(double lateral, double depth, double wallDistance, double tilt,
+                               double thickness)
     {
         ShadingElement slat;
         slat.lateralDistance = lateral;

@@ -60,7 +60,8 @@ TEST_F(ShadowManagerTest, ForgetsOneConfigurationOrAll)
 
 TEST_F(ShadowManagerTest, WindowWithoutRecordLeavesNoTrace)
 {
-    EXPECT_FALSE(CShadowManager::GetInstance().AssignWindowShading(project, {1.2, 1.5, 90.0, 180.0, 3, {}}, nullptr));
+    EXPECT_FALSE(
+        CShadowManager::GetInstance().AssignWindowShading(project, {1.2, 1.5, 90.0, 180.0, 3, {}}, nullptr));
     EXPECT_EQ(CShadowManager::GetInstance().GetCount(), 0u);
 }
 

@@ -3,6 +3,8 @@
 #include "loads/RoomLoads.h"
 #include "records/KXAusPageInfo.h"
 
+#include "CShadowManager.h"
+
 #include "../records/RecordBuilding.h"
 #include "elements/ModuleFolders.h"
 
@@ -196,7 +198,7 @@ TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
     EXPECT_NEAR(test.room.m_results.GetPeakCoolingLoad(), peak, 1.0);
 }
 
-TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)
+TEST(RoomCalculation, ShadesConfiguredWindowsAndWarnsOfShadingInAFlatRoof)
 {
     WallRoom test;
     verschattungsKonfig& louvres = test.project.Building().m_shadingConfigs.AddNew();
@@ -213,7 +215,10 @@ TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)
     const KXBauteilDaten& shaded = RecordBuilding::ComponentRecord(skylight);
     const KXBauteilDaten& unshaded = RecordBuilding::ComponentRecord(plain);
     EXPECT_EQ(shaded.m_glazing.m_shadingConfigNumber, louvres.number);
-    EXPECT_TRUE(shaded.m_hourlyShading.empty());
+    ASSERT_EQ(shaded.m_hourlyShading.size(), 24u);
+    for (float fraction : shaded.m_hourlyShading)
+        EXPECT_TRUE(fraction >= 0.0f && fraction <= 1.0f) << fraction;
+    CShadowManager::DestroyInstance();
     EXPECT_EQ(unshaded.m_glazing.m_shadingConfigNumber, -1);
     EXPECT_TRUE(unshaded.m_hourlyShading.empty());
     const auto& entries = test.project.Document().Messages().Entries();

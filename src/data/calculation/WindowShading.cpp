@@ -64,8 +64,11 @@ private:
 bool AssignWindowShading(const KXGebDaten& building, const CQnBauteil& window, KXBauteilDaten& record)
 {
     const ProjectShading project(building);
-    const ShadowConfig key{GetComponentWidth(&window, kSmallestSide), GetComponentHeight(&window, kSmallestSide),
-                           GetComponentTilt(&window),   GetComponentAzimuth(&window),
-                           record.m_glazing.m_shadingConfigNumber, {}};
+    const ShadowConfig key{GetComponentWidth(&window, kSmallestSide),
+                           GetComponentHeight(&window, kSmallestSide),
+                           GetComponentTilt(&window),
+                           GetComponentAzimuth(&window),
+                           record.m_glazing.m_shadingConfigNumber,
+                           {}};
     return CShadowManager::GetInstance().AssignWindowShading(project, key, &record.m_hourlyShading);
 }

@@ -261,3 +261,33 @@ TEST(RoomCalculation, ShowsEachFailureWhereItIsMended)
     EXPECT_EQ(target.column, 11);
     EXPECT_EQ(target.row, 1);
 }
+
+namespace {
+
+float PeakWithSouthWindow(bool withOverhang)
+{
+    WallRoom test;
+    test.project.Building().m_solarRadiationOff = 0;
+    verschattungsKonfig& overhang = test.project.Building().m_shadingConfigs.AddNew();
+    overhang.elements.clear();
+    overhang.elements.emplace_back();
+    overhang.elements.back().relativeLength = 1.0f;
+    overhang.elements.back().depth1 = overhang.elements.back().depth2 = 1.0f;
+    CQnBauteil& wall = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CQnBauteil& window = test.project.AddComponent(wall, ComponentType::OuterWindow, 2.0, 1.5);
+    window.SetUValueText("1.3");
+    window.SetGlassShare(0.7);
+    RecordBuilding::ComponentRecord(window).m_glazing.m_shadingConfigNumber =
+        withOverhang ? overhang.number : -1;
+    test.Calculate();
+    CShadowManager::DestroyInstance();
+    EXPECT_TRUE(test.room.m_hasResults);
+    return test.room.m_results.GetPeakCoolingLoad();
+}
+
+} // namespace
+
+TEST(RoomCalculation, AnOverhangLowersTheCoolingLoadOfASouthWindow)
+{
+    EXPECT_LT(PeakWithSouthWindow(true), PeakWithSouthWindow(false) - 1.0f);
+}

@@ -3,6 +3,7 @@
 #include "calculation/HumidCoolingLoad.h"
 #include "calculation/RadiationSetup.h"
 #include "calculation/SurfaceBuilder.h"
+#include "calculation/WindowShading.h"
 #include "calculation/ZoneSetup.h"
 #include "elements/ComponentGeometry.h"
 #include "loads/RoomLoads.h"
@@ -176,9 +177,9 @@ void RoomCalculation::TransferComponents(CProElement& room)
         if (TakesExternalShading(**component)) {
             if (HoldingKind(**component) == ComponentKind::Horizontal)
                 WarnOfShadingInHorizontalComponent(**component, room);
-            // The shading cache fills the hourly fractions once external shading is there; until
-            // then the window stays unshaded.
-            record->m_hourlyShading.clear();
+            const KXGebDaten* building = m_loads.GetBuilding();
+            if (!building || !AssignWindowShading(*building, **component, *record))
+                record->m_hourlyShading.clear();
             continue;
         }
         record->m_glazing.m_shadingConfigNumber = -1;

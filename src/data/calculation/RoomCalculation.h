@@ -43,9 +43,8 @@ public:
 
     /// 1 when the set points are consistent; 0 after posting the message.
     int CheckSetpoints();
-    /// Takes over the windows' hourly external shading. The shading cache fills it once external
-    /// shading is there; until then every window is unshaded. A window without a configuration
-    /// loses its configuration number.
+    /// Takes over the windows' hourly external shading from the shading cache. A window without a
+    /// configuration loses its configuration number.
     void TransferComponents(CProElement& room);
     /// False only when the zone has no surfaces.
     bool RunZoneCalculation();

@@ -1,8 +1,8 @@
 #pragma once
 // Turns a room's components into the surfaces of its zone: area, orientation, tilt, what lies behind
 // each, film and radiation coefficients, hourly back-side temperatures and shading fractions, start
-// temperatures and the layers of its construction. Windows are unshaded until the shading cache
-// fills their hourly fractions.
+// temperatures and the layers of its construction. A shaded window's hourly fractions come from the
+// shading cache.
 
 #include <vector>
 

@@ -1,9 +1,11 @@
 #include "records/KXGebDaten.h"
+#include "CShadowManager.h"
 
 #include "records/KXZoneDaten.h"
 #include "records/StoredSetpoint.h"
 
 #include "CQnDocument.h"
+#include "CShadowManager.h"
 #include "Checks.h"
 #include "DataTree.h"
 #include "ModuleTranslation.h"
@@ -17,10 +19,11 @@ KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
     SetModuleId(kCoolingLoadModuleId);
 }
 
-// The process-wide calculators go with the project; each is made again on its next use. The shading
-// cache joins them when external shading lands.
+// The process-wide calculators and the shading cache go with the project; each is made again on its
+// next use.
 KXGebDaten::~KXGebDaten()
 {
+    CShadowManager::DestroyInstance();
     WdWallContainer::DestroyInstance();
     WdRadiation::DestroyInstance();
 }

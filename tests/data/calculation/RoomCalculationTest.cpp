@@ -3,6 +3,8 @@
 #include "loads/RoomLoads.h"
 #include "records/KXAusPageInfo.h"
 
+#include "CShadowManager.h"
+
 #include "../records/RecordBuilding.h"
 #include "elements/ModuleFolders.h"
 
@@ -269,7 +271,7 @@ TEST(RoomCalculation, StartsAgainFromItsLastResultsAndRepeatsThem)
     EXPECT_GT(coldDays, 3);
 }
 
-TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)
+TEST(RoomCalculation, ShadesConfiguredWindowsAndWarnsOfShadingInAFlatRoof)
 {
     WallRoom test;
     verschattungsKonfig& louvres = test.project.Building().m_shadingConfigs.AddNew();
@@ -286,7 +288,10 @@ TEST(RoomCalculation, LeavesWindowsUnshadedAndWarnsOfShadingInAFlatRoof)
     const KXBauteilDaten& shaded = RecordBuilding::ComponentRecord(skylight);
     const KXBauteilDaten& unshaded = RecordBuilding::ComponentRecord(plain);
     EXPECT_EQ(shaded.m_glazing.m_shadingConfigNumber, louvres.number);
-    EXPECT_TRUE(shaded.m_hourlyShading.empty());
+    ASSERT_EQ(shaded.m_hourlyShading.size(), 24u);
+    for (float fraction : shaded.m_hourlyShading)
+        EXPECT_TRUE(fraction >= 0.0f && fraction <= 1.0f) << fraction;
+    CShadowManager::DestroyInstance();
     EXPECT_EQ(unshaded.m_glazing.m_shadingConfigNumber, -1);
     EXPECT_TRUE(unshaded.m_hourlyShading.empty());
     const auto& entries = test.project.Document().Messages().Entries();
@@ -355,4 +360,34 @@ TEST(RoomCalculation, NamesTheConstructionThatHasNoTransferFunctions)
     EXPECT_EQ(entries[0].row, 1);
     EXPECT_EQ(thick.GetErrorCount(), 1);
     EXPECT_EQ(test.element.GetErrorCount(), 1);
+}
+
+namespace {
+
+float PeakWithSouthWindow(bool withOverhang)
+{
+    WallRoom test;
+    test.project.Building().m_solarRadiationOff = 0;
+    verschattungsKonfig& overhang = test.project.Building().m_shadingConfigs.AddNew();
+    overhang.elements.clear();
+    overhang.elements.emplace_back();
+    overhang.elements.back().relativeLength = 1.0f;
+    overhang.elements.back().depth1 = overhang.elements.back().depth2 = 1.0f;
+    CQnBauteil& wall = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CQnBauteil& window = test.project.AddComponent(wall, ComponentType::OuterWindow, 2.0, 1.5);
+    window.SetUValueText("1.3");
+    window.SetGlassShare(0.7);
+    RecordBuilding::ComponentRecord(window).m_glazing.m_shadingConfigNumber =
+        withOverhang ? overhang.number : -1;
+    test.Calculate();
+    CShadowManager::DestroyInstance();
+    EXPECT_TRUE(test.room.m_hasResults);
+    return test.room.m_results.GetPeakCoolingLoad();
+}
+
+} // namespace
+
+TEST(RoomCalculation, AnOverhangLowersTheCoolingLoadOfASouthWindow)
+{
+    EXPECT_LT(PeakWithSouthWindow(true), PeakWithSouthWindow(false) - 1.0f);
 }

@@ -1,0 +1,88 @@
+#pragma once
+// The 3-D model of one window with its external shading: the pane placed by its size, tilt and
+// orientation, the four faces of its outer reveal and one body per shading element, with the site,
+// the design day and the sun's shadows on the pane. Window frame: the wall surface is y = 0, outside
+// towards -y, the pane centred on x = 0 at the reveal depth y = d; every body is then tilted,
+// turned to the window's azimuth and lifted to the floor level. Scene frame x east, y north, z up.
+
+#include "SceneObjects.h"
+#include "ShadingProject.h"
+#include "ShadowConfig.h"
+
+#include <vector>
+
+/// Ids of the scene's objects.
+enum SceneObjectId : int
+{
+    kGroundAndSkyId = 1,
+    kWindowPaneId = 2000,
+    kFirstShadingBodyId = 3000,
+    kLastShadingBodyId = 3995,
+    kFirstRevealFaceId = 3996,
+    kLastRevealFaceId = 3999,
+    kTreesId = 6000,
+};
+
+class CEnvironment
+{
+public:
+    CEnvironment();
+    virtual ~CEnvironment() = default;
+
+    // The calculation's road, in this order for each window.
+    void SetSiteAndDate(const ShadingSite& site);
+    void SetWindow(const ShadowConfig& window, const ShadingProject* project);
+    void BuildShadingObjects();
+    /// Fills the 24 hourly shaded fractions with n sun positions per hour (fewer than 1 counts as 1).
+    void CalcHourlyShading(std::vector<float>& series, int n);
+
+    /// Rebuilds the shadow list for the sun at that local standard time (hours; angles in radians).
+    void SetSunTime(double time, double latitude, double longitude, int month, int day, double meridian);
+    double GetShadowArea() const;
+    /// The share of the pane covered by shadow, 0..100.
+    double GetShadedPercent() const;
+
+    void BuildWindow();
+    /// Rewrites negative depths and keeps the element in front of the pane.
+    static void NormalizeElement(ShadingElement& element, double revealDepth);
+    void BuildShadingElement(int id, const ShadingElement& element);
+    void BuildRevealObjects();
+
+    void AdvanceTime(double dt);
+    void StepBackTime(double dt);
+    void Deselect(int id);
+    void ToggleSelection(int id);
+    void DeselectAllExcept(int id);
+
+    const COGLObjectsContainer& GetBodies() const { return m_bodies; }
+    const COGLObjectsContainer& GetWindows() const { return m_windows; }
+    const COGLObjectsContainer& GetShadows() const { return m_shadows; }
+    double GetTimeOfDay() const { return m_timeOfDay; }
+    void SetTimeOfDay(double hours) { m_timeOfDay = hours; }
+    double GetRevealDepth() const { return m_revealDepth; }
+
+private:
+    /// Height of the pane's centre in the window frame.
+    double CentreHeight() const;
+    void AddPlacement(tagOGLOBJECT& object) const;
+    void CastShadow(const tagOGLOBJECT& body, const tagPRIMITIVE& pane, const WdGeVector3d& sunRay);
+
+    COGLObjectsContainer m_bodies;
+    COGLObjectsContainer m_windows;
+    COGLObjectsContainer m_shadows;
+    ShadingSite m_site;
+    double m_timeOfDay = 9.0;
+    double m_width = 0.0;
+    double m_height = 0.0;
+    double m_tiltOffset = 0.0;  ///< degrees, window tilt - 90
+    double m_azimuthTurn = 0.0; ///< degrees about (0, 0, -1) from south
+    int m_configurationNumber = -1;
+    const ShadingProject* m_project = nullptr;
+    ShadingConfiguration* m_configuration = nullptr;
+    double m_revealDepth = 0.0;
+    double m_storeyHeight = 2.7;
+    double m_floorLevel = 0.2;
+    tagPRIMITIVE m_glass;
+    tagPRIMITIVE m_bodyMaterial;
+    tagPRIMITIVE m_shadowMaterial;
+};

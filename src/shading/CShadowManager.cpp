@@ -1,0 +1,143 @@
+#include "CShadowManager.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double kCellSize = 1e-3;  ///< m and degrees; far coarser than the matching tolerance
+constexpr double kTolerance = 1e-5; ///< m and degrees, as ShadowConfig::Matches
+
+std::unique_ptr<CShadowManager>& Instance()
+{
+    static std::unique_ptr<CShadowManager> instance;
+    return instance;
+}
+
+std::array<double, 4> KeyValues(const ShadowConfig& key)
+{
+    return {key.width, key.height, key.tilt, key.azimuth};
+}
+
+} // namespace
+
+std::size_t CShadowManager::CellHash::operator()(const CellKey& key) const
+{
+    std::size_t hash = std::hash<int>()(key.configurationNumber);
+    for (std::int64_t c : key.cell) {
+        hash = hash * 1000003u ^ std::hash<std::int64_t>()(c);
+    }
+    return hash;
+}
+
+CShadowManager& CShadowManager::GetInstance()
+{
+    if (!Instance()) {
+        Instance().reset(new CShadowManager());
+    }
+    return *Instance();
+}
+
+void CShadowManager::DestroyInstance()
+{
+    Instance().reset();
+}
+
+void CShadowManager::RemoveAll()
+{
+    m_entries.clear();
+    m_index.clear();
+}
+
+void CShadowManager::RemoveConfiguration(int number)
+{
+    std::erase_if(m_entries, [number](const ShadowConfig& e) { return e.configurationNumber == number; });
+    m_index.clear();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        Index(i);
+    }
+}
+
+void CShadowManager::Index(std::size_t entry)
+{
+    CellKey key{m_entries[entry].configurationNumber, {}};
+    const auto values = KeyValues(m_entries[entry]);
+    for (std::size_t d = 0; d < values.size(); ++d) {
+        key.cell[d] = static_cast<std::int64_t>(std::floor(values[d] / kCellSize));
+    }
+    m_index[key].push_back(entry);
+}
+
+const ShadowConfig* CShadowManager::Find(const ShadowConfig& query) const
+{
+    // A match lies in the query's cell, or in the neighbour of a dimension where the query lies
+    // within the tolerance of the cell's border.
+    const auto values = KeyValues(query);
+    std::array<std::array<std::int64_t, 2>, 4> choices{};
+    std::array<int, 4> counts{};
+    for (std::size_t d = 0; d < values.size(); ++d) {
+        const auto cell = static_cast<std::int64_t>(std::floor(values[d] / kCellSize));
+        choices[d][0] = cell;
+        counts[d] = 1;
+        if (std::floor((values[d] - kTolerance) / kCellSize) < static_cast<double>(cell)) {
+            choices[d][counts[d]++] = cell - 1;
+        } else if (std::floor((values[d] + kTolerance) / kCellSize) > static_cast<double>(cell)) {
+            choices[d][counts[d]++] = cell + 1;
+        }
+    }
+    const ShadowConfig* newest = nullptr;
+    std::size_t newestIndex = 0;
+    for (int a = 0; a < counts[0]; ++a) {
+        for (int b = 0; b < counts[1]; ++b) {
+            for (int c = 0; c < counts[2]; ++c) {
+                for (int e = 0; e < counts[3]; ++e) {
+                    const CellKey key{query.configurationNumber,
+                                      {choices[0][a], choices[1][b], choices[2][c], choices[3][e]}};
+                    const auto found = m_index.find(key);
+                    if (found == m_index.end()) {
+                        continue;
+                    }
+                    for (auto i = found->second.rbegin(); i != found->second.rend(); ++i) {
+                        if ((newest == nullptr || *i > newestIndex) && m_entries[*i].Matches(query)) {
+                            newest = &m_entries[*i];
+                            newestIndex = *i;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return newest;
+}
+
+bool CShadowManager::LookupOrCompute(const ShadingProject& project, ShadowConfig& query)
+{
+    if (const ShadowConfig* entry = Find(query)) {
+        query = *entry;
+        return true;
+    }
+    m_scene.SetSiteAndDate(project.GetSite());
+    m_scene.SetWindow(query, &project);
+    m_scene.BuildShadingObjects();
+    m_scene.CalcHourlyShading(query.series, project.GetSubSteps());
+    m_entries.push_back(query);
+    Index(m_entries.size() - 1);
+    return true;
+}
+
+bool CShadowManager::AssignWindowShading(const ShadingProject& project, const ShadowConfig& window,
+                                         std::vector<float>* series)
+{
+    ShadowConfig query = window;
+    query.series.clear();
+    if (series == nullptr) {
+        return false;
+    }
+    const bool found = LookupOrCompute(project, query);
+    series->clear();
+    if (found) {
+        series->assign(query.series.begin(), query.series.end());
+    }
+    return found;
+}

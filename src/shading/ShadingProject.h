@@ -1,0 +1,57 @@
+#pragma once
+// What the shading scene needs of a project: its site and design day, the count of sun positions per
+// hour, and its shading configurations by number. The project data answer it; the scene knows no
+// records.
+
+#include <vector>
+
+/// One plate-like shading element, read from a shading configuration. Lengths in m, tilt in degrees,
+/// relative values as fractions of the window's height (side elements) or width (top elements).
+struct ShadingElement
+{
+    enum Position : int
+    {
+        kLeft = 0,
+        kRight = 1,
+        kTop = 2,
+    };
+    int position = kTop;
+    double lateralDistance = 0.15; ///< beside the window's edge, above it for a top element
+    double absoluteLength = 0.0;
+    double relativeLength = 0.0;
+    double absoluteShift = 0.0;
+    double relativeShift = 0.0;
+    double depth1 = 0.2; ///< upper end of a side element, left end of a top element
+    double depth2 = 0.2; ///< lower end, right end
+    double wallDistance = 0.0;
+    double tilt = 0.0;
+    double thickness = 0.02;
+};
+
+struct ShadingConfiguration
+{
+    int number = 0;
+    double revealDepth = 0.0; ///< outer reveal depth of the window, m
+    std::vector<ShadingElement> elements;
+};
+
+/// The site and design day (degrees, east and north positive; time zone in hours east of UTC).
+struct ShadingSite
+{
+    double latitude = 50.5;
+    double longitude = 6.0;
+    double timeZone = 1.0;
+    int month = 7;
+    int day = 21; ///< a day not above 0 is taken as 21
+};
+
+class ShadingProject
+{
+public:
+    virtual ~ShadingProject() = default;
+    virtual ShadingSite GetSite() const = 0;
+    /// Sun positions per hour (6 by default).
+    virtual int GetSubSteps() const = 0;
+    /// The configuration of that number, or null.
+    virtual ShadingConfiguration* FindConfiguration(int number) const = 0;
+};

@@ -63,23 +63,24 @@ constexpr Curve kOperative1NK = {50.1, 50.0, 49.8, 49.7, 49.6, 49.5, 52.8, 52.9,
                                  53.5, 53.7, 53.8, 53.9, 54.0, 54.1, 50.8, 50.7, 50.6, 50.5, 50.3, 50.2};
 
 // Loads in W, cooling positive. Example 7 outside hours 7-18: the cooling limit of 500 W.
-constexpr Curve kLoad6_2K = {774, 742, 711, 682, 654, 627, -163, -120, -78, -39, -2, 33,
+constexpr Curve kLoad6_2K = {774, 742, 711, 682, 654, 627, -163, -120, -78, -39, -2,  33,
                              67,  99,  130, 159, 187, 214, 1004, 960,  919, 880, 843, 808};
 constexpr Curve kLoad6NK = {729, 698, 669, 641, 615, 590, -134, -87, -44, -5,  32,  67,
                             99,  130, 159, 187, 213, 238, 962,  915, 872, 833, 796, 761};
 constexpr Curve kLoad7_2K = {500, 500, 500, 500, 500, 500, 149, 179, 207, 234, 259, 284,
                              307, 329, 350, 371, 390, 408, 500, 500, 500, 500, 500, 500};
-constexpr Curve kLoad7NK = {500,   500,   500,   500,   500,   500,   134.4, 168.6, 199.4, 227.6, 253.9, 278.6,
-                            301.8, 323.8, 344.6, 364.3, 383.0, 400.8, 500,   500,   500,   500,   500,   500};
+constexpr Curve kLoad7NK = {500,   500,   500,   500,   500,   500,   134.4, 168.6,
+                            199.4, 227.6, 253.9, 278.6, 301.8, 323.8, 344.6, 364.3,
+                            383.0, 400.8, 500,   500,   500,   500,   500,   500};
 
 // The trial calculation of this method (a cross-check, not a published result).
 const std::map<int, Curve> kTrialLoad = {
-    {6, {729, 699, 671, 644, 619, 595, -166, -84, -29, 14, 51, 85, 116, 146, 174, 200, 226, 250, 1011, 929,
-         874, 831, 794, 760}},
-    {7, {500, 500, 500, 500, 500, 500, 118, 178, 218, 249, 276, 300, 323, 344, 364, 383, 401, 418, 500, 500,
-         500, 500, 500, 500}},
-    {11, {500, 500, 500, 500, 500, 500, 88, 159, 205, 242, 274, 303, 330, 355, 380, 402, 424, 445, 500, 500,
-          500, 500, 500, 500}},
+    {6, {729, 699, 671, 644, 619, 595, -166, -84, -29, 14,  51,  85,
+         116, 146, 174, 200, 226, 250, 1011, 929, 874, 831, 794, 760}},
+    {7, {500, 500, 500, 500, 500, 500, 118, 178, 218, 249, 276, 300,
+         323, 344, 364, 383, 401, 418, 500, 500, 500, 500, 500, 500}},
+    {11, {500, 500, 500, 500, 500, 500, 88,  159, 205, 242, 274, 303,
+          330, 355, 380, 402, 424, 445, 500, 500, 500, 500, 500, 500}},
 };
 
 // Daily extremes, °C: air NK, operative NK, air of the trial.
@@ -88,22 +89,22 @@ struct Extremes
     Range airNK, operativeNK, airTrial;
 };
 const std::map<int, Extremes> kExtremes = {
-    {1, {{49.4, 56.6}, {49.5, 54.1}, {49.25, 56.43}}},   {2, {{49.2, 51.2}, {49.2, 51.2}, {49.39, 51.41}}},
-    {3, {{48.1, 58.0}, {48.2, 55.5}, {47.97, 57.77}}},   {4, {{47.8, 52.9}, {47.9, 52.9}, {48.10, 52.76}}},
-    {5, {{44.2, 47.9}, {44.3, 47.1}, {44.13, 47.83}}},   {6, {{22.0, 27.0}, {23.5, 27.6}, {22.00, 27.00}}},
-    {7, {{24.1, 27.0}, {25.4, 28.0}, {24.20, 27.00}}},   {8, {{39.7, 45.1}, {39.8, 44.2}, {39.61, 45.02}}},
-    {9, {{39.7, 45.1}, {39.8, 44.1}, {38.58, 44.02}}},   {10, {{24.8, 28.5}, {24.8, 27.6}, {24.98, 28.70}}},
-    {11, {{25.5, 27.5}, {25.5, 27.5}, {24.65, 27.00}}},  {12, {{29.2, 35.2}, {30.4, 34.5}, {29.17, 35.18}}},
+    {1, {{49.4, 56.6}, {49.5, 54.1}, {49.25, 56.43}}},  {2, {{49.2, 51.2}, {49.2, 51.2}, {49.39, 51.41}}},
+    {3, {{48.1, 58.0}, {48.2, 55.5}, {47.97, 57.77}}},  {4, {{47.8, 52.9}, {47.9, 52.9}, {48.10, 52.76}}},
+    {5, {{44.2, 47.9}, {44.3, 47.1}, {44.13, 47.83}}},  {6, {{22.0, 27.0}, {23.5, 27.6}, {22.00, 27.00}}},
+    {7, {{24.1, 27.0}, {25.4, 28.0}, {24.20, 27.00}}},  {8, {{39.7, 45.1}, {39.8, 44.2}, {39.61, 45.02}}},
+    {9, {{39.7, 45.1}, {39.8, 44.1}, {38.58, 44.02}}},  {10, {{24.8, 28.5}, {24.8, 27.6}, {24.98, 28.70}}},
+    {11, {{25.5, 27.5}, {25.5, 27.5}, {24.65, 27.00}}}, {12, {{29.2, 35.2}, {30.4, 34.5}, {29.17, 35.18}}},
 };
 
 // The attainable agreement.
-constexpr double kExtremesTolerance = 0.5;       // K, examples 1-8, 10, 12
-constexpr double kInexactExtremesTolerance = 1.5; // K, examples 9 and 11
-constexpr double kCurveTolerance1 = 0.5;         // K, every hour of example 1
-constexpr double kAir2KTolerance = 1.0;          // K, examples 2, 5, 8, 10, 12
-constexpr double kLooseAir2KTolerance = 2.0;     // K, examples 3, 4, 9, 11
-constexpr double kLoadTolerance6 = 60.0;         // W
-constexpr double kLoadTolerance7 = 40.0;         // W
+constexpr double kExtremesTolerance = 0.5;         // K, examples 1-8, 10, 12
+constexpr double kInexactExtremesTolerance = 1.5;  // K, examples 9 and 11
+constexpr double kCurveTolerance1 = 0.5;           // K, every hour of example 1
+constexpr double kAir2KTolerance = 1.0;            // K, examples 2, 5, 8, 10, 12
+constexpr double kLooseAir2KTolerance = 2.0;       // K, examples 3, 4, 9, 11
+constexpr double kLoadTolerance6 = 60.0;           // W
+constexpr double kLoadTolerance7 = 40.0;           // W
 constexpr double kTrialTemperatureTolerance = 0.1; // K
 constexpr double kTrialLoadTolerance = 3.0;        // W
 
@@ -146,7 +147,8 @@ void ExpectCurve(const char* what, const Curve& measured, const Curve& reference
 void ExpectRange(const char* what, const Curve& measured, const Range& reference, double tolerance)
 {
     const Range range = RangeOf(measured);
-    const double difference = std::max(std::abs(range.low - reference.low), std::abs(range.high - reference.high));
+    const double difference =
+        std::max(std::abs(range.low - reference.low), std::abs(range.high - reference.high));
     EXPECT_LE(difference, tolerance) << what << ": " << range.low << " - " << range.high;
     std::printf("    %-32s %6.2f - %6.2f against %6.2f - %6.2f: %5.2f K (tolerance %.1f)\n", what, range.low,
                 range.high, reference.low, reference.high, difference, tolerance);
@@ -212,8 +214,7 @@ std::optional<Measured> CalculateExample(int example)
 }
 
 class Vdi6007Example : public testing::TestWithParam<int>
-{
-};
+{};
 
 } // namespace
 
@@ -248,7 +249,8 @@ TEST_P(Vdi6007Example, AgreesWithThePublishedCurves)
     const Extremes& extremes = kExtremes.at(example);
     const double extremesTolerance = IsInexact(example) ? kInexactExtremesTolerance : kExtremesTolerance;
     ExpectRange("air extremes against NK", measured->air, extremes.airNK, extremesTolerance);
-    ExpectRange("operative extremes against NK", measured->operative, extremes.operativeNK, extremesTolerance);
+    ExpectRange("operative extremes against NK", measured->operative, extremes.operativeNK,
+                extremesTolerance);
     if (const auto air = kAir2K.find(example); air != kAir2K.end())
         ExpectCurve("air against 2K", measured->air, air->second,
                     example == 1 ? kCurveTolerance1 : Air2KTolerance(example));
@@ -266,7 +268,8 @@ TEST_P(Vdi6007Example, AgreesWithThePublishedCurves)
         ExpectCurve("load against NK", measured->load, kLoad7NK, kLoadTolerance7);
     }
     // The cross-check against a calculation by the same method, with its tighter bounds.
-    ExpectRange("air extremes against the trial", measured->air, extremes.airTrial, kTrialTemperatureTolerance);
+    ExpectRange("air extremes against the trial", measured->air, extremes.airTrial,
+                kTrialTemperatureTolerance);
     if (const auto load = kTrialLoad.find(example); load != kTrialLoad.end())
         ExpectCurve("load against the trial", measured->load, load->second, kTrialLoadTolerance);
 }

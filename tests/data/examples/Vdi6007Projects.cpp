@@ -57,7 +57,8 @@ constexpr std::array<ExampleCase, kExampleCount> kExamples{{
     {RoomKind::Corner, Weather::Summer, Gains::Office, Method::FreeFloating, Particular::None},
     {RoomKind::Corner, Weather::Summer, Gains::Office, Method::FreeFloating, Particular::OutsideLongWave},
     {RoomKind::Heavy, Weather::Summer, Gains::Office, Method::FreeFloating, Particular::WarmNeighbour},
-    {RoomKind::Heavy, Weather::Constant, Gains::RadiantMachine, Method::LimitedPower, Particular::CoolerCeiling},
+    {RoomKind::Heavy, Weather::Constant, Gains::RadiantMachine, Method::LimitedPower,
+     Particular::CoolerCeiling},
     {RoomKind::Heavy, Weather::Summer, Gains::Office, Method::FreeFloating, Particular::OutsideAirSupply},
 }};
 
@@ -65,10 +66,12 @@ constexpr std::array<ExampleCase, kExampleCount> kExamples{{
 constexpr std::array<float, 24> kSummerDay = {18.8f, 17.1f, 16.5f, 16.1f, 16.5f, 17.8f, 20.3f, 22.8f,
                                               24.8f, 26.7f, 28.1f, 29.0f, 29.7f, 30.4f, 30.9f, 31.0f,
                                               30.8f, 30.1f, 28.9f, 27.0f, 24.7f, 22.9f, 21.9f, 20.9f};
-constexpr float kConstantDay = 22.0f;  // °C, weather A
-constexpr float kDewPoint = 10.0f;     // °C; no humidity balance, any valid value
-constexpr float kStartSetpoint = 22.0f; // °C
-constexpr float kDaySetpoint = 27.0f;   // °C, hours 7-18 of examples 6, 7 and 11
+constexpr float kConstantDay = 22.0f;          // °C, weather A
+constexpr float kDewPoint = 10.0f;             // °C; no humidity balance, any valid value
+constexpr float kStartSetpoint = 22.0f;        // °C
+constexpr float kNeighbourTemperature = 15.0f; // °C, below the floor of example 10
+constexpr const char* kWindowConstruction = "Fenster";
+constexpr float kDaySetpoint = 27.0f; // °C, hours 7-18 of examples 6, 7 and 11
 
 constexpr double kKilojoulePerWattHour = 3.6;
 
@@ -90,9 +93,9 @@ std::vector<Layer> HeavyFloor()
 
 std::vector<Layer> LightFloor()
 {
-    return {Slab("Estrich", 0.03, 1.4, 2200, 1.05),       Slab("Dämmung", 0.02, 0.047, 75, 0.84),
-            Slab("Beton", 0.12, 2.035, 2100, 0.92),       Slab("Luftschicht", 0.2, 1.085, 1, 1.2),
-            Slab("Dämmung", 0.02, 0.047, 75, 0.84),       Slab("Stahlblech", 0.001, 58, 7800, 0.48)};
+    return {Slab("Estrich", 0.03, 1.4, 2200, 1.05), Slab("Dämmung", 0.02, 0.047, 75, 0.84),
+            Slab("Beton", 0.12, 2.035, 2100, 0.92), Slab("Luftschicht", 0.2, 1.085, 1, 1.2),
+            Slab("Dämmung", 0.02, 0.047, 75, 0.84), Slab("Stahlblech", 0.001, 58, 7800, 0.48)};
 }
 
 /// The constructions of a room's build-ups, named by their short designation.
@@ -119,7 +122,7 @@ std::vector<Construction> Constructions(bool heavy)
         add("L Fußboden", "FB", LightFloor());
         add("L Decke", "DE", Reversed(LightFloor()));
     }
-    all.push_back({int(all.size()) + 1, "Fenster", "AF", {}, 2.1}); // W/(m²K), given directly
+    all.push_back({int(all.size()) + 1, kWindowConstruction, "AF", {}, 2.1}); // W/(m²K), given directly
     return all;
 }
 
@@ -145,7 +148,8 @@ std::vector<Face> Faces(RoomKind room)
         {"Decke", ComponentType::Ceiling, "Decke", 17.5, 0, 0},
     };
     if (corner) {
-        faces.insert(faces.begin() + 2, {"Außenwand West", ComponentType::OuterWall, "Außenwand", 8.0, 270, 90});
+        faces.insert(faces.begin() + 2,
+                     {"Außenwand West", ComponentType::OuterWall, "Außenwand", 8.0, 270, 90});
         faces.insert(faces.begin() + 3, {"Fenster West", ComponentType::OuterWindow, "", 7.0, 270, 90});
     }
     return faces;
@@ -159,7 +163,7 @@ bool IsOuter(ComponentType type)
 void SetWindowOptics(BtElementData& glazing)
 {
     glazing.SetConstantSHGC(100);
-    glazing.m_iac = 85;             // % removed; 15 % passes
+    glazing.m_iac = 85;            // % removed; 15 % passes
     glazing.m_convectiveShare = 9; // a(konv), %
 }
 
@@ -177,31 +181,38 @@ void SetRadiation(const ExampleCase& example, const Face& face, KXBauteilDaten& 
         factors.longWaveOutside = 0.9f;
 }
 
+/// What lies behind a face: outside air, the neighbour of example 10, or a room loaded alike.
+void SetBackSide(const ExampleCase& example, const Face& face, CQnBauteil& component, KXBauteilDaten& record)
+{
+    const bool neighbour =
+        example.particular == Particular::WarmNeighbour && face.type == ComponentType::Floor;
+    component.SetMedium(int(IsOuter(face.type) ? Medium::OutsideAir : Medium::OtherRoom));
+    if (IsOuter(face.type))
+        record.m_adjacentMode = int(AdjacentTemperatureMode::OutsideAir);
+    else if (neighbour) {
+        record.m_adjacentMode = int(AdjacentTemperatureMode::Individual);
+        record.m_ownAdjacentTemperature.SetConstant(kNeighbourTemperature);
+    } else
+        record.m_adjacentMode = int(AdjacentTemperatureMode::AdiabaticSymmetric);
+}
+
 void AddFace(RecordBuilding& project, Raum& room, const ExampleCase& example, const Face& face)
 {
-    const bool heavy = example.room != RoomKind::Light;
     CQnBauteil& component = project.AddComponent(room, face.type, 1.0, 1.0);
     component.SetName(face.name);
     component.SetArea(face.area);
     component.SetOrientation(face.azimuth);
     component.SetTilt(face.tilt);
-    const bool outside = IsOuter(face.type);
-    const bool neighbour = example.particular == Particular::WarmNeighbour && face.type == ComponentType::Floor;
-    component.SetMedium(int(outside ? Medium::OutsideAir : Medium::OtherRoom));
-    component.SetUValueText(*face.construction ? std::string(heavy ? "S " : "L ") + face.construction : "Fenster");
-    if (face.type == ComponentType::OuterWindow)
-        component.SetGlassShare(1.0);
+    const char* prefix = example.room == RoomKind::Light ? "L " : "S ";
+    component.SetUValueText(*face.construction ? prefix + std::string(face.construction)
+                                               : kWindowConstruction);
     KXBauteilDaten& record = RecordBuilding::ComponentRecord(component);
-    if (face.type == ComponentType::OuterWindow)
+    if (face.type == ComponentType::OuterWindow) {
+        component.SetGlassShare(1.0);
         SetWindowOptics(record.m_glazing);
+    }
     SetRadiation(example, face, record);
-    if (outside)
-        record.m_adjacentMode = int(AdjacentTemperatureMode::OutsideAir);
-    else if (neighbour) {
-        record.m_adjacentMode = int(AdjacentTemperatureMode::Individual);
-        record.m_ownAdjacentTemperature.SetConstant(15.0f);
-    } else
-        record.m_adjacentMode = int(AdjacentTemperatureMode::AdiabaticSymmetric);
+    SetBackSide(example, face, component, record);
 }
 
 void SetBuilding(KXGebDaten& building, const ExampleCase& example)
@@ -262,7 +273,8 @@ template <class Load> void SetOwnHours(Load& load, int first, int last, int insi
     load.m_usageProfile.SetRange(first - 1, last - 1, inside);
 }
 
-void AddHeat(RoomLoads& loads, LoadType type, const char* name, float watts, int convective, int first, int last)
+void AddHeat(RoomLoads& loads, LoadType type, const char* name, float watts, int convective, int first,
+             int last)
 {
     CInternalHeatLoad& load = *loads.Get(type).AddHeatLoad(0);
     load.SetName(name);
@@ -290,9 +302,9 @@ void AddGains(RoomLoads& loads, const ExampleCase& example)
         return;
     CInternalInfLoad& air = *loads.Get(LoadType::Infiltration).AddInfiltrationLoad(0);
     air.SetName("Außenluft");
-    air.m_volumeFlow = 100.0f;     // m³/h
-    air.m_density = 1.2f;          // kg/m³
-    air.m_heatCapacity = 0.2788f;  // Wh/(kgK)
+    air.m_volumeFlow = 100.0f;    // m³/h
+    air.m_density = 1.2f;         // kg/m³
+    air.m_heatCapacity = 0.2788f; // Wh/(kgK)
     SetOwnHours(air, 8, 17, 50, 100);
 }
 

@@ -5,6 +5,7 @@
 #include "Vdi6007Projects.h"
 
 #include "elements/ModuleFolders.h"
+#include "zone/WdZone.h"
 
 #include "ProjectFile.h"
 #include "QnHost.h"
@@ -272,6 +273,25 @@ TEST_P(Vdi6007Example, AgreesWithThePublishedCurves)
                 kTrialTemperatureTolerance);
     if (const auto load = kTrialLoad.find(example); load != kTrialLoad.end())
         ExpectCurve("load against the trial", measured->load, load->second, kTrialLoadTolerance);
+}
+
+// Known miss, disabled until the warm start is mended: recalculating example 6 without a change
+// takes 10 days (the cold start 20; example 7 warm 17), its first day changing by 0.72 K, so the
+// start is not the settled day. The peak is repeated (1011.36 W, then 1011.36 W).
+TEST(Vdi6007Examples, DISABLED_RecalculatingExample6WithoutAChangeSettlesWithinThreeDays)
+{
+    constexpr int kWarmStartDays = 3;
+    auto loaded = LoadProject(ExampleFile(6), RecordRegistry());
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<CQnDocument>>(loaded));
+    CQnDocument& document = *std::get<std::unique_ptr<CQnDocument>>(loaded);
+    ASSERT_TRUE(document.Calculate());
+    KXRaumDaten& room = RecordBuilding::RoomRecord(*document.GetElementsOfType(ElementType::Room).front());
+    const float peak = room.m_results.GetPeakCoolingLoad();
+    room.m_calculation.GetZone().m_maxDays = kWarmStartDays; // a slower start fails to converge
+    EXPECT_TRUE(document.Calculate());
+    EXPECT_TRUE(document.Messages().Entries().empty());
+    ASSERT_TRUE(room.m_hasResults);
+    EXPECT_NEAR(room.m_results.GetPeakCoolingLoad(), peak, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vdi6007Examples, Vdi6007Example, testing::Range(1, kExampleCount + 1),

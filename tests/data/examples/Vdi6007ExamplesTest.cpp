@@ -276,8 +276,8 @@ TEST_P(Vdi6007Example, AgreesWithThePublishedCurves)
 }
 
 // Known miss, disabled until the warm start is mended: recalculating example 6 without a change
-// takes 10 days (the cold start 20; example 7 warm 17), its first day changing by 0.72 K, so the
-// start is not the settled day. The peak is repeated (1011.36 W, then 1011.36 W).
+// takes 10 days (the cold start 20). The room record clears its results before its calculation
+// builds the faces, so the faces loaded alike on both sides see 0 °C behind them on the first day.
 TEST(Vdi6007Examples, DISABLED_RecalculatingExample6WithoutAChangeSettlesWithinThreeDays)
 {
     constexpr int kWarmStartDays = 3;

@@ -323,6 +323,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
         return "the file does not exist; check the name and the folder";
     if (std::filesystem::is_directory(status))
         return "this is a folder, not a project file; name a *.clproj file";
+    if (!std::filesystem::is_regular_file(status))
+        return "this is a device or a pipe, not a project file; name a *.clproj file";
     if (std::filesystem::file_size(file, error) > kMaxFileSize)
         return "the file is larger than any project could be; name a *.clproj file";
     std::ifstream stream(file, std::ios::binary);

@@ -200,6 +200,8 @@ public:
             const ssize_t written = write(m_descriptor, text.data() + done, text.size() - done);
             if (written < 0 && errno != EINTR)
                 return errno;
+            if (written == 0)
+                return ENOSPC; // a device that takes nothing more is as good as full
             done += written > 0 ? std::size_t(written) : 0;
         }
         if (fchmod(m_descriptor, mode) != 0 || fsync(m_descriptor) != 0)

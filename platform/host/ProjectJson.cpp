@@ -5,7 +5,11 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,14 +32,53 @@ std::string WithDecimalPoint(std::string text)
     return text;
 }
 
+/// Hands the text to the parser character by character and remembers the last one read, so that a
+/// callback of the parser can tell where in the text it stands.
+class TrackingIterator
+{
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TrackingIterator(const char* at, const char** lastRead) : m_at(at), m_lastRead(lastRead) {}
+    reference operator*() const
+    {
+        *m_lastRead = m_at;
+        return *m_at;
+    }
+    TrackingIterator& operator++()
+    {
+        ++m_at;
+        return *this;
+    }
+    TrackingIterator operator++(int)
+    {
+        TrackingIterator before = *this;
+        ++m_at;
+        return before;
+    }
+    bool operator==(const TrackingIterator& other) const { return m_at == other.m_at; }
+
+private:
+    const char* m_at;
+    const char** m_lastRead;
+};
+
 /// Builds the document like the library's own DOM parser, but reads each decimal number from its
-/// text with std::from_chars, whatever the process locale is.
+/// text with std::from_chars, whatever the process locale is, and refuses a key that an object
+/// holds twice: the library would keep only the last of them, and what stood under the first would
+/// be lost without a word.
 class LocaleFreeDomParser
 {
 public:
     using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
 
-    explicit LocaleFreeDomParser(Json& result) : m_dom(result, false) {}
+    LocaleFreeDomParser(Json& result, const char* const& lastRead)
+        : m_lastRead(lastRead), m_dom(result, false)
+    {}
 
     bool null() { return m_dom.null(); }
     bool boolean(bool value) { return m_dom.boolean(value); }
@@ -48,15 +91,32 @@ public:
         const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
         if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
             m_badNumber = text;
+            m_faultAt = m_lastRead;
             return false;
         }
         return m_dom.number_float(value, token);
     }
     bool string(Json::string_t& value) { return m_dom.string(value); }
     bool binary(Json::binary_t& value) { return m_dom.binary(value); }
-    bool start_object(std::size_t count) { return m_dom.start_object(count); }
-    bool key(Json::string_t& value) { return m_dom.key(value); }
-    bool end_object() { return m_dom.end_object(); }
+    bool start_object(std::size_t count)
+    {
+        m_keys.emplace_back();
+        return m_dom.start_object(count);
+    }
+    bool key(Json::string_t& value)
+    {
+        if (!m_keys.back().insert(value).second) {
+            m_repeatedKey = value;
+            m_faultAt = m_lastRead;
+            return false;
+        }
+        return m_dom.key(value);
+    }
+    bool end_object()
+    {
+        m_keys.pop_back();
+        return m_dom.end_object();
+    }
     bool start_array(std::size_t count) { return m_dom.start_array(count); }
     bool end_array() { return m_dom.end_array(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error)
@@ -69,8 +129,12 @@ public:
     std::size_t m_errorPosition = 0;
     std::string m_errorText;
     std::string m_badNumber;
+    std::optional<std::string> m_repeatedKey;
+    const char* m_faultAt = nullptr; ///< the last character read when a number or a key was refused
 
 private:
+    const char* const& m_lastRead;
+    std::vector<std::set<std::string>> m_keys; ///< of each open object
     Dom m_dom;
 };
 
@@ -139,12 +203,20 @@ bool KeepsUnreadAttributes(ElementType type)
 std::variant<Json, JsonSyntaxError> ParseJson(std::string_view text)
 {
     Json result;
-    LocaleFreeDomParser parser(result);
-    if (Json::sax_parse(text.begin(), text.end(), &parser))
+    const char* lastRead = text.data();
+    LocaleFreeDomParser parser(result, lastRead);
+    const TrackingIterator end(text.data() + text.size(), &lastRead);
+    if (Json::sax_parse(TrackingIterator(text.data(), &lastRead), end, &parser))
         return result;
+    const std::size_t faultAt = parser.m_faultAt ? std::size_t(parser.m_faultAt - text.data()) : 0;
     if (!parser.m_badNumber.empty()) {
-        const auto [line, column] = LineAndColumn(text, text.find(parser.m_badNumber));
+        const auto [line, column] = LineAndColumn(text, faultAt);
         return JsonSyntaxError{line, column, "the number " + parser.m_badNumber + " is out of range"};
+    }
+    if (parser.m_repeatedKey) {
+        const auto [line, column] = LineAndColumn(text, faultAt);
+        return JsonSyntaxError{
+            line, column, "the key \"" + *parser.m_repeatedKey + "\" stands twice in one object; keep one"};
     }
     const std::size_t position = parser.m_errorPosition;
     const auto [line, column] = LineAndColumn(text, position == 0 ? 0 : position - 1);

@@ -22,12 +22,13 @@ void QnHost::AddModule(CQnExtensionModule& module)
         m_modules.push_back(&module);
 }
 
+// A project is the open one before the modules set it up, so that whatever they reach through the
+// host is this project and not the one it replaces.
 CQnDocument& QnHost::NewProject()
 {
-    auto document = std::make_unique<CQnDocument>(m_registry);
+    SetDocument(std::make_unique<CQnDocument>(m_registry));
     for (CQnExtensionModule* module : m_modules)
-        module->InitProjectDefaults(*document);
-    SetDocument(std::move(document));
+        module->InitProjectDefaults(*m_document);
     return *m_document;
 }
 
@@ -36,11 +37,10 @@ std::optional<ProjectFileError> QnHost::OpenProject(const std::filesystem::path&
     auto loaded = LoadProject(file, m_registry);
     if (auto* error = std::get_if<ProjectFileError>(&loaded))
         return *error;
-    auto& document = std::get<std::unique_ptr<CQnDocument>>(loaded);
+    SetDocument(std::move(std::get<std::unique_ptr<CQnDocument>>(loaded)));
     for (CQnExtensionModule* module : m_modules)
-        module->InitProjectDefaults(*document);
-    document->Calculate(); // results are not stored
-    SetDocument(std::move(document));
+        module->InitProjectDefaults(*m_document);
+    m_document->Calculate(); // results are not stored
     return std::nullopt;
 }
 

@@ -1,8 +1,7 @@
 #include "Hours.h"
+#include "Hourly.h"
 
 namespace {
-
-constexpr int kHoursPerDay = 24;
 
 int WrapHour(int hour)
 {

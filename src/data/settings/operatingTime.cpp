@@ -8,6 +8,7 @@
 #include "TextFields.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,6 +28,29 @@ int WholeNumber(std::string_view field)
         return 0;
     return static_cast<int>(*number);
 }
+
+/// A run of shown hours in use, with the smallest and the largest percent in it.
+struct UsedHours
+{
+    int start; ///< the first shown hour's number, 1 … 24
+    int smallest = kMaxPercent;
+    int largest = kMinPercent;
+
+    void Take(int percent)
+    {
+        smallest = std::min(smallest, percent);
+        largest = std::max(largest, percent);
+    }
+
+    /// "8-17h", "4h (40%)" or "8-17h (50-100%)".
+    std::string Describe(int end, bool withPercent) const
+    {
+        if (smallest != largest)
+            return FormatText("%d-%dh (%d-%d%%)", {start, end, smallest, largest});
+        std::string text = start == end ? FormatText("%dh", {start}) : FormatText("%d-%dh", {start, end});
+        return withPercent ? text + FormatText(" (1!%d%)", {largest}) : text;
+    }
+};
 
 } // namespace
 
@@ -171,32 +195,19 @@ std::string operatingTime::Describe(bool withPercent, HourShift shift)
 std::string operatingTime::DescribeHours(bool withPercent, HourShift shift) const
 {
     std::string text;
-    bool inRange = false;
-    int start = 0, smallest = kMaxPercent, largest = kMinPercent;
+    std::optional<UsedHours> range;
     for (int shown = 0; shown < kHours; ++shown) {
         const int hour = SubtractHourOffset(shift.daylightSaving, shift.offset, shown);
         const int percent = m_hours[static_cast<std::size_t>(hour)];
-        if (!inRange && percent <= 0)
+        if (!range && percent <= 0)
             continue;
-        if (!inRange) {
-            inRange = true;
-            start = shown + 1;
-            smallest = kMaxPercent;
-            largest = kMinPercent;
-        }
-        smallest = std::min(smallest, percent);
-        largest = std::max(largest, percent);
+        if (!range)
+            range = UsedHours{shown + 1};
+        range->Take(percent);
         if (shown < kHours - 1 && m_hours[static_cast<std::size_t>((hour + 1) % kHours)] > 0)
             continue;
-        const int end = shown + 1;
-        std::string range = smallest != largest
-                                ? FormatText("%d-%dh (%d-%d%%)", {start, end, smallest, largest})
-                            : start == end ? FormatText("%dh", {start})
-                                           : FormatText("%d-%dh", {start, end});
-        if (smallest == largest && withPercent)
-            range += FormatText(" (1!%d%)", {largest});
-        text += (text.empty() ? "" : ", ") + range;
-        inRange = false;
+        text += (text.empty() ? "" : ", ") + range->Describe(shown + 1, withPercent);
+        range.reset();
     }
     return text;
 }

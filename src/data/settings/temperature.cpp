@@ -27,6 +27,15 @@ float HourNumber(std::string_view field)
     return std::isfinite(value) ? value : 0.0f;
 }
 
+/// The double that a float stands for in its shortest text: 22.1f becomes 22.1, so that a constant
+/// set as a float is stored as the user typed it.
+double ShortestDouble(float value)
+{
+    double shortest = value;
+    ParseNumber(FormatNumber(value), shortest);
+    return shortest;
+}
+
 std::string Celsius(double value)
 {
     return FormatText("%.1f", {value}) + ModuleTranslation().TranslateUnits("°C");
@@ -44,7 +53,7 @@ void temperature::WidenBoundsFor(const CTemperatur& value)
 
 void temperature::SetConstant(float celsius)
 {
-    SetConstantFromUnit(CTemperatur(celsius));
+    SetConstantFromUnit(CTemperatur(ShortestDouble(celsius)));
 }
 
 void temperature::SetConstantFromText(std::string_view text)
@@ -69,7 +78,7 @@ void temperature::MakeConstant()
 
 void temperature::SetAllHours(float celsius)
 {
-    m_constant.SetCelsius(celsius);
+    m_constant.SetCelsius(ShortestDouble(celsius));
     WidenBoundsFor(m_constant);
     m_hours.assign(kHours, static_cast<float>(m_constant.GetCelsius()));
 }
@@ -210,7 +219,14 @@ void temperature::ReadFromText(std::string_view value)
     attribute.getSubString(profile);
     m_lower.ReadSubString(attribute);
     m_upper.ReadSubString(attribute);
+    const CTemperatur lower = m_lower, upper = m_upper;
     FromString(profile);
+    // Reading hours expands the former constant first, which would widen the stored bounds to hold
+    // a value that the hours then replace: the bounds read back as they were written.
+    if (!IsConstant()) {
+        m_lower = lower;
+        m_upper = upper;
+    }
 }
 
 void temperature::WriteToNode(CProNodeBase& node, std::string_view name) const

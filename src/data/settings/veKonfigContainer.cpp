@@ -103,9 +103,9 @@ void veKonfigContainer::ReadFromNode(const CProNodeBase& node)
     const CProNodeBase* own = node.GetName() == kNodeName ? &node : node.findChild(kNodeName);
     if (!own)
         return;
-    for (const CProNodeBase* child = own->findChild(verschattungsKonfig::kNodeName); child;
-         child = own->findChild(verschattungsKonfig::kNodeName, child))
-        AddNew().ReadFromNode(*child);
+    for (std::size_t i = 0; i < own->GetChildCount(); ++i)
+        if (own->GetChild(i).GetName() == verschattungsKonfig::kNodeName)
+            AddNew().ReadFromNode(own->GetChild(i));
 }
 
 void CreateDefaultShadingConfigs(veKonfigContainer& container)

@@ -52,10 +52,16 @@ void verschattungsKonfig::WriteToNode(CProNodeBase& node) const
 
 void verschattungsKonfig::ReadFromNode(const CProNodeBase& node)
 {
-    const CProAttBase* header = node.findAttr(kHeaderAttribute);
-    if (header)
-        ReadStoredFields(header->GetValue(), name, revealDepth, number);
-    for (const CProAttBase* attribute = node.findAttr(kElementAttribute, header); attribute;
-         attribute = node.findAttr(kElementAttribute, attribute))
-        AppendElement().ReadFromText(attribute->GetValue());
+    // By position rather than by repeated searches, so that a node of very many elements reads in
+    // one pass.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < node.GetAttrCount(); ++i)
+        if (node.GetAttr(i).GetName() == kHeaderAttribute) {
+            ReadStoredFields(node.GetAttr(i).GetValue(), name, revealDepth, number);
+            first = i + 1;
+            break;
+        }
+    for (std::size_t i = first; i < node.GetAttrCount(); ++i)
+        if (node.GetAttr(i).GetName() == kElementAttribute)
+            AppendElement().ReadFromText(node.GetAttr(i).GetValue());
 }

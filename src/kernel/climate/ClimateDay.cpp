@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kHoursPerDay = ClimateDay::kHours;
-
 constexpr std::array<const char*, 12> kMonthNames = {"Januar",    "Februar", "März",     "April",
                                                      "Mai",       "Juni",    "Juli",     "August",
                                                      "September", "Oktober", "November", "Dezember"};

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Hourly.h"
+
 class CProNodeBase;
 class TextFields;
 
 /// The 24 hourly values of a day, hour 0..23.
-using DayProfile = std::array<float, 24>;
+using DayProfile = Hourly<float>;
 
 /// Base of the climate records: a short name ("D" for a day, "Y" for a year).
 struct ClimateBase

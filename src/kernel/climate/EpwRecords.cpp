@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kHoursPerDay = ClimateDay::kHours;
-
 /// Fields of an hourly record.
 enum HourField : int
 {

@@ -52,6 +52,9 @@ bool calcTransferCoefficients(const WdMatrixT<T>& a, const WdMatrixT<T>& b, cons
 /// |Σ X_j| / (1 + Σ φ_j), W/(m²K); 0 for no rows.
 double GetCTFUValue(const CTFRows& rows);
 
+/// Writes one line per layer of the wall: thickness, conductivity, capacity, density, spacing, nodes.
+void WriteLayerTable(WdTextFile& file, const WdWall& wall);
+
 /// Cuts the rows before the first one whose four coefficients all lie below the tolerance in
 /// magnitude; true when rows remain.
 bool TrimCTFRows(CTFRows& rows, double tolerance);

@@ -37,17 +37,7 @@ void WriteWallInformation(WdTextFile& file, WdWall& wall)
     file.WriteText("Target dx:", false);
     file.WriteNumber(kTargetSpacing, 4, true);
     wall.DiscretiseLayers(kTargetSpacing);
-    char line[256];
-    for (int i = 0; i < wall.GetLayerCount(); ++i) {
-        const WdSlab& layer = wall.GetLayer(std::size_t(i));
-        std::snprintf(
-            line, sizeof line,
-            "Slabnumber %d | Thickness %.3f | Conductivity %.3f | Capacity %.3f | Density %.3f | dx %.6f | "
-            "cntNodes %d",
-            i + 1, layer.thickness, layer.conductivity, layer.specificHeat, layer.density, layer.dx,
-            layer.nodeCount);
-        file.WriteText(line, true);
-    }
+    WriteLayerTable(file, wall);
     file.WriteText("Total Wall Thickness: ", false);
     file.WriteNumber(wall.GetTotalThickness(), 2, true);
 }

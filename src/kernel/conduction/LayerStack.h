@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace layer_stack {
 
@@ -101,12 +102,13 @@ inline ResultCode CheckCapacities(const WdBaseObject& stack)
     return withMass == 0 ? ResultCode::NoCapacity : ResultCode::PartialCapacity;
 }
 
-/// Discretises every layer in order; the total node count, or 0 as soon as a layer gets none.
+/// Discretises every layer in order; the total node count, or 0 as soon as a layer gets none. A total
+/// beyond the range of an int (absurd thicknesses) stays at its largest value.
 inline int DiscretiseLayers(WdBaseObject& stack, double targetSpacing)
 {
     const int count = CountLayers(stack);
     int index = 0;
-    int total = 0;
+    long long total = 0;
     bool usable = true;
     ForEachLayer(stack, [&](WdSlab& layer) {
         const int nodes = usable ? layer.Discretise(targetSpacing, index == 0, index == count - 1) : 0;
@@ -114,7 +116,7 @@ inline int DiscretiseLayers(WdBaseObject& stack, double targetSpacing)
         total += nodes;
         ++index;
     });
-    return usable ? total : 0;
+    return usable ? int(std::min<long long>(total, std::numeric_limits<int>::max())) : 0;
 }
 
 /// Same number of layers, pairwise equal within the float epsilon; depths and air flags not compared.

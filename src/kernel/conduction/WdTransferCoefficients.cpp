@@ -42,21 +42,6 @@ template <class T> T Capacity(const WdWall& wall, T x1, T x2)
     return layer_stack::SumOverRange<T, true>(wall, x1, x2);
 }
 
-void WriteLayerTable(WdTextFile& file, const WdWall& wall)
-{
-    char line[256];
-    for (int i = 0; i < wall.GetLayerCount(); ++i) {
-        const WdSlab& layer = wall.GetLayer(std::size_t(i));
-        std::snprintf(
-            line, sizeof line,
-            "Slabnumber %d | Thickness %.3f | Conductivity %.3f | Capacity %.3f | Density %.3f | dx %.6f | "
-            "cntNodes %d",
-            i + 1, layer.thickness, layer.conductivity, layer.specificHeat, layer.density, layer.dx,
-            layer.nodeCount);
-        file.WriteText(line, true);
-    }
-}
-
 /// Fills one row of A for node k at depth x, coupled to its left neighbour over `reach` and to its
 /// right one over the layer's spacing, with the capacity of the half spacings around it.
 template <class T>
@@ -150,6 +135,21 @@ template <class T> Outcome ComputeRows(WdWall& wall, CTFRows& rows)
 }
 
 } // namespace
+
+void WriteLayerTable(WdTextFile& file, const WdWall& wall)
+{
+    char line[256];
+    for (int i = 0; i < wall.GetLayerCount(); ++i) {
+        const WdSlab& layer = wall.GetLayer(std::size_t(i));
+        std::snprintf(
+            line, sizeof line,
+            "Slabnumber %d | Thickness %.3f | Conductivity %.3f | Capacity %.3f | Density %.3f | dx %.6f | "
+            "cntNodes %d",
+            i + 1, layer.thickness, layer.conductivity, layer.specificHeat, layer.density, layer.dx,
+            layer.nodeCount);
+        file.WriteText(line, true);
+    }
+}
 
 template <class T>
 void SetUpStateSpaceMatrices(WdWall& wall, WdMatrixT<T>& a, WdMatrixT<T>& b, WdMatrixT<T>& c, WdMatrixT<T>& d,

@@ -143,7 +143,7 @@ void WdRadiation::LogConfig() const
     if (IsKnownTimeMode())
         text += std::string("\n\t") + kTimeModeTexts[static_cast<std::size_t>(m_timeMode)];
     if (IsAveragingMode())
-        text += "\nVerwendete Anzahl Rechenschritte: " + std::to_string(m_subSteps);
+        text += "\nVerwendete Anzahl Rechenschritte: " + std::to_string(StepsPerHour());
     text += "\nSolares Modell:\n\t";
     if (m_solarModel == SolarModel::Ashrae2013Tau || m_solarModel == SolarModel::Ashrae2005)
         text += std::string(kModelTexts[static_cast<std::size_t>(m_solarModel)]) + "\n";

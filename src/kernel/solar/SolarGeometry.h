@@ -7,9 +7,10 @@
 // azimuths measured from south, positive towards west ("Süden über West"); a tilt of 0 faces up,
 // pi/2 is vertical, pi faces down. The year has 365 days.
 
+#include "Hourly.h"
+
 #include <array>
 
-inline constexpr int kHoursPerDay = 24;
 inline constexpr int kDaysPerYear = 365;
 
 /// Day of the year 1..365. A day outside 1..31 counts as the 21st; a month outside 2..12 gives the

@@ -30,8 +30,8 @@ enum class SolarModel : int
     Ashrae2005 = 1
 };
 
-using HourlyDoubles = std::array<double, kHoursPerDay>;
-using HourlyFloats = std::array<float, kHoursPerDay>;
+using HourlyDoubles = Hourly<double>;
+using HourlyFloats = Hourly<float>;
 
 /// The sun's positions of one prepared day and the optical data it was prepared with.
 struct radiationData

@@ -7,13 +7,15 @@
 
 #include "solar/SHGCData.h"
 
+#include "Hourly.h"
+
 #include <array>
 #include <vector>
 
 class WindowOptics
 {
 public:
-    using HourlyFraction = std::array<float, 24>;
+    using HourlyFraction = Hourly<float>;
 
     /// Takes the diffuse values of the glazing and, hour by hour, its values at the angle of incidence
     /// (radians, as the surface irradiance gives it). Percent become fractions. Running it again

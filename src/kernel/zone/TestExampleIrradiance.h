@@ -2,7 +2,7 @@
 // The irradiance that the standards' validation examples prescribe for the test room's outside
 // surfaces, in place of the sun's, W/m² per hour 0..23.
 
-#include "zone/Hourly.h"
+#include "Hourly.h"
 
 /// A window of the test example of that number, facing the azimuth (degrees as the host gives it).
 /// Cases the tables do not cover give zeros.

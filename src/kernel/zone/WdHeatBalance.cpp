@@ -109,6 +109,7 @@ void CalcSurfaceHeatBalance(WdSurface& s, double relaxInside, double relaxOutsid
         return;
     }
     PrepareSurfaceBalance(s);
+    FormFluxHistories(s, zone->m_hour);
     BalanceSurface(s, zone->m_hour, zone->TmpZoneAir[std::size_t(zone->m_hour)], relaxInside, relaxOutside,
                    trace);
 }

@@ -3,10 +3,10 @@
 // its layers (children, inside face first), the transfer functions of its construction and the hourly
 // values of its heat balance. Temperatures in °C, fluxes in W/m².
 
+#include "Hourly.h"
 #include "conduction/CTF.h"
 #include "conduction/LayerStack.h"
 #include "math/MatrixElimination.h"
-#include "zone/Hourly.h"
 
 #include <cstdint>
 #include <vector>

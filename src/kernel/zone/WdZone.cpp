@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-#include <cmath>
-
 namespace {
 
 /// Share of the new infiltration temperature difference taken each day.
@@ -145,34 +143,50 @@ void WdZone::RelaxOperativeAir()
         }
 }
 
+void WdZone::calculateAirHeatBalance_Loads()
+{
+    for (int h = 0; h < 24; ++h)
+        BalanceAtTargets(h);
+}
+
+void WdZone::calculateAirHeatBalance_LoadsAndTemps()
+{
+    calculateAirHeatBalance_Loads();
+    for (int h = 0; h < 24; ++h)
+        if (IsInOperation(h))
+            LimitToPower(h);
+}
+
+void WdZone::calculateAirHeatBalance_FreeTemps()
+{
+    for (int h = 0; h < 24; ++h) {
+        Qhvac[std::size_t(h)] = 0;
+        FreeAirTemperature(h, ConvectiveLoads(h));
+        ConvectiveExchange(h);
+    }
+    for (int h = 0; h < 24; ++h)
+        CalcMeanRadiantAndOperative(h);
+}
+
 void WdZone::CalculateAirBalanceForDay()
 {
     TmpZoneAirUsed = TmpZoneAir;
     switch (m_method) {
     case CalculationMethod::LoadsAtTargets:
+        calculateAirHeatBalance_Loads();
+        break;
     case CalculationMethod::LoadsWithinLimits:
-        for (int h = 0; h < 24; ++h)
-            BalanceAtTargets(h);
-        if (m_method == CalculationMethod::LoadsWithinLimits)
-            for (int h = 0; h < 24; ++h)
-                if (IsInOperation(h))
-                    LimitToPower(h);
-        if (m_targetOperative)
-            RelaxOperativeAir();
+        calculateAirHeatBalance_LoadsAndTemps();
         break;
     case CalculationMethod::FreeFloating:
-        for (int h = 0; h < 24; ++h) {
-            Qhvac[std::size_t(h)] = 0;
-            FreeAirTemperature(h, ConvectiveLoads(h));
-            ConvectiveExchange(h);
-        }
-        for (int h = 0; h < 24; ++h)
-            CalcMeanRadiantAndOperative(h);
+        calculateAirHeatBalance_FreeTemps();
         break;
     default:
         ReportUnintendedRoutine(false);
         return;
     }
+    if (m_targetOperative && m_method != CalculationMethod::FreeFloating)
+        RelaxOperativeAir();
     LogAirBalance();
 }
 

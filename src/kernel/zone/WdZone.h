@@ -5,8 +5,8 @@
 // sweeps the surface balances with adaptive relaxation, each day ends with the balance of the room air.
 // Temperatures in °C, loads in W; hourly arrays are indexed by the hour 0..23.
 
+#include "Hourly.h"
 #include "math/Matrix.h"
-#include "zone/Hourly.h"
 #include "zone/WdSurface.h"
 
 #include <cstdint>
@@ -213,7 +213,10 @@ private:
     void EndDay();
     double LargestDayChange() const;
 
-    // The air balance (WdZoneAirBalance.cpp).
+    // The air balance (WdZone.cpp), one day by each method.
+    void calculateAirHeatBalance_Loads();
+    void calculateAirHeatBalance_LoadsAndTemps();
+    void calculateAirHeatBalance_FreeTemps();
     double ConvectiveLoads(int hour) const;
     void FreeAirTemperature(int hour, double heatInput);
     void ConvectiveExchange(int hour);

@@ -71,11 +71,12 @@ std::string WdZone::GetResultText(ResultCode code) const
         return WdBaseObject::GetResultText(code);
     // 0.1^3 lies a rounding below 0.001, whose logarithm must still give 3 decimals.
     const int decimals = std::max(0, int(std::log10(1 / m_tolerance) + 1e-9));
-    char error[64];
-    std::snprintf(error, sizeof error, "%.*f", decimals, absDeltaT);
+    // Days that ran away can leave an error of hundreds of digits; all of them are shown.
+    std::string error(std::size_t(std::max(0, std::snprintf(nullptr, 0, "%.*f", decimals, absDeltaT))), '\0');
+    std::snprintf(error.data(), error.size() + 1, "%.*f", decimals, absDeltaT);
     return FormatText(
         TranslateText("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei %s Kelvin"),
-        {std::string(error)});
+        {error});
 }
 
 void WdZone::StartDay()

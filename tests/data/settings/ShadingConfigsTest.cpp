@@ -95,6 +95,20 @@ TEST(veKonfigContainer, ReadsElementsOfAConfigurationWithoutHeaderAndKeepsDamage
     EXPECT_EQ(read.elements[1], verschattungsElement());
 }
 
+TEST(veKonfigContainer, ReadsAConfigurationOfVeryManyElementsInOnePass)
+{
+    CProNodeBase stored("KX_GEB_VECONT");
+    CProNodeBase& configuration = stored.AddChild("KX_GEB_VEKONF");
+    configuration.AddAttr("GD", "Viele:0:3:");
+    for (int i = 0; i < 100000; ++i)
+        configuration.AddAttr("KX_GEB_VEELEM", "1:VE:0:");
+    veKonfigContainer container;
+    container.ReadFromNode(stored);
+    ASSERT_EQ(container.GetCount(), 1u);
+    EXPECT_EQ(container.GetAt(0)->elements.size(), 100000u);
+    EXPECT_EQ(container.GetAt(0)->elements.back().position, verschattungsElement::Position::Left);
+}
+
 TEST(veKonfigContainer, NumbersNewConfigurationsAboveTheLargest)
 {
     veKonfigContainer container;

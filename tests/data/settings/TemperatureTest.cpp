@@ -82,8 +82,8 @@ TEST(temperature, ClampingCrossedBoundsMeetsAtTheUpper)
 TEST(temperature, WritesEqualHoursAsAConstantAndOthersAsPercentG)
 {
     temperature flat;
-    flat.SetAllHours(22);
-    EXPECT_EQ(StoredText(flat), "22:19:24:");
+    flat.SetAllHours(22.1f);
+    EXPECT_EQ(StoredText(flat), "22.1:19:24:");
     EXPECT_FALSE(flat.IsConstant()); // writing does not change the setting
 
     temperature setting;
@@ -97,6 +97,21 @@ TEST(temperature, WritesEqualHoursAsAConstantAndOthersAsPercentG)
     temperature read;
     read.ReadFromText(StoredText(rising));
     EXPECT_EQ(read, rising);
+}
+
+TEST(temperature, HoursReadBackWithinTheirStoredBounds)
+{
+    temperature narrow;
+    narrow.SetLowerBound(CTemperatur(15));
+    narrow.SetUpperBound(CTemperatur(22));
+    narrow.SetRange(6, 18, 21);
+    temperature read; // a constant of 24 °C, above the stored upper bound
+    read.ReadFromText(StoredText(narrow));
+    std::vector<float> written, readBack;
+    narrow.GetHourlyValues(written);
+    read.GetHourlyValues(readBack);
+    EXPECT_EQ(readBack, written);
+    ExpectBounds(read, 15, 22);
 }
 
 TEST(temperature, ReadsWhatATextGives)

@@ -1,5 +1,7 @@
 #include "climate/ClimateDay.h"
 #include "climate/ClimateLocation.h"
+#include "climate/ClimateYear.h"
+#include "climate/DesignDays.h"
 #include "climate/TextFields.h"
 
 #include "TestDialogs.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -15,6 +19,23 @@ DayProfile Ramp(float start)
     DayProfile profile{};
     std::iota(profile.begin(), profile.end(), start);
     return profile;
+}
+
+/// A record with field `field` (numbered from 1) replaced, or cut after field `keep` when it is given.
+std::string EditedRecord(const std::string& record, int field, const char* value, int keep = 0)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(record);
+    for (std::string f; std::getline(in, f, ',');)
+        fields.push_back(f);
+    if (field > 0)
+        fields[field - 1] = value;
+    if (keep > 0)
+        fields.resize(keep);
+    std::string edited;
+    for (const std::string& f : fields)
+        edited += (edited.empty() ? "" : ",") + f;
+    return edited;
 }
 
 } // namespace
@@ -264,4 +285,62 @@ TEST(TextFields, FieldsAreNumberedFromOneAndEmptyPastTheEnd)
     EXPECT_FALSE(ReadLeadingNumber("inf").has_value());
     EXPECT_FALSE(ReadLeadingNumber("-1e39").has_value()) << "no float";
     EXPECT_EQ(Windows1252ToUtf8("\x80 \xFC\xDF"), "€ üß");
+}
+
+TEST(ClimateDesignConditions, DesignRecordsGiveTheCodeOfTheirFirstFault)
+{
+    // A record of 2009 with 68 fields: field 21 is "Cooling", 22 the hottest month, 24 the 0.4 % dry bulb.
+    const std::string good =
+        "DESIGN CONDITIONS,1,Climate Design Data 2009 ASHRAE Handbook,,Heating,1,-10,-8,-15,0.7,-5,-12,0.9,"
+        "-3,12,3,10,3,4,90,Cooling,7,11.5,32.0,20.0,30.5,19.5,29.0,19.0,22,28,21,27,20,26,4,250,18,13,24,17,"
+        "12,23,16,11,22,60,28,57,27,55,26,800,Extremes,10,9,8,25,-14,35,3,2,-16,36,-18,37,-20,38,-22,39";
+    const struct
+    {
+        int field;
+        const char* value;
+        int keep;
+        ClimateFileError code;
+    } cases[] = {
+        {0, "", 0, ClimateFileError::None},
+        {22, "", 0, ClimateFileError::EmptyMonth},
+        {22, "13", 0, ClimateFileError::EmptyMonth},
+        {22, "0", 0, ClimateFileError::EmptyMonth},
+        {24, "", 0, ClimateFileError::EmptyDesignFields},
+        {29, " ", 0, ClimateFileError::EmptyDesignFields},
+        {30, "", 0, ClimateFileError::None},
+        {21, "Kuehlung", 0, ClimateFileError::EmptyDesignFields},
+        {0, "", 40, ClimateFileError::EmptyDesignFields},
+        {0, "", 51, ClimateFileError::EmptyDesignFields},
+        {0, "", 52, ClimateFileError::None},
+        {0, "", 2, ClimateFileError::EmptyDesignFields},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "field " << c.field << " = '" << c.value << "', " << c.keep << " fields kept");
+        ClimateDesignConditions design(nullptr, nullptr);
+        EXPECT_EQ(design.ParseEpwDesignConditions(TextFields(EditedRecord(good, c.field, c.value, c.keep))),
+                  c.code);
+    }
+    ClimateDesignConditions design(nullptr, nullptr);
+    ASSERT_EQ(design.ParseEpwDesignConditions(TextFields(good)), ClimateFileError::None);
+    EXPECT_EQ(design.m_hottestMonth, 7);
+    EXPECT_FLOAT_EQ(design.m_dailyRange, 11.5f);
+    EXPECT_FLOAT_EQ(design.m_wetBulb[2], 19.0f);
+    EXPECT_FLOAT_EQ(design.m_dewPoint[2], 16.0f);
+    EXPECT_FLOAT_EQ(design.m_enthalpy[1], 57.0f);
+}
+
+TEST(ClimateExtremePeriod, PeriodsEndWithTheirRecord)
+{
+    ClimateExtremePeriod periods;
+    EXPECT_EQ(periods.ParseEpwPeriods(TextFields("TYPICAL/EXTREME PERIODS,99999999,Summer,Extreme,7/13,7/19,"
+                                                 "Autumn,Typical,10/ 1,10/ 7,Winter,Extreme,1/27")),
+              ClimateFileError::None);
+    ASSERT_EQ(periods.m_periods.size(), 2u) << "the third period is cut off";
+    EXPECT_EQ(periods.m_periods[1].name, "Autumn, Typical");
+    EXPECT_EQ(periods.m_periods[1].start, "10/ 1");
+    EXPECT_EQ(periods.m_periods[1].end, "10/ 7");
+    ClimateExtremePeriod none;
+    none.ParseEpwPeriods(TextFields("TYPICAL/EXTREME PERIODS,x,Summer,Extreme,7/13,7/19"));
+    EXPECT_TRUE(none.m_periods.empty()) << "a count that is no number gives no periods";
 }

@@ -188,6 +188,11 @@ TEST(Conduction, RefusesStacksWithoutUsableNodes)
     const auto mistyped = Build({"mistyped", {{24, 0.8, 1000, 1800}}});
     EXPECT_EQ(CalcWallCTF(*mistyped), ResultCode::NoTransferFunctions);
     EXPECT_TRUE(mistyped->ctf.empty());
+
+    // Three absurd layers whose node counts together pass the range of an int.
+    const auto absurd =
+        Build({"absurd", {{1e8, 2.1, 1000, 2400}, {1e8, 2.1, 1000, 2400}, {1e8, 2.1, 1000, 2400}}});
+    EXPECT_EQ(CalcWallCTF(*absurd), ResultCode::NoTransferFunctions);
 }
 
 TEST(Conduction, TrimsRowsFromTheFirstNegligibleOne)

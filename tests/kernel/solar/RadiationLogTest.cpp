@@ -102,6 +102,21 @@ TEST_F(RadiationLog, DetailsThe2005ModelAndTheAveragingModes)
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+TEST_F(RadiationLog, NamesTheStepsItCalculates)
+{
+    WdRadiation& sun = WdRadiation::GetInstance();
+    const fs::path file = m_folder / "steps.txt";
+    sun.SetDebugOutput(true, false, kChannel, file);
+    sun.SetConfig(static_cast<int>(SolarTimeMode::MeanOfHourBefore), 0, 0);
+    LogRegistry().CloseLog(kChannel);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\nVerwendete Anzahl Rechenschritte: 1\n"), std::string::npos)
+        << "fewer than one step counts as one\n"
+        << text.str();
+}
+
 TEST_F(RadiationLog, NamesASurfaceThatFollowsTheSun)
 {
     const std::string log = Run(SolarTimeMode::AtHourEnd, SolarModel::Ashrae2013Tau, false, true);

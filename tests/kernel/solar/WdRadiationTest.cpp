@@ -107,6 +107,33 @@ TEST_F(Radiation, AveragingModesCountNightStepsAsZero)
     }
 }
 
+TEST_F(Radiation, AnHourOfSunriseSumsTheSunlitStepsOverAllItsSteps)
+{
+    constexpr int kSteps = 6;
+    Configure(SolarTimeMode::MeanOfHourBefore, SolarModel::Ashrae2013Tau, kSteps);
+    Prepare();
+    const Surface east = Calc(-90, 90);
+    const radiationData& day = Day();
+    int sunrise = -1;
+    for (int h = 0; h < 24 && sunrise < 0; ++h)
+        if (day.altitude[h * kSteps] <= 0 && day.altitude[h * kSteps + kSteps - 1] > 0)
+            sunrise = h;
+    ASSERT_GE(sunrise, 0);
+    double angleSum = 0;
+    int sunlit = 0;
+    for (int k = 0; k < kSteps; ++k) {
+        const std::size_t j = sunrise * kSteps + k;
+        if (day.altitude[j] > 0) {
+            angleSum += CalcIncidenceAngle(day.altitude[j], day.azimuth[j], kPi / 2, -kPi / 2);
+            ++sunlit;
+        }
+    }
+    ASSERT_GT(sunlit, 0);
+    ASSERT_LT(sunlit, kSteps);
+    EXPECT_NEAR(east.angle[sunrise], angleSum / kSteps, 1e-12) << "steps before sunrise count as 0";
+    EXPECT_GT(east.direct[sunrise], 0);
+}
+
 TEST_F(Radiation, TimesTheStepsOfEachMode)
 {
     Configure(SolarTimeMode::AtHourEnd);

@@ -72,6 +72,33 @@ TEST_F(ZoneBalance, TakesTheHistoryFromThePreviousHoursOfThePeriodicDay)
                      0.5 * 123 - 0.25 * 23 + 0.1 * 230 + 0.2 * 122 - 0.1 * 22 + 0.05 * 220);
 }
 
+TEST_F(ZoneBalance, BalancesAnHourWithTheConductionOfItsPastHours)
+{
+    WdZone zone;
+    auto* wall = zone.AddSurface(std::make_unique<WdSurface>());
+    wall->kind = SurfaceKind::AdjacentSpace;
+    wall->hi = 2.5f;
+    wall->ho = 8;
+    wall->ctf = {{1, -1, 1, 0}, {0.5, -0.25, 0.75, 0.1}};
+    wall->insideSurfaceTemperature.fill(20);
+    wall->outsideSurfaceTemperature.fill(30);
+    wall->insideConductionFlux.fill(4);
+    wall->outsideConductionFlux.fill(-4);
+    wall->adjacentTemperature.fill(34);
+    zone.TmpZoneAir.fill(24);
+    zone.m_hour = 0;
+    CalcSurfaceHeatBalance(*wall, 1, 1);
+
+    // Hour 23 as the past hour; then (8 + 1) Tso - Tsi = Qo and -Tso + (2.5 + 1) Tsi = Qi by hand.
+    const double historyInside = 0.75 * 20 - 0.25 * 30 - 0.1 * 4;
+    const double historyOutside = 0.5 * 30 - 0.25 * 20 + 0.1 * 4;
+    const double qo = 8 * 34 - historyOutside;
+    const double qi = 2.5 * 24 - historyInside;
+    const double determinant = 9 * 3.5 - 1;
+    EXPECT_NEAR(wall->outsideSurfaceTemperature[0], (3.5 * qo + qi) / determinant, 1e-12);
+    EXPECT_NEAR(wall->insideSurfaceTemperature[0], (qo + 9 * qi) / determinant, 1e-12);
+}
+
 TEST_F(ZoneBalance, GivesASymmetricNeighbourItsOwnInsideTemperature)
 {
     ZoneBuilder room;
@@ -199,21 +226,23 @@ TEST_F(ZoneBalance, FloatsWhereTheSystemHasNoPower)
 
 TEST_F(ZoneBalance, HoldsAnOperativeTargetAtLowAirWeights)
 {
-    for (const int percent : {30, 50}) {
-        SCOPED_TRACE(percent);
-        ZoneBuilder room;
-        room.AdiabaticBox(kConcrete);
-        room.Add(SurfaceKind::AdjacentSpace, 12, kConcrete).adjacentTemperature.fill(40);
-        room.Gains(300, 200, 8, 10);
-        room.zone->m_targetOperative = true;
-        room.zone->SetAirWeightPercent(percent);
-        ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
-        const WdZone& z = *room.zone;
-        for (std::size_t h = 0; h < 24; ++h) {
-            EXPECT_NEAR(z.TmpOperativ[h], 24.0, 0.01);
-            EXPECT_LT(z.TmpZoneAir[h], 24.0) << "warm faces need cooler air";
+    // Light walls follow the air within the day: without damping the days diverge below 50 %.
+    for (const Material& walls : {kGypsumBoard, kConcrete})
+        for (const int percent : {30, 40, 50}) {
+            SCOPED_TRACE(testing::Message() << walls.thickness << " m, " << percent << " %");
+            ZoneBuilder room;
+            room.AdiabaticBox(walls);
+            room.Add(SurfaceKind::AdjacentSpace, 12, walls).adjacentTemperature.fill(40);
+            room.Gains(300, 200, 8, 10);
+            room.zone->m_targetOperative = true;
+            room.zone->SetAirWeightPercent(percent);
+            ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
+            const WdZone& z = *room.zone;
+            for (std::size_t h = 0; h < 24; ++h) {
+                EXPECT_NEAR(z.TmpOperativ[h], 24.0, 0.01);
+                EXPECT_LT(z.TmpZoneAir[h], 24.0) << "warm faces need cooler air";
+            }
         }
-    }
 }
 
 TEST_F(ZoneBalance, MakesEveryWallSteadyWithoutThermalCapacity)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -100,6 +101,12 @@ TEST_F(ZoneChecks, NamesTheLargestErrorWhenTheDaysDoNotAgree)
               std::string("Die Berechnung führt nicht zu einer Lösung.\nDer max. Fehler liegt bei ") +
                   expected + " Kelvin");
     EXPECT_EQ(room.zone->GetResultText(ResultCode::NoLayers), "Eine Hüllfläche hat keine Schichten.");
+
+    room.zone->absDeltaT = 1e100; // days that ran away
+    char runaway[128];
+    std::snprintf(runaway, sizeof runaway, "%.3f Kelvin", 1e100);
+    const std::string text = room.zone->GetResultText(ResultCode::NoConvergence);
+    EXPECT_EQ(text.substr(text.size() - std::strlen(runaway)), runaway);
 }
 
 TEST_F(ZoneChecks, AlwaysComputesASecondDay)

@@ -232,6 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "project.children[0].type", "\"section\""},
         BrokenFile{"misspelt key", WithProject(R"({"type": "project", "id": 1, "nmae": "x"})"),
                    "project.nmae", "unknown key"},
+        BrokenFile{"repeated key",
+                   WithProject("{\"type\": \"project\", \"id\": 1, \"children\": [],\n"
+                               "\"name\": \"A\", \"children\": [{\"type\": \"section\", \"id\": 2}]}"),
+                   "line 2", "\"children\" stands twice"},
+        BrokenFile{"number out of range", WithProject("{\"type\": \"project\",\n\"id\": 1, \"x\": 1e999}"),
+                   "line 2", "1e999"},
         BrokenFile{"kind 10 outside a wall",
                    WithProject(
                        R"({"type": "project", "id": 1, "children": [{"type": "section", "id": 2, "children": [
@@ -250,6 +256,8 @@ TEST_F(ProjectFile, AFolderAndAMissingFileAreNamedForWhatTheyAre)
     EXPECT_NE(folderError.message.find("folder"), std::string::npos) << folderError.ToText();
     const auto missing = std::get<ProjectFileError>(LoadProject(folder / "none.clproj", registry));
     EXPECT_NE(missing.message.find("does not exist"), std::string::npos) << missing.ToText();
+    const auto device = std::get<ProjectFileError>(LoadProject("/dev/zero", registry));
+    EXPECT_NE(device.message.find("not a project file"), std::string::npos) << device.ToText();
 }
 
 TEST_F(ProjectFile, AFailedLoadLeavesTheOpenProjectAsItWas)

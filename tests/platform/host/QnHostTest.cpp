@@ -22,6 +22,12 @@ public:
             value = GetElement()->GetId() * 100.4;
             return id == kPeakCoolingLoadValueId;
         }
+        bool Calculate(CalculationPhase phase) override
+        {
+            if (QnHost::Instance().GetDocument() != &GetElement()->GetDocument())
+                RecordLog().push_back("calc outside the open project");
+            return ZoneRecord::Calculate(phase);
+        }
     };
 
     void RegisterPrintEntries(HostRegistry&) override {}
@@ -31,7 +37,11 @@ public:
                                    [] { return std::make_unique<NamedRecord>("KX_BUILDING"); });
         registry.RegisterDataClass(5, "KX_RAUM", [] { return std::make_unique<Room>(); });
     }
-    void InitProjectDefaults(CQnDocument&) override { RecordLog().push_back("defaults"); }
+    void InitProjectDefaults(CQnDocument& document) override
+    {
+        const bool open = QnHost::Instance().GetDocument() == &document;
+        RecordLog().push_back(open ? "defaults" : "defaults outside the open project");
+    }
 };
 
 class Host : public testing::Test
@@ -70,6 +80,13 @@ TEST_F(Host, OpeningAProjectGivesTheDefaultsAndEndsWithACalculation)
         log.begin(), log.end(), [](const std::string& entry) { return entry.starts_with("calc"); });
     EXPECT_LT(defaults, firstCalculation);
     EXPECT_EQ(log.back(), "calc 2 1") << "the project's building sums last";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "calc outside the open project"), 0);
+}
+
+TEST_F(Host, ANewProjectIsTheOpenOneWhenTheModulesSetItUp)
+{
+    host.NewProject();
+    EXPECT_EQ(RecordLog(), std::vector<std::string>{"defaults"});
 }
 
 TEST_F(Host, TheCalcReportListsEachRoomWithTheLoadItsRecordAnswers)

@@ -1,6 +1,0 @@
-#pragma once
-// A series of the design day: one value per hour, index 0..23.
-
-#include <array>
-
-template <class T> using Hourly = std::array<T, 24>;

@@ -107,31 +107,64 @@ KXBauteilDaten* KXBauteilDaten::HoldingRecord() const
     return holder ? dynamic_cast<KXBauteilDaten*>(holder->GetRecord(KX_BT_DATEN)) : nullptr;
 }
 
+namespace {
+
+using namespace ComponentAttributes;
+
+/// The items of the component's node in their stored order.
+struct StoredItem
+{
+    void (*write)(const KXBauteilDaten&, CProNodeBase&);
+    void (*read)(KXBauteilDaten&, const CProNodeBase&); ///< a missing item keeps the values
+};
+
+const StoredItem kStoredItems[] = {
+    {[](const KXBauteilDaten& c, CProNodeBase& n) {
+         WriteFieldsAttribute(
+             n, kGlazing, [&c](StoredFieldWriter& fields) { KXBauteilDaten::VisitGlazingFields(c, fields); });
+     },
+     [](KXBauteilDaten& c, const CProNodeBase& n) {
+         if (const CProAttBase* a = n.findAttr(kGlazing))
+             ReadFieldsAttribute(a->GetValue(), [&c](StoredFieldReader& fields) {
+                 KXBauteilDaten::VisitGlazingFields(c, fields);
+             });
+     }},
+    {[](const KXBauteilDaten& c, CProNodeBase& n) { c.m_glazing.WriteToNode(n); },
+     [](KXBauteilDaten& c, const CProNodeBase& n) { c.m_glazing.ReadFromNode(n); }},
+    {[](const KXBauteilDaten& c, CProNodeBase& n) {
+         WriteFieldsAttribute(n, kAdjacency, [&c](StoredFieldWriter& fields) {
+             KXBauteilDaten::VisitAdjacencyFields(c, fields);
+         });
+     },
+     [](KXBauteilDaten& c, const CProNodeBase& n) {
+         if (const CProAttBase* a = n.findAttr(kAdjacency))
+             ReadFieldsAttribute(a->GetValue(), [&c](StoredFieldReader& fields) {
+                 KXBauteilDaten::VisitAdjacencyFields(c, fields);
+             });
+     }},
+    {[](const KXBauteilDaten& c, CProNodeBase& n) {
+         c.m_ownAdjacentTemperature.WriteToNode(n, kAdjacentTemperature);
+     },
+     [](KXBauteilDaten& c, const CProNodeBase& n) {
+         if (const CProAttBase* a = n.findAttr(kAdjacentTemperature))
+             ReadStoredSetpoint(c.m_ownAdjacentTemperature, a->GetValue());
+     }},
+};
+
+} // namespace
+
 std::unique_ptr<CProNodeBase> KXBauteilDaten::WriteToNode() const
 {
-    using namespace ComponentAttributes;
     auto node = std::make_unique<CProNodeBase>(std::string(KX_BT_DATEN));
-    WriteFieldsAttribute(*node, kGlazing,
-                         [this](StoredFieldWriter& fields) { VisitGlazingFields(*this, fields); });
-    m_glazing.WriteToNode(*node);
-    WriteFieldsAttribute(*node, kAdjacency,
-                         [this](StoredFieldWriter& fields) { VisitAdjacencyFields(*this, fields); });
-    m_ownAdjacentTemperature.WriteToNode(*node, kAdjacentTemperature);
+    for (const StoredItem& item : kStoredItems)
+        item.write(*this, *node);
     return node;
 }
 
 bool KXBauteilDaten::ReadFromNode(CProNodeBase& node, int /*version*/)
 {
-    using namespace ComponentAttributes;
-    if (const CProAttBase* glazing = node.findAttr(kGlazing))
-        ReadFieldsAttribute(glazing->GetValue(),
-                            [this](StoredFieldReader& fields) { VisitGlazingFields(*this, fields); });
-    if (const CProAttBase* adjacency = node.findAttr(kAdjacency))
-        ReadFieldsAttribute(adjacency->GetValue(),
-                            [this](StoredFieldReader& fields) { VisitAdjacencyFields(*this, fields); });
-    if (const CProAttBase* temperature = node.findAttr(kAdjacentTemperature))
-        ReadStoredSetpoint(m_ownAdjacentTemperature, temperature->GetValue());
-    m_glazing.ReadFromNode(node);
+    for (const StoredItem& item : kStoredItems)
+        item.read(*this, node);
     return true;
 }
 

@@ -135,6 +135,11 @@ public:
     /// The current value and, each after "|", the modes offered in the faces list.
     std::string GetAdjacentTemperatureChoices() const;
 
+    /// The component's U-values in W/(m²K): of the layers alone, with the project's convection
+    /// coefficients, and with the project's surface resistances. Left as they are when the component
+    /// has no room or no surface of its type; all 0 when its build-up cannot be used.
+    void ComputeUValues(double& layersOnly, double& withConvection, double& withResistances);
+
     /// The range of the hourly external shading in %: "25", "10-60"; empty without 24 values.
     std::string GetExternalShadingRangeText() const;
 

@@ -63,40 +63,75 @@ float KXRaumDaten::GetInternalLoadCount(int loadType) const
 
 // Stored form
 
+namespace {
+
+using namespace RoomAttributes;
+
+/// One of the room's own attributes, in their stored order, after the zone's.
+struct StoredItem
+{
+    std::string_view name;
+    void (*write)(const KXRaumDaten&, CProNodeBase&);
+    void (*read)(KXRaumDaten&, const std::string& value); ///< null: taken off and ignored
+};
+
+const StoredItem kStoredItems[] = {
+    {kFields,
+     [](const KXRaumDaten& r, CProNodeBase& n) {
+         WriteFieldsAttribute(n, kFields,
+                              [&r](StoredFieldWriter& fields) { KXRaumDaten::VisitStoredFields(r, fields); });
+     },
+     [](KXRaumDaten& r, const std::string& value) {
+         ReadFieldsAttribute(value,
+                             [&r](StoredFieldReader& fields) { KXRaumDaten::VisitStoredFields(r, fields); });
+     }},
+    // The peak loads are written for other programs; the room does not read them.
+    {kPeakCoolingLoad,
+     [](const KXRaumDaten& r, CProNodeBase& n) {
+         const long long peak = WholeWatts(r.m_results.GetPeakCoolingLoad());
+         WriteFieldsAttribute(n, kPeakCoolingLoad, [&](StoredFieldWriter& fields) {
+             fields(r.IsActive() && peak > 0 ? FormatNumber(peak) : std::string());
+         });
+     },
+     nullptr},
+    {kPeakHeatingLoad,
+     [](const KXRaumDaten&, CProNodeBase& n) {
+         WriteFieldsAttribute(n, kPeakHeatingLoad, [](StoredFieldWriter& fields) { fields(kEmptyPosition); });
+     },
+     nullptr},
+    {kCalculation,
+     [](const KXRaumDaten& r, CProNodeBase& n) { r.m_ownCalculationKonfig.WriteToNode(n, kCalculation); },
+     [](KXRaumDaten& r, const std::string& value) { r.m_ownCalculationKonfig.ReadFromText(value); }},
+    {kOperatingProfile,
+     [](const KXRaumDaten& r, CProNodeBase& n) { r.m_ownOperatingProfile.WriteAttr(n, kOperatingProfile); },
+     [](KXRaumDaten& r, const std::string& value) { r.m_ownOperatingProfile.ReadAttr(value); }},
+    {HumidityKonfigData::kAttributeName,
+     [](const KXRaumDaten& r, CProNodeBase& n) { r.m_ownHumidityKonfig.WriteToNode(&n); },
+     [](KXRaumDaten& r, const std::string& value) { r.m_ownHumidityKonfig.ReadFromText(value); }},
+};
+
+} // namespace
+
 std::unique_ptr<CProNodeBase> KXRaumDaten::WriteToNode() const
 {
-    using namespace RoomAttributes;
     std::unique_ptr<CProNodeBase> node = KXZoneDaten::WriteToNode();
-    WriteFieldsAttribute(*node, kFields,
-                         [this](StoredFieldWriter& fields) { VisitStoredFields(*this, fields); });
-    const long long peak = WholeWatts(m_results.GetPeakCoolingLoad());
-    WriteFieldsAttribute(*node, kPeakCoolingLoad, [&](StoredFieldWriter& fields) {
-        fields(IsActive() && peak > 0 ? FormatNumber(peak) : std::string());
-    });
-    WriteFieldsAttribute(*node, kPeakHeatingLoad, [](StoredFieldWriter& fields) { fields(kEmptyPosition); });
-    m_ownCalculationKonfig.WriteToNode(*node, kCalculation);
-    m_ownOperatingProfile.WriteAttr(*node, kOperatingProfile);
-    m_ownHumidityKonfig.WriteToNode(node.get());
+    for (const StoredItem& item : kStoredItems)
+        item.write(*this, *node);
     m_loads.WriteToNode(*node);
     return node;
 }
 
 bool KXRaumDaten::ReadAttribute(const std::string& name, const std::string& value, int version)
 {
-    using namespace RoomAttributes;
     if (KXZoneDaten::ReadAttribute(name, value, version))
         return true;
-    if (name == kFields)
-        ReadFieldsAttribute(value, [this](StoredFieldReader& fields) { VisitStoredFields(*this, fields); });
-    else if (name == kCalculation)
-        m_ownCalculationKonfig.ReadFromText(value);
-    else if (name == kOperatingProfile)
-        m_ownOperatingProfile.ReadAttr(value);
-    else if (name == HumidityKonfigData::kAttributeName)
-        m_ownHumidityKonfig.ReadFromText(value);
-    else if (name != kPeakCoolingLoad && name != kPeakHeatingLoad) // written for other programs only
-        return false;
-    return true;
+    for (const StoredItem& item : kStoredItems)
+        if (name == item.name) {
+            if (item.read)
+                item.read(*this, value);
+            return true;
+        }
+    return false;
 }
 
 bool KXRaumDaten::ReadFromNode(CProNodeBase& node, int version)
@@ -126,7 +161,8 @@ bool KXRaumDaten::GetValue(int id, double& value) const
 
 bool KXRaumDaten::Calculate(CalculationPhase phase)
 {
-    return KXZoneDaten::Calculate(phase);
+    const bool done = KXZoneDaten::Calculate(phase);
+    return m_calculation.Calculate(phase) && done;
 }
 
 // Set points

@@ -5,9 +5,9 @@
 
 #include "records/KXZoneDaten.h"
 
+#include "calculation/RoomCalculation.h"
 #include "loads/RoomLoads.h"
 #include "settings/HumidityKonfigData.h"
-#include "zone/WdZone.h"
 
 #include <filesystem>
 #include <string_view>
@@ -35,7 +35,10 @@ public:
     std::unique_ptr<CProNodeBase> WriteToNode() const override;
     /// -1 for an inactive room or one without results.
     bool GetValue(int id, double& value) const override;
+    /// Phase 0 clears the results; the room's calculation driver does the rest of each phase.
     bool Calculate(CalculationPhase phase) override;
+    /// The room's kernel model, which keeps its temperatures between runs.
+    WdZone& GetZone() { return m_calculation.GetZone(); }
     const std::string& GetActivationPrompt() const override;
     bool IsActive() const;
 
@@ -87,8 +90,8 @@ public:
     std::vector<float> m_humidityRatio;    ///< kg/kg, resulting
     std::vector<float> m_relativeHumidity; ///< %, resulting
     int m_procedure = 0;                   ///< the project's procedure when the room's calculation started
-    WdZone m_zone;                         ///< the room's kernel model; keeps its temperatures between runs
     RoomLoads m_loads{*this};
+    RoomCalculation m_calculation{*this, m_loads}; ///< the driver, owner of the room's zone model
     CalculationKonfigData m_ownCalculationKonfig;
     operatingTime m_ownOperatingProfile; ///< "Betriebsprofil"
     int m_useOperatingProfile = 0;       ///< "Zeitliches Betriebsprofil benutzen"

@@ -4,6 +4,8 @@
 
 #include "records/KXAusPageInfo.h"
 
+#include "conduction/WdWallContainer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,4 +243,118 @@ TEST(KXBauteilDaten, AShadedWindowNeedsItsWidthAndHeight)
               (std::vector<std::string>{
                   "Bauteil mit externer Verschattung ohne Definition der Bauteilbreite gefunden.",
                   "Bauteil mit externer Verschattung ohne Definition der Bauteilhöhe gefunden."}));
+}
+
+TEST(KXBauteilDaten, UValuesOfTheLayersWithFilmsAndWithSurfaceResistances)
+{
+    Project project;
+    Construction brick;
+    brick.name = "Ziegel";
+    brick.layers.push_back({"Ziegel", 0.2, 0.5, 1600.0, 0.25, false}); // R = 0.4 m²K/W
+    project.building.Document().Constructions().push_back(brick);
+    CQnBauteil& wall = project.Add(ComponentType::OuterWall);
+    CQnBauteil& window = project.Add(ComponentType::OuterWindow);
+    for (CQnBauteil* component : {&wall, &window})
+        component->SetUValueText("Ziegel");
+
+    struct Case
+    {
+        CQnBauteil* component;
+        double withResistances;
+    };
+    // Convective coefficients of the "VDI 6007" set for a vertical face: 2.7 inside, 20 outside.
+    const double withFilms = 1.0 / (0.4 + 1.0 / 2.7 + 1.0 / 20.0);
+    for (const Case c : {Case{&wall, 2.5}, Case{&window, 1.0 / (0.4 + 0.13 + 0.04)}}) {
+        double u0 = -1.0;
+        double u1 = -1.0;
+        double u2 = -1.0;
+        Project::Record(*c.component).ComputeUValues(u0, u1, u2);
+        EXPECT_NEAR(u0, 2.5, 1e-9);
+        EXPECT_NEAR(u1, withFilms, 1e-6);
+        EXPECT_NEAR(u2, c.withResistances, 1e-9);
+    }
+    EXPECT_TRUE(project.building.Document().Messages().Entries().empty());
+    WdWallContainer::DestroyInstance();
+}
+
+TEST(KXBauteilDaten, InputsOfEachComponentType)
+{
+    // Per type 1..13 on outside air: orientation and U-value, face values, tilt, dimensions, glazing
+    // values, outer solar absorption, inner long-wave exchange, can face outside.
+    struct Row
+    {
+        ComponentType type;
+        const char* inputs; ///< one digit per predicate above
+    };
+    const Row rows[] = {
+        {ComponentType::OuterWindow, "11111111"}, {ComponentType::OuterDoor, "11111111"},
+        {ComponentType::OuterWall, "11110111"},   {ComponentType::Roof, "11110111"},
+        {ComponentType::InnerWindow, "11010010"}, {ComponentType::InnerWall, "11010010"},
+        {ComponentType::Floor, "11010111"},       {ComponentType::Ceiling, "11010111"},
+        {ComponentType::Other, "01000000"},       {ComponentType::Conservatory, "00000001"},
+        {ComponentType::RoofWindow, "11111101"},  {ComponentType::Deduction, "01010000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.type));
+        Project project;
+        const KXBauteilDaten& record = Project::Record(project.Add(row.type));
+        const std::string inputs = {char('0' + record.HasOrientationAndUValue()),
+                                    char('0' + record.ShowsFaceValues()),
+                                    char('0' + record.HasTilt()),
+                                    char('0' + record.HasDimensions()),
+                                    char('0' + record.HasGlazingValues()),
+                                    char('0' + record.HasOuterSolarAbsorption()),
+                                    char('0' + record.HasInnerLongWaveExchange()),
+                                    char('0' + record.CanFaceOutside())};
+        EXPECT_EQ(inputs, row.inputs);
+    }
+}
+
+TEST(KXBauteilDaten, ChoicesOfTheAdjacentTemperature)
+{
+    Project project;
+    CQnBauteil& wall = project.Add(ComponentType::InnerWall, int(Medium::OtherRoom));
+    KXBauteilDaten& record = Project::Record(wall);
+    EXPECT_TRUE(record.HasSelectableAdjacentTemperature());
+    // The storey, section and dwelling take their set points from the project, so they are not offered.
+    EXPECT_EQ(record.GetAdjacentTemperatureChoices(),
+              "Adiabat (symmetrisch belastet)|Temperaturvorgabe (Individuell)|Adiabat (symmetrisch belastet)"
+              "|Adiabat (Rückseite)|Temperaturvorgabe (Raum)|Temperaturvorgabe (Projekt)");
+    project.building.StoreyRecord().m_setpointSource = int(SettingSource::Storey);
+    record.m_adjacentMode = int(AdjacentTemperatureMode::Individual);
+    EXPECT_EQ(
+        record.GetAdjacentTemperatureChoices(),
+        "24h (30.0°C)|Temperaturvorgabe (Individuell)|Adiabat (symmetrisch belastet)|Adiabat (Rückseite)"
+        "|Temperaturvorgabe (Raum)|Temperaturvorgabe (Geschoss)|Temperaturvorgabe (Projekt)");
+
+    CQnBauteil& sameRoom = project.Add(ComponentType::InnerWall, int(Medium::SameRoom));
+    EXPECT_EQ(Project::Record(sameRoom).GetAdjacentTemperatureChoices(), "Raumtemperatur");
+    CQnBauteil& cellar = project.Add(ComponentType::Floor, int(Medium::Ground));
+    Project::Record(cellar).CheckAdjacency(); // a floor on the ground faces the outside temperature
+    const std::string ground = Project::Record(cellar).GetAdjacentTemperatureChoices();
+    EXPECT_EQ(ground.substr(0, ground.find('|')), "Außentemperatur");
+    EXPECT_EQ(ground.find("Adiabat"), std::string::npos);
+    EXPECT_NE(ground.find("|Außentemperatur"), std::string::npos);
+}
+
+TEST(KXBauteilDaten, EditableAndExtendedFollowTheLevelOfTheMode)
+{
+    Project project;
+    KXBauteilDaten& record = Project::Record(project.Add(ComponentType::InnerWall, int(Medium::OtherRoom)));
+    record.m_adjacentMode = int(AdjacentTemperatureMode::Project);
+    EXPECT_FALSE(record.IsAdjacentTemperatureEditable());
+    project.building.Building().m_setpointsEditableBelow = 1;
+    EXPECT_TRUE(record.IsAdjacentTemperatureEditable());
+    record.SetAdjacentTemperatureExtended(1);
+    EXPECT_EQ(project.building.Building().m_coolingLimitExtended, 1);
+    EXPECT_TRUE(record.IsAdjacentTemperatureExtended());
+
+    record.m_adjacentMode = int(AdjacentTemperatureMode::Individual);
+    EXPECT_TRUE(record.IsAdjacentTemperatureEditable());
+    EXPECT_FALSE(record.IsAdjacentTemperatureExtended());
+    record.m_adjacentMode = int(AdjacentTemperatureMode::OutsideAir);
+    EXPECT_FALSE(record.IsAdjacentTemperatureEditable());
+    ExpectSupportReports expected;
+    EXPECT_FALSE(record.IsAdjacentTemperatureExtended());
+    EXPECT_EQ(Dialogs().reports.size(), 1u);
 }

@@ -193,3 +193,30 @@ TEST(KXZoneDaten, ADwellingSumsItsActiveRoomsWithResults)
     project.SectionRecord().Calculate(CalculationPhase::Sums);
     EXPECT_EQ(project.SectionRecord().m_results.m_floorArea, 30.0);
 }
+
+TEST(KXZoneDaten, EachLevelAsksItsOwnActivationQuestion)
+{
+    RecordBuilding project;
+    const Raum& room = project.AddRoom();
+    const std::pair<const CProElex*, const char*> prompts[] = {
+        {&project.Building(), "Möchten Sie die Kühllast dieses Projektes aktivieren oder deaktivieren?"},
+        {&project.SectionRecord(),
+         "Möchten Sie die Kühllast in diesem Bauabschnitt aktivieren oder deaktivieren?"},
+        {&project.StoreyRecord(), "Möchten Sie die Kühllast dieses Geschosses aktivieren oder deaktivieren?"},
+        {&project.DwellingRecord(), "Möchten Sie die Kühllast dieser Zone aktivieren oder deaktivieren?"},
+        {room.GetRecord(KX_RAUM), "Möchten Sie die Kühllast dieses Raumes aktivieren oder deaktivieren?"},
+    };
+    for (const auto& [record, prompt] : prompts)
+        EXPECT_EQ(record->GetActivationPrompt(), prompt);
+}
+
+TEST(KXZoneDaten, TheBuildingSumsTheSectionsAreasAndVolumes)
+{
+    RecordBuilding project;
+    project.AddRoom(20.0);
+    CProElement& second = project.Add(project.Project(), ElementType::Section);
+    CProElement& storey = project.Add(second, ElementType::Storey);
+    project.AddRoomTo(project.Add(storey, ElementType::Dwelling), 30.0);
+    EXPECT_EQ(project.Building().SumSectionAreas(), 50.0);
+    EXPECT_EQ(project.Building().SumSectionVolumes(), 150.0);
+}

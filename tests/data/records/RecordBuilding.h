@@ -52,6 +52,9 @@ public:
     KXGeschossDaten& StoreyRecord() { return Record<KXGeschossDaten>(Storey(), KX_GESCH); }
     KXWohnungDaten& DwellingRecord() { return Record<KXWohnungDaten>(Dwelling(), KX_WOHN); }
 
+    /// A further section, storey or dwelling below a parent.
+    CProElement& Add(CProElement& parent, ElementType type) { return m_document->AddElement(parent, type); }
+
     /// A room of the first dwelling (or of another parent), with a floor area.
     Raum& AddRoom(double floorArea = 20.0) { return AddRoomTo(Dwelling(), floorArea); }
     Raum& AddRoomTo(CProElement& parent, double floorArea = 20.0)

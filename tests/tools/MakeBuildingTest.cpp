@@ -59,11 +59,13 @@ WindowMix Windows(const CQnDocument& document)
 
 TEST(MakeBuilding, WritesAProjectOfDifferentRoomsThatCalculatesWithoutAMessage)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "coolload-make-building-test.clproj";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "coolload-make-building-test.clproj";
     ASSERT_EQ(RunMakeBuilding("20 " + file.string()), 0);
     auto loaded = LoadProject(file, BuilderRegistry());
     std::filesystem::remove(file);
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<CQnDocument>>(loaded)) << std::get<ProjectFileError>(loaded).ToText();
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<CQnDocument>>(loaded))
+        << std::get<ProjectFileError>(loaded).ToText();
     CQnDocument& document = *std::get<std::unique_ptr<CQnDocument>>(loaded);
     EXPECT_TRUE(document.Calculate());
     for (const MessageEntry& message : document.Messages().Entries())
@@ -92,7 +94,8 @@ TEST(MakeBuilding, WritesAProjectOfDifferentRoomsThatCalculatesWithoutAMessage)
 
 TEST(MakeBuilding, RefusesACountThatIsNotAPositiveNumber)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "coolload-make-building-bad.clproj";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "coolload-make-building-bad.clproj";
     for (const std::string count : {"0", "-3", "12x", "", "many"}) {
         SCOPED_TRACE(count);
         EXPECT_EQ(RunMakeBuilding("'" + count + "' " + file.string()), 2);

@@ -46,7 +46,8 @@ Raum* FindRoom(const CQnDocument& document, std::string_view number)
 
 TEST(OfficeBuilding, TheCommittedFileIsWhatTheGeneratorWrites)
 {
-    const std::filesystem::path written = std::filesystem::temp_directory_path() / "coolload-office-test.clproj";
+    const std::filesystem::path written =
+        std::filesystem::temp_directory_path() / "coolload-office-test.clproj";
     ASSERT_FALSE(SaveProject(*BuildOfficeBuilding(), written).has_value());
     const bool same = Contents(written) == Contents(kOffice);
     std::filesystem::remove(written);

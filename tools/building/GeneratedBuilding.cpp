@@ -21,14 +21,16 @@ struct Variant
 };
 
 // Twenty constructions: each kind in a few insulation thicknesses or U-values.
-constexpr std::array kOuterWalls{Variant{"Außenwand Beton, EPS 70", "AW1"}, Variant{"Außenwand Beton, EPS 120", "AW2"},
-                                 Variant{"Außenwand Beton, EPS 160", "AW3"}, Variant{"Außenwand Ziegel", "AW4"}};
+constexpr std::array kOuterWalls{
+    Variant{"Außenwand Beton, EPS 70", "AW1"}, Variant{"Außenwand Beton, EPS 120", "AW2"},
+    Variant{"Außenwand Beton, EPS 160", "AW3"}, Variant{"Außenwand Ziegel", "AW4"}};
 constexpr std::array kInnerWalls{Variant{"Innenwand massiv", "IW1"}, Variant{"Innenwand Trockenbau", "IW2"},
                                  Variant{"Innenwand Trockenbau, doppelt", "IW3"},
                                  Variant{"Innenwand Kalksandstein", "IW4"}};
-constexpr std::array kFloors{Variant{"Fußboden Estrich, EPS 20", "FB1"}, Variant{"Fußboden Estrich, EPS 40", "FB2"},
-                             Variant{"Fußboden Parkett", "FB3"}};
-constexpr std::array kCeilings{Variant{"Geschossdecke Beton 150", "DE1"}, Variant{"Geschossdecke Beton 200", "DE2"},
+constexpr std::array kFloors{Variant{"Fußboden Estrich, EPS 20", "FB1"},
+                             Variant{"Fußboden Estrich, EPS 40", "FB2"}, Variant{"Fußboden Parkett", "FB3"}};
+constexpr std::array kCeilings{Variant{"Geschossdecke Beton 150", "DE1"},
+                               Variant{"Geschossdecke Beton 200", "DE2"},
                                Variant{"Geschossdecke Stahlbeton 180", "DE3"}};
 constexpr std::array kWindows{Variant{"Fenster Uw 1,3", "AF1"}, Variant{"Fenster Uw 1,1", "AF2"},
                               Variant{"Fenster Uw 0,8", "AF3"}};
@@ -57,13 +59,15 @@ void AddConstructions(ProjectBuilder& project)
     add(kCeilings[1], {{"Beton", 0.2}, {"EPS", 0.03}, {"Zementestrich", 0.05}});
     add(kCeilings[2], {{"Stahlbeton", 0.18}, {"EPS", 0.02}, {"Zementestrich", 0.04}});
     for (std::size_t i = 0; i < kWindows.size(); ++i)
-        project.AddConstruction(std::string(kWindows[i].name), std::string(kWindows[i].designation), kWindowU[i]);
+        project.AddConstruction(std::string(kWindows[i].name), std::string(kWindows[i].designation),
+                                kWindowU[i]);
     for (std::size_t i = 0; i < kDoors.size(); ++i)
         project.AddConstruction(std::string(kDoors[i].name), std::string(kDoors[i].designation), kDoorU[i]);
 }
 
 /// Five window sizes, width by height in m.
-constexpr std::array<std::array<double, 2>, 5> kWindowSizes{{{0.9, 1.2}, {1.2, 1.4}, {1.35, 1.6}, {2.0, 1.6}, {2.5, 2.0}}};
+constexpr std::array<std::array<double, 2>, 5> kWindowSizes{
+    {{0.9, 1.2}, {1.2, 1.4}, {1.35, 1.6}, {2.0, 1.6}, {2.5, 2.0}}};
 
 template <class Array> std::string Pick(const Array& variants, int index)
 {
@@ -80,8 +84,8 @@ public:
         // Every room differs in its size, its facades, its build-ups and its loads.
         const double length = 4.0 + 0.5 * (index % 7);
         const double width = 3.5 + 0.5 * (index % 5);
-        Raum& room = m_project.AddRoom(dwelling, std::to_string(index + 1), "Raum " + std::to_string(index + 1),
-                                       {length, width, kClearHeight});
+        Raum& room = m_project.AddRoom(dwelling, std::to_string(index + 1),
+                                       "Raum " + std::to_string(index + 1), {length, width, kClearHeight});
         const int facade = index % kFacades;
         AddFacade(room, facade, length, index);
         AddFacade(room, (facade + 1) % kFacades, width, index + 2);
@@ -92,7 +96,8 @@ public:
 private:
     void AddFacade(Raum& room, int facade, double width, int index)
     {
-        CQnBauteil& wall = m_project.AddOuterWall(room, 90.0 * facade, width, kClearHeight, Pick(kOuterWalls, index));
+        CQnBauteil& wall =
+            m_project.AddOuterWall(room, 90.0 * facade, width, kClearHeight, Pick(kOuterWalls, index));
         const auto& size = kWindowSizes[std::size_t(index) % kWindowSizes.size()];
         CQnBauteil& window = m_project.AddWindow(wall, size[0], size[1], Pick(kWindows, index));
         if (m_windows++ % kShadedEvery == 0)
@@ -102,7 +107,8 @@ private:
     void AddInside(Raum& room, int facade, double length, double width, int index)
     {
         const double opposite = 90.0 * ((facade + 2) % kFacades);
-        CQnBauteil& corridor = m_project.AddInnerWall(room, opposite, length, kClearHeight, Pick(kInnerWalls, index));
+        CQnBauteil& corridor =
+            m_project.AddInnerWall(room, opposite, length, kClearHeight, Pick(kInnerWalls, index));
         m_project.AddInnerDoor(corridor, 1.01, 2.13, Pick(kDoors, index));
         const double side = 90.0 * ((facade + 3) % kFacades);
         m_project.AddInnerWall(room, side, width, kClearHeight, Pick(kInnerWalls, index + 1));

@@ -22,10 +22,12 @@ void AddConstructions(ProjectBuilder& project)
     project.AddConstruction(std::string(kOuterWall), "AW1", {{"Beton", 0.175}, {"EPS", 0.07}});
     project.AddConstruction(std::string(kInnerWall), "IW1",
                             {{"Gipskarton", 0.0125}, {"Mineralwolle", 0.07}, {"Gipskarton", 0.0125}});
-    project.AddConstruction(std::string(kRoof), "DA1", {{"Beton", 0.15}, {"Schaumglas", 0.12}, {"Kies", 0.03}});
+    project.AddConstruction(std::string(kRoof), "DA1",
+                            {{"Beton", 0.15}, {"Schaumglas", 0.12}, {"Kies", 0.03}});
     project.AddConstruction(std::string(kGroundSlab), "BP1",
                             {{"Zementestrich", 0.04}, {"EPS", 0.06}, {"Beton", 0.16}});
-    project.AddConstruction(std::string(kSlab), "DE1", {{"Beton", 0.15}, {"EPS", 0.02}, {"Zementestrich", 0.04}});
+    project.AddConstruction(std::string(kSlab), "DE1",
+                            {{"Beton", 0.15}, {"EPS", 0.02}, {"Zementestrich", 0.04}});
     project.AddConstruction(std::string(kWindow), "AF1", kWindowU);
 }
 
@@ -102,34 +104,43 @@ struct ShadingNumbers
     int fins = -1;
 };
 
-ShadingNumbers AddShadingConfigurations(KXGebDaten& building)
+constexpr float kRevealDepth = 0.15f; // m
+
+/// A roof of 0.8 m over the window, 1.4 times as wide, 0.3 m above it.
+int AddOverhang(veKonfigContainer& configurations)
 {
-    verschattungsKonfig& overhang = building.m_shadingConfigs.AddNew();
+    verschattungsKonfig& overhang = configurations.AddNew();
     overhang.name = "Vordach 0,8 m";
-    overhang.revealDepth = 0.15f;
+    overhang.revealDepth = kRevealDepth;
     verschattungsElement& roof = overhang.AppendElement();
     roof.name = "Vordach";
     roof.position = verschattungsElement::Position::Above;
-    roof.relativeLength = 1.4f; // of the window's width
+    roof.relativeLength = 1.4f;
     roof.depth1 = roof.depth2 = 0.8f;
     roof.wallDistance = 0.3f;
+    return overhang.number;
+}
 
-    verschattungsKonfig& fins = building.m_shadingConfigs.AddNew();
+/// Fins of 0.5 m at both sides, as high as the window.
+int AddFins(veKonfigContainer& configurations)
+{
+    verschattungsKonfig& fins = configurations.AddNew();
     fins.name = "Seitliche Lamellen 0,5 m";
-    fins.revealDepth = 0.15f;
+    fins.revealDepth = kRevealDepth;
     for (const auto side : {verschattungsElement::Position::Left, verschattungsElement::Position::Right}) {
         verschattungsElement& fin = fins.AppendElement();
         fin.name = side == verschattungsElement::Position::Left ? "Lamelle links" : "Lamelle rechts";
         fin.position = side;
-        fin.relativeLength = 1.0f; // of the window's height
+        fin.relativeLength = 1.0f;
         fin.depth1 = fin.depth2 = 0.5f;
     }
-    return {overhang.number, fins.number};
+    return fins.number;
 }
 
 void AddFacade(ProjectBuilder& project, Raum& room, const FacadeWall& plan, const ShadingNumbers& shading)
 {
-    CQnBauteil& wall = project.AddOuterWall(room, plan.facade, plan.width, kClearHeight, std::string(kOuterWall));
+    CQnBauteil& wall =
+        project.AddOuterWall(room, plan.facade, plan.width, kClearHeight, std::string(kOuterWall));
     if (plan.windows == 0)
         return;
     CQnBauteil& window = project.AddWindow(wall, kWindowWidth, kWindowHeight, std::string(kWindow));
@@ -179,11 +190,16 @@ const Appliance kNotebook{"Notebook mit Dockingstation", 61.0f, 25, 0.0f};
 float LightingDensity(Use use)
 {
     switch (use) {
-    case Use::Lobby: return 9.7f;    // "Eingangshalle"
-    case Use::Meeting: return 13.3f; // "Besprechungsraum"
-    case Use::Kitchen: return 13.1f; // "Küche"
-    case Use::Storage: return 6.8f;  // "Lager"
-    case Use::Office: break;
+    case Use::Lobby:
+        return 9.7f; // "Eingangshalle"
+    case Use::Meeting:
+        return 13.3f; // "Besprechungsraum"
+    case Use::Kitchen:
+        return 13.1f; // "Küche"
+    case Use::Storage:
+        return 6.8f; // "Lager"
+    case Use::Office:
+        break;
     }
     return 12.0f; // "Einzelbüro"
 }
@@ -209,8 +225,8 @@ Profiles MakeProfiles()
     return profiles;
 }
 
-constexpr float kInfiltration = 0.15f;   // 1/h
-constexpr float kAirPerPerson = 36.0f;   // m³/h
+constexpr float kInfiltration = 0.15f;         // 1/h
+constexpr float kAirPerPerson = 36.0f;         // m³/h
 constexpr float kSupplyAirTemperature = 18.0f; // °C, after the cooling coil
 
 bool InWorkstationGroup(const RoomPlan& plan)
@@ -286,7 +302,8 @@ std::unique_ptr<CQnDocument> BuildOfficeBuilding()
     project.AddStorey("1. Obergeschoss", "1", kStoreyHeight);
     SetJulyDesignDay(project.Building());
     SetBuildingSettings(project.Building());
-    const ShadingNumbers shading = AddShadingConfigurations(project.Building());
+    const ShadingNumbers shading{AddOverhang(project.Building().m_shadingConfigs),
+                                 AddFins(project.Building().m_shadingConfigs)};
     const Profiles profiles = MakeProfiles();
 
     std::vector<Raum*> singleOffices;

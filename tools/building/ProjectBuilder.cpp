@@ -18,16 +18,26 @@ struct Material
 
 // catalogue-values.md, section 8 (after RWTH-EBC/TEASER, MaterialTemplates.json).
 constexpr std::array kMaterials{
-    Material{"Beton", 2.1, 2420, 1000},           Material{"Stahlbeton", 2.5, 2400, 880},
-    Material{"Kalksandstein", 0.99, 1800, 1000},  Material{"Vollziegel", 0.96, 2000, 840},
-    Material{"Hochlochziegel", 0.13, 695, 850},   Material{"Leichtziegel", 0.09, 650, 1000},
-    Material{"Porenbeton", 0.12, 500, 850},       Material{"Kalkputz", 0.7, 1600, 850},
-    Material{"Kalkgipsputz", 0.7, 1400, 1100},    Material{"Kalkzementputz", 0.8, 1900, 850},
-    Material{"Zementestrich", 1.4, 1990, 1000},   Material{"Gipskarton", 0.211, 732, 1384},
-    Material{"EPS", 0.04, 15, 1500},              Material{"Mineralwolle", 0.04, 60, 850},
-    Material{"Schaumglas", 0.065, 130, 840},      Material{"Holzfaserdämmung", 0.044, 160, 2100},
-    Material{"Unterdeckplatte", 0.05, 160, 2100}, Material{"Fichte", 0.13, 450, 1600},
-    Material{"Parkett", 0.13, 500, 1600},         Material{"Kies", 0.814, 1500, 840},
+    Material{"Beton", 2.1, 2420, 1000},
+    Material{"Stahlbeton", 2.5, 2400, 880},
+    Material{"Kalksandstein", 0.99, 1800, 1000},
+    Material{"Vollziegel", 0.96, 2000, 840},
+    Material{"Hochlochziegel", 0.13, 695, 850},
+    Material{"Leichtziegel", 0.09, 650, 1000},
+    Material{"Porenbeton", 0.12, 500, 850},
+    Material{"Kalkputz", 0.7, 1600, 850},
+    Material{"Kalkgipsputz", 0.7, 1400, 1100},
+    Material{"Kalkzementputz", 0.8, 1900, 850},
+    Material{"Zementestrich", 1.4, 1990, 1000},
+    Material{"Gipskarton", 0.211, 732, 1384},
+    Material{"EPS", 0.04, 15, 1500},
+    Material{"Mineralwolle", 0.04, 60, 850},
+    Material{"Schaumglas", 0.065, 130, 840},
+    Material{"Holzfaserdämmung", 0.044, 160, 2100},
+    Material{"Unterdeckplatte", 0.05, 160, 2100},
+    Material{"Fichte", 0.13, 450, 1600},
+    Material{"Parkett", 0.13, 500, 1600},
+    Material{"Kies", 0.814, 1500, 840},
 };
 
 constexpr double kJoulesPerWattHour = 3600.0;
@@ -96,7 +106,8 @@ void SetJulyDesignDay(KXGebDaten& building)
     day.SetDewPointProfile(kDewPoints);
 }
 
-ProjectBuilder::ProjectBuilder(std::string name) : m_document(std::make_unique<CQnDocument>(BuilderRegistry()))
+ProjectBuilder::ProjectBuilder(std::string name)
+    : m_document(std::make_unique<CQnDocument>(BuilderRegistry()))
 {
     m_document->GetProjectElement().SetName(std::move(name));
     TheModule().InitProjectDefaults(*m_document);
@@ -207,7 +218,8 @@ CQnBauteil& ProjectBuilder::AddWindow(CQnBauteil& wall, double width, double hei
     return window;
 }
 
-CQnBauteil& ProjectBuilder::AddInnerDoor(CQnBauteil& wall, double width, double height, std::string construction)
+CQnBauteil& ProjectBuilder::AddInnerDoor(CQnBauteil& wall, double width, double height,
+                                         std::string construction)
 {
     CQnBauteil& door = AddComponent(wall, ComponentType::InnerDoor, width, height);
     door.SetKind(ComponentKind::Inserted);
@@ -248,8 +260,8 @@ CQnBauteil& ProjectBuilder::AddFloor(Raum& room, Medium behind, std::string cons
 CQnBauteil& ProjectBuilder::AddCeiling(Raum& room, Medium behind, std::string construction)
 {
     const bool roof = behind == Medium::OutsideAir;
-    CQnBauteil& ceiling =
-        AddComponent(room, roof ? ComponentType::Roof : ComponentType::Ceiling, room.GetLength(), room.GetWidth());
+    CQnBauteil& ceiling = AddComponent(room, roof ? ComponentType::Roof : ComponentType::Ceiling,
+                                       room.GetLength(), room.GetWidth());
     ceiling.SetName(roof ? "Flachdach" : "Decke");
     ceiling.SetShortName(roof ? "DA" : "DE");
     ceiling.SetKind(ComponentKind::Horizontal);

@@ -52,7 +52,8 @@ public:
     KXGebDaten& Building() { return *KXGebDaten::Of(*m_document); }
 
     /// A construction of catalogue layers, inside to outside; an unknown material throws.
-    void AddConstruction(std::string name, std::string shortDesignation, const std::vector<LayerSpec>& layers);
+    void AddConstruction(std::string name, std::string shortDesignation,
+                         const std::vector<LayerSpec>& layers);
     /// A construction given by its U-value in W/(m² K).
     void AddConstruction(std::string name, std::string shortDesignation, double uValue);
 
@@ -66,13 +67,15 @@ public:
     static KXRaumDaten& RoomRecord(Raum& room);
 
     /// A vertical outer wall facing an azimuth (degrees from north) of a construction.
-    CQnBauteil& AddOuterWall(Raum& room, double azimuth, double width, double height, std::string construction);
+    CQnBauteil& AddOuterWall(Raum& room, double azimuth, double width, double height,
+                             std::string construction);
     /// A window inserted into a wall, with the low-e glazing.
     CQnBauteil& AddWindow(CQnBauteil& wall, double width, double height, std::string construction);
     /// A door inserted into an inner wall.
     CQnBauteil& AddInnerDoor(CQnBauteil& wall, double width, double height, std::string construction);
     /// An inner wall towards another room.
-    CQnBauteil& AddInnerWall(Raum& room, double azimuth, double width, double height, std::string construction);
+    CQnBauteil& AddInnerWall(Raum& room, double azimuth, double width, double height,
+                             std::string construction);
     /// A floor or ceiling (roof) of the room's floor area: behind it the medium.
     CQnBauteil& AddFloor(Raum& room, Medium behind, std::string construction);
     CQnBauteil& AddCeiling(Raum& room, Medium behind, std::string construction);

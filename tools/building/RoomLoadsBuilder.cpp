@@ -75,7 +75,8 @@ CInternalInfLoad& RoomLoadsBuilder::AddSupplyAir(std::string name, float volumeF
     return air;
 }
 
-CInternalInfMassLoad& RoomLoadsBuilder::AddTransferAir(std::string name, float massFlow, double entry, double exit)
+CInternalInfMassLoad& RoomLoadsBuilder::AddTransferAir(std::string name, float massFlow, double entry,
+                                                       double exit)
 {
     CInternalInfMassLoad& air = *m_loads.Get(LoadType::MassFlows).AddMassFlowLoad(0);
     air.SetName(std::move(name));

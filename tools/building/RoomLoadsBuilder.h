@@ -9,9 +9,9 @@
 struct Appliance
 {
     std::string name;
-    float watts = 0.0f;        ///< sensible, per unit
-    int radiantPercent = 0;    ///< of the sensible load
-    float vapourGrams = 0.0f;  ///< g/h per unit
+    float watts = 0.0f;       ///< sensible, per unit
+    int radiantPercent = 0;   ///< of the sensible load
+    float vapourGrams = 0.0f; ///< g/h per unit
 };
 
 class RoomLoadsBuilder
@@ -22,7 +22,8 @@ public:
     /// People at office work ("Büroarbeit"), on the profile given or the building's.
     CInternalHeatLoad& AddOfficeWorkers(float count, const operatingTime* profile = nullptr);
     /// Lighting of W/m² of floor, with the LED panel's radiant share (37 %).
-    CInternalHeatLoad& AddLighting(std::string name, float wattsPerSquareMetre, const operatingTime* profile = nullptr);
+    CInternalHeatLoad& AddLighting(std::string name, float wattsPerSquareMetre,
+                                   const operatingTime* profile = nullptr);
     /// Devices of one kind; a load id shares the load with the other rooms of a room group.
     CInternalHeatLoad& AddMachines(const Appliance& appliance, float count, unsigned id = 0);
     /// Outside air through the envelope, all day.

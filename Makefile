@@ -21,7 +21,7 @@ sanitize: deps
 	@ctest --preset sanitize -j $(JOBS)
 
 run: build
-	@build/bin/coolload calc examples/minimal.clproj
+	@build/bin/coolload calc examples/office.clproj
 
 bench: deps
 	@cmake --preset release >/dev/null

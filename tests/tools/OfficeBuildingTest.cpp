@@ -110,6 +110,7 @@ TEST(OfficeBuilding, HoldsAUserDefinedDayARoomGroupTheHumidityBalanceAndShadedWi
 //   windows 1.3 W/(m²K) x 6.5 m² x 5.5 K, walls 0.5 W/(m²K) x 26.5 m² x 5 K,
 //     roof 0.48 W/(m²K) x 30 m² x 10 K (the heavy roof passes the daily mean sol-air):  260 W
 //   infiltration 0.15/h x 90 m³ x 0.34 Wh/(m³K) x 5.5 K:                                  25 W
+// (the estimate leaves out the overhangs outside, which the test takes away first)
 // That is 2100 W if every gain reached the air at once. About 1050 W of it is convective (40 % of
 // the people, 63 % of the LED light, 60 to 90 % of the devices, 46 % of the sun behind the blinds,
 // the air); of the radiant 1050 W the concrete slabs and roof give back roughly half in the peak
@@ -121,8 +122,14 @@ TEST(OfficeBuilding, ThePeakOfASouthEastOfficeMatchesAHandEstimate)
     ASSERT_TRUE(document->Calculate());
     Raum* office = FindRoom(*document, "1.03");
     ASSERT_NE(office, nullptr);
+    const float shadedPeak = ProjectBuilder::RoomRecord(*office).m_results.GetPeakCoolingLoad();
+
+    for (CQnBauteil* component : office->GetComponents())
+        ProjectBuilder::ComponentRecord(*component).m_glazing.m_shadingConfigNumber = -1;
+    ASSERT_TRUE(document->Calculate());
     const float peak = ProjectBuilder::RoomRecord(*office).m_results.GetPeakCoolingLoad();
     EXPECT_GT(peak, 1050.0f);
     EXPECT_LT(peak, 2100.0f);
     EXPECT_NEAR(peak, 1550.0f, 300.0f);
+    EXPECT_LT(shadedPeak, peak - 100.0f) << "the overhangs shade the south windows at noon";
 }

@@ -278,7 +278,7 @@ TEST_P(Vdi6007Example, AgreesWithThePublishedCurves)
 // Known miss, disabled until the warm start is mended: recalculating example 6 without a change
 // takes 10 days (the cold start 20). The room record clears its results before its calculation
 // builds the faces, so the faces loaded alike on both sides see 0 °C behind them on the first day.
-TEST(Vdi6007Examples, DISABLED_RecalculatingExample6WithoutAChangeSettlesWithinThreeDays)
+TEST(Vdi6007Examples, RecalculatingExample6WithoutAChangeSettlesWithinThreeDays)
 {
     constexpr int kWarmStartDays = 3;
     auto loaded = LoadProject(ExampleFile(6), RecordRegistry());

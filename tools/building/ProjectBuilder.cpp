@@ -45,13 +45,13 @@ constexpr double kVertical = 90.0; // tilt, degrees
 constexpr double kFacingUp = 0.0;
 constexpr double kFacingDown = 180.0;
 
-Layer MakeLayer(const LayerSpec& spec)
+Layer MakeLayer(const LayerSpec& given)
 {
     for (const Material& material : kMaterials)
-        if (material.name == spec.material)
-            return {std::string(material.name), spec.thickness, material.conductivity, material.density,
+        if (material.name == given.material)
+            return {std::string(material.name), given.thickness, material.conductivity, material.density,
                     material.specificHeat / kJoulesPerWattHour};
-    throw std::invalid_argument("unknown material: " + spec.material);
+    throw std::invalid_argument("unknown material: " + given.material);
 }
 
 // Glazing 17c of catalogue-values.md, section 4: SHGC in percent at these angles, and diffuse.

@@ -1,6 +1,8 @@
 #pragma once
 // Runs build/bin/coolload (or a copy of it) as a process and keeps what it said.
 
+#include "TestLocale.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +24,3 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
 
 /// The number of lines of a text that contain a part.
 int LinesWith(const std::string& text, const std::string& part);
-
-/// A folder with the compiled German locale for LOCPATH; empty where localedef cannot build it.
-std::filesystem::path GermanLocaleFolder();

@@ -3,6 +3,8 @@
 // comma and a thousands point, and the C locale becomes de_DE when the machine has it or can make
 // it (localedef into a private folder, which LOCPATH then names).
 
+#include "TestLocale.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -31,24 +33,8 @@ inline const char* FindOrMakeCommaLocale()
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_AT.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
         if (SetCommaLocale(name))
             return name;
-    static const bool made = [] {
-        // Made once per machine: in a folder of its own first, then renamed, so that test programs
-        // that run side by side never see half a locale.
-        const auto folder = std::filesystem::temp_directory_path() / "coolload-test-locales";
-        const auto locale = folder / "de_DE.UTF-8";
-        std::error_code error;
-        if (!std::filesystem::exists(locale / "LC_NUMERIC", error)) {
-            const auto draft = folder / ("draft-" + std::to_string(getpid()));
-            std::filesystem::create_directories(draft, error);
-            const std::string command =
-                "localedef -i de_DE -f UTF-8 '" + draft.string() + "' >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0)
-                return std::filesystem::remove_all(draft, error), false;
-            std::filesystem::rename(draft, locale, error);
-            std::filesystem::remove_all(draft, error);
-        }
-        return setenv("LOCPATH", folder.c_str(), 1) == 0;
-    }();
+    static const bool made =
+        !GermanLocaleFolder().empty() && setenv("LOCPATH", GermanLocaleFolder().c_str(), 1) == 0;
     return made && SetCommaLocale("de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
 }
 

@@ -23,21 +23,6 @@ std::unique_ptr<CProElement> MakeElement(CQnDocument& document, ElementType type
     }
 }
 
-/// The level that every child of an element of this type has; All for none.
-ElementType LevelBelow(ElementType type)
-{
-    switch (type) {
-    case ElementType::Project:
-        return ElementType::Section;
-    case ElementType::Section:
-        return ElementType::Storey;
-    case ElementType::Storey:
-        return ElementType::Dwelling;
-    default:
-        return ElementType::All;
-    }
-}
-
 } // namespace
 
 CQnDocument::CQnDocument(const HostRegistry& registry) : CQnDocument(registry, ForLoading{}, kProjectId)
@@ -126,9 +111,11 @@ void CQnDocument::EnsureLevels()
     while (!pending.empty()) {
         CProElement* element = pending.back();
         pending.pop_back();
-        const ElementType below = LevelBelow(element->GetType());
-        if (below == ElementType::All)
+        // Sections, storeys and dwellings always exist; rooms and components are the user's.
+        const std::optional<ElementType> level = ChildLevel(element->GetType());
+        if (!level || *level == ElementType::Room || *level == ElementType::Component)
             continue;
+        const ElementType below = *level;
         if (element->GetChildrenOfType(below).empty())
             AddElement(*element, below);
         for (CProElement* child : element->GetChildrenOfType(below))

@@ -4,6 +4,7 @@
 #include "ComponentType.h"
 
 #include <cstdint>
+#include <optional>
 
 /// The type of an element of the building tree.
 enum class ElementType : int
@@ -76,3 +77,23 @@ inline constexpr int kCoolingLoadModuleId = 0x300;
 /// The value id with which a room record answers its peak cooling load in W (rounded; -1 without
 /// results).
 inline constexpr int kPeakCoolingLoadValueId = 0x7A7A7AA7;
+
+/// The type of the children an element of this type holds; none for a type that holds none.
+inline constexpr std::optional<ElementType> ChildLevel(ElementType type)
+{
+    switch (type) {
+    case ElementType::Project:
+        return ElementType::Section;
+    case ElementType::Section:
+        return ElementType::Storey;
+    case ElementType::Storey:
+        return ElementType::Dwelling;
+    case ElementType::Dwelling:
+        return ElementType::Room;
+    case ElementType::Room:
+    case ElementType::Component:
+        return ElementType::Component;
+    default:
+        return std::nullopt;
+    }
+}

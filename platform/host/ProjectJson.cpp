@@ -176,25 +176,6 @@ std::optional<ElementType> ElementTypeFromName(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<ElementType> ChildLevel(ElementType type)
-{
-    switch (type) {
-    case ElementType::Project:
-        return ElementType::Section;
-    case ElementType::Section:
-        return ElementType::Storey;
-    case ElementType::Storey:
-        return ElementType::Dwelling;
-    case ElementType::Dwelling:
-        return ElementType::Room;
-    case ElementType::Room:
-    case ElementType::Component:
-        return ElementType::Component;
-    default:
-        return std::nullopt;
-    }
-}
-
 bool KeepsUnreadAttributes(ElementType type)
 {
     return type >= ElementType::Section && type <= ElementType::Room;

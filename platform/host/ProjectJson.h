@@ -20,9 +20,6 @@ inline constexpr std::string_view kProjectFormatName = "coolload project";
 std::string_view ElementTypeName(ElementType type);
 std::optional<ElementType> ElementTypeFromName(std::string_view name);
 
-/// The level that the children of an element of a type belong to (components hold components).
-std::optional<ElementType> ChildLevel(ElementType type);
-
 /// Whether the records of a level read by taking their attributes off the node, so that what they
 /// leave there is unread and is saved again beside their new node (the zone levels).
 bool KeepsUnreadAttributes(ElementType type);

@@ -16,15 +16,21 @@ function(coolload_library)
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
 endfunction()
 
-# coolload_tests(NAME <target> LINKS ...): one test program of every test source below the folder.
+# coolload_tests(NAME <target> [QT] LINKS ...): one test program of every test source below the
+# folder; QT gives it a QApplication and Qt Test's input functions.
 function(coolload_tests)
-    cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "NAME" "LINKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
     endif()
     add_executable(${ARG_NAME} ${sources})
-    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} coolload_testmain GTest::gmock)
+    if(ARG_QT)
+        set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
+        target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} coolload_testmain_qt GTest::gmock)
+    else()
+        target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} coolload_testmain GTest::gmock)
+    endif()
     target_compile_definitions(${ARG_NAME} PRIVATE COOLLOAD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                    COOLLOAD_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST

@@ -35,6 +35,10 @@ public:
 
     /// A short tone; frequency in Hz, duration in ms.
     virtual void Beep(int frequency, int milliseconds);
+
+    /// The wait cursor while a long operation runs; calls nest.
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
 };
 
 /// The dialogs in force: those last installed, else a set that writes to stderr.
@@ -43,3 +47,13 @@ UserDialogs& CurrentUserDialogs();
 /// Installs the dialogs of the window, the command line or a test; null restores stderr. The caller
 /// keeps ownership and must outlive its use.
 void InstallUserDialogs(UserDialogs* dialogs);
+
+/// Shows the wait cursor for its lifetime.
+class WaitCursor
+{
+public:
+    WaitCursor() { CurrentUserDialogs().BeginWaitCursor(); }
+    ~WaitCursor() { CurrentUserDialogs().EndWaitCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};

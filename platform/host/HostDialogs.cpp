@@ -30,6 +30,15 @@ std::optional<double> HostDialogs::MeasureInDrawing(bool)
     return std::nullopt;
 }
 
+void HostDialogs::OpenConstructionEditor(std::string_view) {}
+
+void HostDialogs::OpenVariableEditor(std::string_view) {}
+
+bool HostDialogs::EditRoomGeometry(CProElement&)
+{
+    return false;
+}
+
 namespace {
 
 HostDialogs g_noChoice;

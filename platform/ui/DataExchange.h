@@ -27,7 +27,9 @@
 struct NumberRange
 {
     NumberRange() = default;
-    NumberRange(double low, double high, std::string text = {}) : minimum(low), maximum(high), message(std::move(text)) {}
+    NumberRange(double low, double high, std::string text = {})
+        : minimum(low), maximum(high), message(std::move(text))
+    {}
 
     double minimum = -1.7976931348623157e308;
     double maximum = 1.7976931348623157e308;

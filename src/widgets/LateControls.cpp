@@ -4,7 +4,8 @@
 
 grid::GridControl* CreateGrid(QWidget& parent)
 {
-    static const LateFunction<grid::GridControl*(QWidget*)> create(grid::kLibraryName, grid::kCreateFunctionName);
+    static const LateFunction<grid::GridControl*(QWidget*)> create(grid::kLibraryName,
+                                                                   grid::kCreateFunctionName);
     return create(&parent);
 }
 

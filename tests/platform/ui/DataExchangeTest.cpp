@@ -1,6 +1,6 @@
+#include "DataExchange.h"
 #include "CDialog.h"
 #include "ControlIds.h"
-#include "DataExchange.h"
 #include "TestDialogs.h"
 
 #include <QCheckBox>

@@ -27,13 +27,26 @@ void SetMapModeScales(EmfReadState& state, int mode)
         state.scaleY = float(sign * mmPerUnit * state.pixelsPerMmY);
     };
     switch (mode) {
-    case kMapText: state.scaleX = state.scaleY = 1.0f; break;
-    case kMapLoMetric: scale(0.1, 1.0); break;
-    case kMapHiMetric: scale(0.01, 1.0); break;
-    case kMapLoEnglish: scale(0.254, 1.0); break;
-    case kMapHiEnglish: scale(0.0254, 1.0); break;
-    case kMapTwips: scale(25.4 / 1440.0, -1.0); break;
-    default: break; // isotropic and anisotropic wait for the viewport extent
+    case kMapText:
+        state.scaleX = state.scaleY = 1.0f;
+        break;
+    case kMapLoMetric:
+        scale(0.1, 1.0);
+        break;
+    case kMapHiMetric:
+        scale(0.01, 1.0);
+        break;
+    case kMapLoEnglish:
+        scale(0.254, 1.0);
+        break;
+    case kMapHiEnglish:
+        scale(0.0254, 1.0);
+        break;
+    case kMapTwips:
+        scale(25.4 / 1440.0, -1.0);
+        break;
+    default:
+        break; // isotropic and anisotropic wait for the viewport extent
     }
 }
 
@@ -46,12 +59,9 @@ EmfTransform TransformAt(const EmfRecord& record, std::size_t offset)
 /// a × b, as the format composes transforms (a applied first).
 EmfTransform Multiply(const EmfTransform& a, const EmfTransform& b)
 {
-    return {a.eM11 * b.eM11 + a.eM12 * b.eM21,
-            a.eM11 * b.eM12 + a.eM12 * b.eM22,
-            a.eM21 * b.eM11 + a.eM22 * b.eM21,
-            a.eM21 * b.eM12 + a.eM22 * b.eM22,
-            a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx,
-            a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
+    return {a.eM11 * b.eM11 + a.eM12 * b.eM21,       a.eM11 * b.eM12 + a.eM12 * b.eM22,
+            a.eM21 * b.eM11 + a.eM22 * b.eM21,       a.eM21 * b.eM12 + a.eM22 * b.eM22,
+            a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx, a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
 }
 
 void SetViewportExtent(EmfReadState& state, const EmfRecord& record)
@@ -70,10 +80,17 @@ void ModifyWorld(EmfReadState& state, const EmfRecord& record)
 {
     const EmfTransform given = TransformAt(record, 8);
     switch (record.UInt(32)) {
-    case kWorldIdentity: state.world = {}; break;
-    case kWorldLeftMultiply: state.world = Multiply(given, state.world); break;
-    case kWorldRightMultiply: state.world = Multiply(state.world, given); break;
-    default: break;
+    case kWorldIdentity:
+        state.world = {};
+        break;
+    case kWorldLeftMultiply:
+        state.world = Multiply(given, state.world);
+        break;
+    case kWorldRightMultiply:
+        state.world = Multiply(state.world, given);
+        break;
+    default:
+        break;
     }
 }
 
@@ -108,14 +125,20 @@ emfpoly PointsAt(const EmfReadState& state, const EmfRecord& record, std::size_t
 
 void AddPolygons(const EmfReadState& state, const EmfRecord& record, emfbutton& button)
 {
-    const auto add = [&button](emfpoly polygon) { button.polygons.push_back(std::make_unique<emfpoly>(std::move(polygon))); };
+    const auto add = [&button](emfpoly polygon) {
+        button.polygons.push_back(std::make_unique<emfpoly>(std::move(polygon)));
+    };
     switch (EmfType(record.type)) {
     case EmfType::Polygon:
     case EmfType::Polyline:
-    case EmfType::PolylineTo: add(PointsAt(state, record, 28, record.UInt(24), false)); break;
+    case EmfType::PolylineTo:
+        add(PointsAt(state, record, 28, record.UInt(24), false));
+        break;
     case EmfType::Polygon16:
     case EmfType::Polyline16:
-    case EmfType::PolylineTo16: add(PointsAt(state, record, 28, record.UInt(24), true)); break;
+    case EmfType::PolylineTo16:
+        add(PointsAt(state, record, 28, record.UInt(24), true));
+        break;
     case EmfType::PolyPolyline:
     case EmfType::PolyPolygon:
     case EmfType::PolyPolyline16:
@@ -130,7 +153,8 @@ void AddPolygons(const EmfReadState& state, const EmfRecord& record, emfbutton& 
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -174,14 +198,21 @@ bool ApplyStateRecord(EmfReadState& state, const EmfRecord& record)
         state.windowCx = record.Int(8);
         state.windowCy = record.Int(12);
         return true;
-    case EmfType::SetViewportExtEx: SetViewportExtent(state, record); return true;
+    case EmfType::SetViewportExtEx:
+        SetViewportExtent(state, record);
+        return true;
     case EmfType::SetMapMode:
         state.mappingMode = record.Int(8);
         SetMapModeScales(state, state.mappingMode);
         return true;
-    case EmfType::SetWorldTransform: state.world = TransformAt(record, 8); return true;
-    case EmfType::ModifyWorldTransform: ModifyWorld(state, record); return true;
-    default: return false;
+    case EmfType::SetWorldTransform:
+        state.world = TransformAt(record, 8);
+        return true;
+    case EmfType::ModifyWorldTransform:
+        ModifyWorld(state, record);
+        return true;
+    default:
+        return false;
     }
 }
 

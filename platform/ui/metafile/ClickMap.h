@@ -29,10 +29,10 @@ struct emfbutton
     std::vector<std::unique_ptr<emfpoly>> polygons;
     int commandId = 0;
     bool hovered = false;
-    EmfPoint captionAnchor;  ///< click-map coordinates
-    int captionX = 0;        ///< client coordinates, set by the page's layout
+    EmfPoint captionAnchor; ///< click-map coordinates
+    int captionX = 0;       ///< client coordinates, set by the page's layout
     int captionY = 0;
-    std::string caption;     ///< set by the page
+    std::string caption; ///< set by the page
     std::string hint;
 };
 

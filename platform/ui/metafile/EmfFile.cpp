@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kRecordHead = 8;   // type and size
+constexpr std::size_t kRecordHead = 8;    // type and size
 constexpr std::size_t kHeaderLength = 88; // up to the reference device's millimetres
 
 EmfRect RectAt(const EmfRecord& record, std::size_t offset)
@@ -27,7 +27,8 @@ std::uint32_t EmfRecord::UInt(std::size_t offset) const
     if (!Has(offset, 4))
         return 0;
     const std::uint8_t* p = bytes.data() + offset;
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
 std::int32_t EmfRecord::Int(std::size_t offset) const

@@ -29,15 +29,24 @@ struct GraphicsObject
 GraphicsObject StockObject(std::uint32_t index)
 {
     switch (index) {
-    case 0: return {false, {}, QBrush(Qt::white)};
-    case 1: return {false, {}, QBrush(QColor(192, 192, 192))};
-    case 2: return {false, {}, QBrush(QColor(128, 128, 128))};
-    case 3: return {false, {}, QBrush(QColor(64, 64, 64))};
-    case 4: return {false, {}, QBrush(Qt::black)};
-    case 5: return {false, {}, QBrush(Qt::NoBrush)};
-    case 6: return {true, QPen(Qt::white), {}};
-    case 7: return {true, QPen(Qt::black), {}};
-    default: return {true, QPen(Qt::NoPen), {}};
+    case 0:
+        return {false, {}, QBrush(Qt::white)};
+    case 1:
+        return {false, {}, QBrush(QColor(192, 192, 192))};
+    case 2:
+        return {false, {}, QBrush(QColor(128, 128, 128))};
+    case 3:
+        return {false, {}, QBrush(QColor(64, 64, 64))};
+    case 4:
+        return {false, {}, QBrush(Qt::black)};
+    case 5:
+        return {false, {}, QBrush(Qt::NoBrush)};
+    case 6:
+        return {true, QPen(Qt::white), {}};
+    case 7:
+        return {true, QPen(Qt::black), {}};
+    default:
+        return {true, QPen(Qt::NoPen), {}};
     }
 }
 
@@ -105,15 +114,16 @@ void Player::Create(const EmfRecord& record)
 {
     GraphicsObject object;
     if (record.Is(EmfType::CreateBrushIndirect)) {
-        object.brush = record.UInt(12) == kBrushNull ? QBrush(Qt::NoBrush) : QBrush(FromColourRef(record.UInt(16)));
+        object.brush =
+            record.UInt(12) == kBrushNull ? QBrush(Qt::NoBrush) : QBrush(FromColourRef(record.UInt(16)));
     } else {
         const bool extended = record.Is(EmfType::ExtCreatePen);
         const std::uint32_t style = record.UInt(extended ? 28 : 12) & 0xF;
         const double width = double(record.Int(extended ? 32 : 16)) * Scale();
         object.isPen = true;
         object.pen = style == kPenNull ? QPen(Qt::NoPen)
-                                       : QPen(FromColourRef(record.UInt(extended ? 40 : 24)), width, Qt::SolidLine,
-                                              Qt::RoundCap, Qt::RoundJoin);
+                                       : QPen(FromColourRef(record.UInt(extended ? 40 : 24)), width,
+                                              Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     }
     m_objects[record.UInt(8)] = object;
 }
@@ -121,7 +131,7 @@ void Player::Create(const EmfRecord& record)
 void Player::Select(std::uint32_t handle)
 {
     const auto found = m_objects.find(handle);
-    const GraphicsObject object = handle & kStockObject ? StockObject(handle & ~kStockObject)
+    const GraphicsObject object = handle & kStockObject      ? StockObject(handle & ~kStockObject)
                                   : found != m_objects.end() ? found->second
                                                              : GraphicsObject{};
     if (!(handle & kStockObject) && found == m_objects.end())
@@ -179,29 +189,46 @@ void Player::Play(const EmfRecord& record)
     switch (EmfType(record.type)) {
     case EmfType::CreatePen:
     case EmfType::ExtCreatePen:
-    case EmfType::CreateBrushIndirect: Create(record); break;
-    case EmfType::SelectObject: Select(record.UInt(8)); break;
-    case EmfType::DeleteObject: m_objects.erase(record.UInt(8)); break;
-    case EmfType::MoveToEx: m_current = At(record, 8, false); break;
+    case EmfType::CreateBrushIndirect:
+        Create(record);
+        break;
+    case EmfType::SelectObject:
+        Select(record.UInt(8));
+        break;
+    case EmfType::DeleteObject:
+        m_objects.erase(record.UInt(8));
+        break;
+    case EmfType::MoveToEx:
+        m_current = At(record, 8, false);
+        break;
     case EmfType::LineTo: {
         const QPointF to = At(record, 8, false);
         m_painter.drawLine(m_current, to);
         m_current = to;
         break;
     }
-    case EmfType::Rectangle: m_painter.drawRect(box()); break;
-    case EmfType::Ellipse: m_painter.drawEllipse(box()); break;
+    case EmfType::Rectangle:
+        m_painter.drawRect(box());
+        break;
+    case EmfType::Ellipse:
+        m_painter.drawEllipse(box());
+        break;
     case EmfType::Polygon:
     case EmfType::Polyline:
     case EmfType::PolylineTo:
     case EmfType::Polygon16:
     case EmfType::Polyline16:
-    case EmfType::PolylineTo16: DrawPoly(record); break;
+    case EmfType::PolylineTo16:
+        DrawPoly(record);
+        break;
     case EmfType::PolyPolyline:
     case EmfType::PolyPolygon:
     case EmfType::PolyPolyline16:
-    case EmfType::PolyPolygon16: DrawPolyPoly(record); break;
-    default: break;
+    case EmfType::PolyPolygon16:
+        DrawPolyPoly(record);
+        break;
+    default:
+        break;
     }
 }
 

@@ -27,7 +27,10 @@ public:
         return *this;
     }
     Record& Int(std::int32_t value) { return Word(std::uint32_t(value)); }
-    Record& Rect(int left, int top, int right, int bottom) { return Int(left).Int(top).Int(right).Int(bottom); }
+    Record& Rect(int left, int top, int right, int bottom)
+    {
+        return Int(left).Int(top).Int(right).Int(bottom);
+    }
 
     const std::vector<std::uint8_t>& Bytes()
     {
@@ -59,7 +62,8 @@ void EmfWriter::Add(const Record& record)
     ++m_recordCount;
 }
 
-void EmfWriter::SelectNew(std::uint32_t type, const std::vector<std::uint32_t>& fields, std::uint32_t& current)
+void EmfWriter::SelectNew(std::uint32_t type, const std::vector<std::uint32_t>& fields,
+                          std::uint32_t& current)
 {
     const std::uint32_t handle = m_nextHandle++;
     Record create{EmfType(type)};
@@ -81,7 +85,8 @@ void EmfWriter::SetPen(std::uint32_t colour, int width)
 
 void EmfWriter::SetBrush(std::uint32_t colour, bool filled)
 {
-    SelectNew(std::uint32_t(EmfType::CreateBrushIndirect), {filled ? kBrushSolid : kBrushNull, colour, 0}, m_brush);
+    SelectNew(std::uint32_t(EmfType::CreateBrushIndirect), {filled ? kBrushSolid : kBrushNull, colour, 0},
+              m_brush);
 }
 
 void EmfWriter::SetTextColor(std::uint32_t colour)
@@ -197,7 +202,8 @@ std::vector<std::uint8_t> EmfWriter::Finish()
     const int millimetresY = int(std::lround(m_height / m_pixelsPerMm));
     Record header(EmfType::Header);
     header.Rect(m_left, m_top, m_right, m_bottom);
-    header.Rect(0, 0, int(std::lround(m_width * 100 / m_pixelsPerMm)), int(std::lround(m_height * 100 / m_pixelsPerMm)));
+    header.Rect(0, 0, int(std::lround(m_width * 100 / m_pixelsPerMm)),
+                int(std::lround(m_height * 100 / m_pixelsPerMm)));
     const std::size_t headerLength = 88;
     header.Word(kEmfSignature).Word(0x10000).Word(std::uint32_t(headerLength + m_records.size()));
     header.Word(m_recordCount + 1).Word(m_nextHandle).Word(0).Word(0).Word(0);

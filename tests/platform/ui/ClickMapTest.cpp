@@ -103,7 +103,8 @@ TEST(MetafileGeometry, TheFrameFillsTheWidthOrTheHeightAndKeepsItsAspect)
     EXPECT_EQ(FitFrameIntoRect(QRect(0, 0, 1500, 500), frame), QRect(0, 0, 750, 500));
     EXPECT_EQ(FitFrameIntoRect(QRect(0, 0, 50, 50), EmfFrame{}), QRect(0, 0, 50, 50));
     // A margin of 100 units before the frame moves the frame right and down in proportion.
-    EXPECT_EQ(FitFrameIntoRect(QRect(0, 0, 1300, 2000), EmfFrame{100, 100, 1200, 800}), QRect(100, 100, 1200, 800));
+    EXPECT_EQ(FitFrameIntoRect(QRect(0, 0, 1300, 2000), EmfFrame{100, 100, 1200, 800}),
+              QRect(100, 100, 1200, 800));
 }
 
 TEST(MetafileGeometry, MappingToTheClickMapAndBackIsTheSamePoint)

@@ -1,0 +1,83 @@
+#include "PictureSource.h"
+#include "metafile/ClickMap.h"
+#include "metafile/MetafileGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kRoom = R"(# a room with a person and a lamp
+size 1200 800
+style wall fill=EEF2F6 line=5B6B7B width=4
+style person fill=F5C89A line=5B6B7B width=2
+polygon wall : 100,100 1100,100 1100,700 100,700
+ellipse person button=3 : 400,400 460,520   # the person
+rect wall button=4 : 600,110 700,140        # the lamp
+region 6 : 100,100 140,100 140,700 100,700  # the left wall
+caption 3 : 470,420
+caption 4 : 710,120
+)";
+
+std::vector<std::unique_ptr<emfbutton>> ButtonsOf(const std::vector<std::uint8_t>& clickMap)
+{
+    std::vector<std::unique_ptr<emfbutton>> buttons;
+    EmfReadState state;
+    state.buttons = &buttons;
+    const auto file = EmfFile::FromBytes(clickMap);
+    EXPECT_TRUE(file);
+    if (file)
+        ReadClickMap(state, *file);
+    return buttons;
+}
+
+TEST(PictureSource, TheClickMapHoldsEveryButtonWhereThePictureDrawsIt)
+{
+    const auto parsed = pictures::ParsePictureSource(kRoom, "room.pic");
+    ASSERT_TRUE(parsed.source) << parsed.error;
+    const auto buttons = ButtonsOf(pictures::WriteClickMap(*parsed.source));
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->commandId, 1303);
+    EXPECT_EQ(buttons[1]->commandId, 1304);
+    EXPECT_EQ(buttons[2]->commandId, 1306);
+    EXPECT_TRUE(IsPointInButton(*buttons[0], {430, 460}));  // the person's middle
+    EXPECT_FALSE(IsPointInButton(*buttons[0], {402, 402})); // outside the ellipse, inside its box
+    EXPECT_TRUE(IsPointInButton(*buttons[1], {650, 125}));
+    EXPECT_TRUE(IsPointInButton(*buttons[2], {120, 400}));
+    EXPECT_FLOAT_EQ(buttons[1]->captionAnchor.x, 710.0f);
+    EXPECT_FLOAT_EQ(buttons[1]->captionAnchor.y, 120.0f);
+    EXPECT_FLOAT_EQ(buttons[2]->captionAnchor.x, 0.0f); // no caption
+}
+
+TEST(PictureSource, ThePictureIsAMetafileOfTheSourcesSize)
+{
+    const auto parsed = pictures::ParsePictureSource(kRoom, "room.pic");
+    ASSERT_TRUE(parsed.source);
+    const auto picture = EmfFile::FromBytes(pictures::WritePicture(*parsed.source));
+    ASSERT_TRUE(picture);
+    const EmfFrame frame = GetMetafileFrame(*picture);
+    EXPECT_FLOAT_EQ(frame.width, 1200.0f);
+    EXPECT_FLOAT_EQ(frame.height, 800.0f);
+}
+
+TEST(PictureSource, AnErrorNamesTheFileAndLine)
+{
+    const struct
+    {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"size 1200 800\npolygon wall : 1,1 2,2\n", "p.pic:2: no style \"wall\" above this line"},
+        {"style a fill=GGHHII\n", "p.pic:1: \"fill=GGHHII\" is no fill=RRGGBB, line=RRGGBB or width=N"},
+        {"style a\nrect a : 1,1\n", "p.pic:2: a rectangle or ellipse takes two corners"},
+        {"style a\npolygon a button=300 : 1,1 2,2\n", "p.pic:2: a button number lies from 1 to 255"},
+        {"circle 1\n", "p.pic:1: unknown line \"circle\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = pictures::ParsePictureSource(c.text, "p.pic");
+        EXPECT_FALSE(parsed.source);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+} // namespace

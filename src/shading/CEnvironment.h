@@ -20,7 +20,7 @@ enum SceneObjectId : int
     kLastShadingBodyId = 3995,
     kFirstRevealFaceId = 3996,
     kLastRevealFaceId = 3999,
-    kTreesId = 6000,
+    kTreesId = kTreeRingId,
 };
 
 class CEnvironment

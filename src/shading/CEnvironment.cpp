@@ -23,11 +23,19 @@ double RoundTo7(double value)
     return std::round(value * 1e7) / 1e7;
 }
 
-/// A value given as a fraction of the window's size wins over the absolute one.
-double RelativeOrAbsolute(double relative, double absolute, double size)
+constexpr double kSmallestRelative = std::numeric_limits<float>::epsilon();
+
+/// A length given as a fraction of the window's size wins over the absolute one; a fraction that is
+/// not positive gives none.
+double ElementLength(double relative, double absolute, double size)
 {
-    const double epsilon = std::numeric_limits<float>::epsilon();
-    return std::abs(relative) >= epsilon ? relative * size : RoundTo7(absolute);
+    return relative >= kSmallestRelative ? relative * size : RoundTo7(absolute);
+}
+
+/// The same for a shift, which may be negative.
+double ElementShift(double relative, double absolute, double size)
+{
+    return std::abs(relative) >= kSmallestRelative ? relative * size : RoundTo7(absolute);
 }
 
 /// A body's corner depths at (u, w) = (0, 0), (U, 0), (U, Wd), (0, Wd) and its extents.
@@ -185,6 +193,7 @@ void CEnvironment::BuildShadingObjects()
     const tagOGLOBJECT* selected = m_bodies.FindFirstSelected();
     const int selectedId = selected != nullptr ? selected->id : -1;
     m_bodies.RemoveObjectsInRange(kFirstShadingBodyId, kLastShadingBodyId);
+    m_configuration = m_project->FindConfiguration(m_configurationNumber);
     if (m_configuration == nullptr) {
         // A missing configuration also takes the reveal of the one before.
         m_revealDepth = 0.0;
@@ -220,8 +229,8 @@ void CEnvironment::BuildShadingElement(int id, const ShadingElement& element)
 {
     const bool top = element.position == ShadingElement::kTop;
     const double size = top ? m_width : m_height;
-    const double length = RelativeOrAbsolute(element.relativeLength, element.absoluteLength, size);
-    const double shift = RelativeOrAbsolute(element.relativeShift, element.absoluteShift, size);
+    const double length = ElementLength(element.relativeLength, element.absoluteLength, size);
+    const double shift = ElementShift(element.relativeShift, element.absoluteShift, size);
     const double lateral = RoundTo7(element.lateralDistance);
     const double d1 = RoundTo7(element.depth1);
     const double d2 = RoundTo7(element.depth2);

@@ -137,4 +137,36 @@ TEST(SceneBodies, PaneSitsAtTheRevealDepth)
     EXPECT_TRUE(reveal.high.IsEqual({1.0, 0.25, 2.2}, 1e-12));
 }
 
+TEST(SceneBodies, PaneStandsInTheMiddleOfItsStorey)
+{
+    struct StoreyCase
+    {
+        int windowStorey;
+        double bottom; ///< m, lift + clear height / 2 - 0.75
+    };
+    const std::vector<StoreyLevel> storeys = {{3.0, 0.3}, {2.8, 0.25}, {3.2, 0.4}};
+    for (const StoreyCase& c : {StoreyCase{0, 0.3 + 1.35 - 0.75},
+                                {1, 3.3 + 1.275 - 0.75},
+                                {2, 6.1 + 1.4 - 0.75},
+                                {-1, 0.9},
+                                {5, 0.9}}) {
+        SCOPED_TRACE(c.windowStorey);
+        ShadingTestProject project;
+        CEnvironment scene;
+        scene.SetWindow({2.0, 1.5, 90.0, 180.0, 1, {}}, &project);
+        scene.SetStoreys(storeys, c.windowStorey);
+        scene.BuildWindow();
+        const Extent pane = ExtentOf(*scene.GetWindows().FindObject(kWindowPaneId));
+        EXPECT_NEAR(pane.low.z, c.bottom, 1e-12);
+        EXPECT_NEAR(pane.high.z, c.bottom + 1.5, 1e-12);
+    }
+    // A single storey is the window's own.
+    CEnvironment scene;
+    scene.SetStoreys({{3.0, 0.3}}, 1);
+    const StoreyLevels levels = scene.GetStoreyLevels();
+    EXPECT_DOUBLE_EQ(levels.clearHeight, 2.7);
+    EXPECT_DOUBLE_EQ(levels.floorLevel, 0.3);
+    EXPECT_DOUBLE_EQ(levels.lift, 0.3);
+}
+
 } // namespace

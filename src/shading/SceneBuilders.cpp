@@ -130,10 +130,10 @@ void tagOGLOBJECT::AddSphere(double cx, double cy, double cz, double r, int n, i
     }
 }
 
-void tagOGLOBJECT::AddCylinder(double cx, double cy, double z, double r, double h, int m, std::uint32_t colour,
-                               std::uint8_t alpha, int shininess, const MaterialColour* ambient,
-                               const MaterialColour* diffuse, const MaterialColour* specular,
-                               const MaterialColour* emission)
+void tagOGLOBJECT::AddCylinder(double cx, double cy, double z, double r, double h, int m,
+                               std::uint32_t colour, std::uint8_t alpha, int shininess,
+                               const MaterialColour* ambient, const MaterialColour* diffuse,
+                               const MaterialColour* specular, const MaterialColour* emission)
 {
     if (m < 2) {
         return;

@@ -53,6 +53,11 @@ public:
                 climate.m_designDay.GetMonth(), climate.m_designDay.GetDay()};
     }
     int GetSubSteps() const override { return m_building.m_shadingStepsPerHour; }
+    ShadingHourShift GetHourShift() const override
+    {
+        const HourShift shift = m_building.GetHourShift();
+        return {shift.daylightSaving, shift.offset};
+    }
     ShadingConfiguration* FindConfiguration(int number) const override
     {
         const verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);

@@ -114,7 +114,8 @@ TEST(SceneBuilders, CylinderStandsOnItsFootWithoutCaps)
         }
     }
     // The first vertex lies due north of the axis.
-    EXPECT_TRUE(stack.primitives[0]->vertices[0].position.IsEqual({kCentre.x, kCentre.y + r, kCentre.z}, 1e-12));
+    EXPECT_TRUE(
+        stack.primitives[0]->vertices[0].position.IsEqual({kCentre.x, kCentre.y + r, kCentre.z}, 1e-12));
 }
 
 TEST(SceneBuilders, CountsTooSmallForASurfaceBuildNothing)

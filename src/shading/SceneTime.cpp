@@ -64,6 +64,6 @@ double CEnvironment::GetDisplayTime() const
 // labels it. (Taken at the shown time, the sun would stand an hour late while daylight saving is on.)
 void CEnvironment::SetSunFromSceneTime()
 {
-    SetSunTime(m_timeOfDay, m_site.latitude * kRadians, m_site.longitude * kRadians, m_site.month,
-               m_site.day, kDegreesPerTimeZone * m_site.timeZone * kRadians);
+    SetSunTime(m_timeOfDay, m_site.latitude * kRadians, m_site.longitude * kRadians, m_site.month, m_site.day,
+               kDegreesPerTimeZone * m_site.timeZone * kRadians);
 }

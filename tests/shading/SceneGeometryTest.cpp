@@ -71,6 +71,11 @@ TEST(ShadowGeometry, KeepsTheCornersOfAFaceThatTouchesThePane)
     }
     ClipByPlane(wallFace, pane);
     EXPECT_EQ(wallFace.vertices.size(), 4u);
+    // Corners a rounding error behind the plane count as in it and add no crossings beside them.
+    tagPRIMITIVE grazing = wallFace;
+    grazing.vertices[0].position.z = grazing.vertices[3].position.z = -5e-8;
+    ClipByPlane(grazing, pane);
+    EXPECT_EQ(grazing.vertices.size(), 4u);
     tagPRIMITIVE through = wallFace;
     for (tagVERTEX& v : through.vertices) {
         v.position.z -= 0.25;

@@ -47,6 +47,13 @@ public:
     // The calculation's road, in this order for each window.
     void SetSiteAndDate(const ShadingSite& site);
     void SetWindow(const ShadowConfig& window, const ShadingProject* project);
+    /// Lets go of the project and its configuration, which may end before the scene: the bodies and
+    /// shadows stay, and the next SetWindow names a project again.
+    void ReleaseProject()
+    {
+        m_project = nullptr;
+        m_configuration = nullptr;
+    }
     void BuildShadingObjects();
     /// Fills the 24 hourly shaded fractions with n sun positions per hour (fewer than 1 counts as 1).
     void CalcHourlyShading(std::vector<float>& series, int n);

@@ -91,6 +91,11 @@ public:
     double GetDisplayTime() const;
     /// The shadows of the sun at the time of day, for the scene's site and date.
     void SetSunFromSceneTime();
+    /// A ring of trees in the bodies list, for the view's orientation: trees cast no shadow.
+    void AddTrees(double cx, double cy, double z, int count, double radius)
+    {
+        AddTreeRing(m_bodies, cx, cy, z, count, radius);
+    }
     void Deselect(int id);
     void ToggleSelection(int id);
     void DeselectAllExcept(int id);

@@ -151,6 +151,16 @@ TEST(HourlyShading, ShadowLargerThanThePaneShadesItWhole)
     EXPECT_EQ(series[11], 1.0f); // the sun of 11:35 to 12:25 stands over 55° high
 }
 
+TEST(HourlyShading, TreesCastNoShadow)
+{
+    WindowScene south(Overhang(), 180.0);
+    const double bare = south.PercentAt(10.0);
+    // Four trees 2 m about a point 3 m in front of the window: the first stands just before the pane.
+    south.scene.AddTrees(0.0, -3.0, 0.0, 4, 2.0);
+    ASSERT_NE(south.scene.GetBodies().FindObject(kTreesId), nullptr);
+    EXPECT_DOUBLE_EQ(south.PercentAt(10.0), bare);
+}
+
 void ExpectFractions(const std::vector<float>& series)
 {
     ASSERT_EQ(series.size(), 24u);

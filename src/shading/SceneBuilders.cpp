@@ -25,7 +25,7 @@ WdGeVector3d SphereDirection(double phi, double theta)
     return {std::cos(theta) * std::sin(phi), std::sin(theta) * std::sin(phi), std::sin(phi - kTwoPi / 4)};
 }
 
-/// One tree's part: a crown (sphere) or a trunk, placed relative to the tree's point.
+/// A crown (sphere) or a trunk of a tree, placed relative to the tree's point.
 struct TreePart
 {
     double dx, dy, dz;

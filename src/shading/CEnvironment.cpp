@@ -23,11 +23,19 @@ double RoundTo7(double value)
     return std::round(value * 1e7) / 1e7;
 }
 
-/// A value given as a fraction of the window's size wins over the absolute one.
-double RelativeOrAbsolute(double relative, double absolute, double size)
+constexpr double kSmallestRelative = std::numeric_limits<float>::epsilon();
+
+/// A length given as a fraction of the window's size wins over the absolute one; a fraction that is
+/// not positive gives none.
+double ElementLength(double relative, double absolute, double size)
 {
-    const double epsilon = std::numeric_limits<float>::epsilon();
-    return std::abs(relative) >= epsilon ? relative * size : RoundTo7(absolute);
+    return relative >= kSmallestRelative ? relative * size : RoundTo7(absolute);
+}
+
+/// The same for a shift, which may be negative.
+double ElementShift(double relative, double absolute, double size)
+{
+    return std::abs(relative) >= kSmallestRelative ? relative * size : RoundTo7(absolute);
 }
 
 /// A body's corner depths at (u, w) = (0, 0), (U, 0), (U, Wd), (0, Wd) and its extents.
@@ -139,12 +147,36 @@ void CEnvironment::SetWindow(const ShadowConfig& window, const ShadingProject* p
     m_project = project;
     m_configuration = project != nullptr ? project->FindConfiguration(m_configurationNumber) : nullptr;
     m_revealDepth = m_configuration != nullptr ? std::round(m_configuration->revealDepth * 1e6) / 1e6 : 0.0;
+    m_storeys.clear();
+    m_storeyIndex = -1;
     BuildWindow();
+}
+
+StoreyLevels CEnvironment::GetStoreyLevels() const
+{
+    if (m_storeys.empty()) {
+        return {m_storeyHeight - m_floorLevel, m_floorLevel, m_floorLevel};
+    }
+    const bool known = m_storeys.size() > 1 && m_storeyIndex > 0 &&
+                       static_cast<std::size_t>(m_storeyIndex) < m_storeys.size();
+    const std::size_t own = known ? static_cast<std::size_t>(m_storeyIndex) : 0;
+    double lift = m_storeys.front().slabThickness;
+    for (std::size_t s = 0; s < own; ++s) {
+        lift += m_storeys[s].height;
+    }
+    const StoreyLevel& storey = m_storeys[own];
+    return {storey.height - storey.slabThickness, storey.slabThickness, lift};
+}
+
+void CEnvironment::SetStoreys(std::vector<StoreyLevel> storeys, int windowStorey)
+{
+    m_storeys = std::move(storeys);
+    m_storeyIndex = windowStorey;
 }
 
 double CEnvironment::CentreHeight() const
 {
-    double zc = (m_storeyHeight - m_floorLevel) / 2;
+    double zc = GetStoreyLevels().clearHeight / 2;
     const double tilt = std::abs(m_tiltOffset);
     if (tilt > 0.001 && tilt < 80.0) {
         zc /= std::cos(m_tiltOffset / kDegrees);
@@ -156,7 +188,7 @@ void CEnvironment::AddPlacement(tagOGLOBJECT& object) const
 {
     object.AddRotate(m_tiltOffset, 1, 0, 0);
     object.AddRotate(m_azimuthTurn, 0, 0, -1);
-    object.AddTranslate(0, 0, m_floorLevel);
+    object.AddTranslate(0, 0, GetStoreyLevels().lift);
 }
 
 void CEnvironment::BuildWindow()
@@ -185,6 +217,7 @@ void CEnvironment::BuildShadingObjects()
     const tagOGLOBJECT* selected = m_bodies.FindFirstSelected();
     const int selectedId = selected != nullptr ? selected->id : -1;
     m_bodies.RemoveObjectsInRange(kFirstShadingBodyId, kLastShadingBodyId);
+    m_configuration = m_project->FindConfiguration(m_configurationNumber);
     if (m_configuration == nullptr) {
         // A missing configuration also takes the reveal of the one before.
         m_revealDepth = 0.0;
@@ -220,8 +253,8 @@ void CEnvironment::BuildShadingElement(int id, const ShadingElement& element)
 {
     const bool top = element.position == ShadingElement::kTop;
     const double size = top ? m_width : m_height;
-    const double length = RelativeOrAbsolute(element.relativeLength, element.absoluteLength, size);
-    const double shift = RelativeOrAbsolute(element.relativeShift, element.absoluteShift, size);
+    const double length = ElementLength(element.relativeLength, element.absoluteLength, size);
+    const double shift = ElementShift(element.relativeShift, element.absoluteShift, size);
     const double lateral = RoundTo7(element.lateralDistance);
     const double d1 = RoundTo7(element.depth1);
     const double d2 = RoundTo7(element.depth2);
@@ -299,22 +332,6 @@ void CEnvironment::BuildRevealObjects()
         for (const WdGeVector3d& c : f.corners) {
             quad.AddVertexWithNormal(c.x, c.y, c.z, f.normal.x, f.normal.y, f.normal.z, kRevealColour, 255);
         }
-    }
-}
-
-void CEnvironment::AdvanceTime(double dt)
-{
-    m_timeOfDay += dt;
-    if (m_timeOfDay > 24.0) {
-        m_timeOfDay -= 24.0;
-    }
-}
-
-void CEnvironment::StepBackTime(double dt)
-{
-    m_timeOfDay -= dt;
-    if (m_timeOfDay < 0.0) {
-        m_timeOfDay += 24.0;
     }
 }
 

@@ -20,7 +20,22 @@ enum SceneObjectId : int
     kLastShadingBodyId = 3995,
     kFirstRevealFaceId = 3996,
     kLastRevealFaceId = 3999,
-    kTreesId = 6000,
+    kTreesId = kTreeRingId,
+};
+
+/// A storey of the building around the window, as the host gives it (m).
+struct StoreyLevel
+{
+    double height = 2.7;        ///< from floor to floor, slab included
+    double slabThickness = 0.2; ///< also the floor level inside the storey
+};
+
+/// The window's storey as the scene places the pane in it (m).
+struct StoreyLevels
+{
+    double clearHeight = 2.5; ///< from the floor to the ceiling
+    double floorLevel = 0.2;
+    double lift = 0.2; ///< the storey's floor above the ground
 };
 
 class CEnvironment
@@ -32,6 +47,13 @@ public:
     // The calculation's road, in this order for each window.
     void SetSiteAndDate(const ShadingSite& site);
     void SetWindow(const ShadowConfig& window, const ShadingProject* project);
+    /// Lets go of the project and its configuration, which may end before the scene: the bodies and
+    /// shadows stay, and the next SetWindow names a project again.
+    void ReleaseProject()
+    {
+        m_project = nullptr;
+        m_configuration = nullptr;
+    }
     void BuildShadingObjects();
     /// Fills the 24 hourly shaded fractions with n sun positions per hour (fewer than 1 counts as 1).
     void CalcHourlyShading(std::vector<float>& series, int n);
@@ -48,8 +70,32 @@ public:
     void BuildShadingElement(int id, const ShadingElement& element);
     void BuildRevealObjects();
 
+    /// The clear height, floor level and lift of the window's storey: without storeys, the defaults of
+    /// 2.7 m storeys on 0.2 m slabs; for one storey or none chosen, the first storey's.
+    StoreyLevels GetStoreyLevels() const;
+    /// The storeys of the building around the window, lowest first, and the window's (SetWindow
+    /// forgets both); the pane follows at the next BuildWindow.
+    void SetStoreys(std::vector<StoreyLevel> storeys, int windowStorey);
+
+    // The view's clock: a second of real time moves the time of day on by an hour.
+    /// Time of day + dt h, wrapped once into 0..24.
     void AdvanceTime(double dt);
     void StepBackTime(double dt);
+    /// Reads the steady millisecond clock; with advance set, moves the time of day on by the seconds
+    /// since the last reading.
+    void UpdateClock(bool advance);
+    /// The same with a given clock reading (s); a reading that is not later counts as no time.
+    void UpdateClock(bool advance, double readingSeconds);
+    double GetElapsedTime() const { return m_elapsedTime; }
+    /// The time of day as shown: shifted by the project's daylight saving, wrapped into 0..24.
+    double GetDisplayTime() const;
+    /// The shadows of the sun at the time of day, for the scene's site and date.
+    void SetSunFromSceneTime();
+    /// A ring of trees in the bodies list, for the view's orientation: trees cast no shadow.
+    void AddTrees(double cx, double cy, double z, int count, double radius)
+    {
+        AddTreeRing(m_bodies, cx, cy, z, count, radius);
+    }
     void Deselect(int id);
     void ToggleSelection(int id);
     void DeselectAllExcept(int id);
@@ -82,6 +128,11 @@ private:
     double m_revealDepth = 0.0;
     double m_storeyHeight = 2.7;
     double m_floorLevel = 0.2;
+    std::vector<StoreyLevel> m_storeys;
+    int m_storeyIndex = -1;
+    double m_elapsedTime = 0.0;   ///< s, of the last UpdateClock
+    double m_lastReading = 1e200; ///< s, of the clock
+
     tagPRIMITIVE m_glass;
     tagPRIMITIVE m_bodyMaterial;
     tagPRIMITIVE m_shadowMaterial;

@@ -121,6 +121,7 @@ bool CShadowManager::LookupOrCompute(const ShadingProject& project, ShadowConfig
     m_scene.SetWindow(query, &project);
     m_scene.BuildShadingObjects();
     m_scene.CalcHourlyShading(query.series, project.GetSubSteps());
+    m_scene.ReleaseProject(); // the project may be a view that ends with the call
     m_entries.push_back(query);
     Index(m_entries.size() - 1);
     return true;

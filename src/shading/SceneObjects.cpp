@@ -253,44 +253,6 @@ void tagOGLOBJECT::SetManipulationAt(int index, const tagMXMANIP& manipulation)
     manipulations[static_cast<std::size_t>(index)] = manipulation;
 }
 
-void tagOGLOBJECT::AddCuboid(double cx, double cy, double z, double sx, double sy, double h,
-                             std::uint32_t colour, std::uint8_t alpha, bool withTopAndBottom)
-{
-    const double x0 = cx - sx / 2;
-    const double x1 = cx + sx / 2;
-    const double y0 = cy - sy / 2;
-    const double y1 = cy + sy / 2;
-    const double z0 = z;
-    const double z1 = z + h;
-    struct Face
-    {
-        WdGeVector3d normal;
-        std::array<WdGeVector3d, 4> corners;
-    };
-    std::vector<Face> faces;
-    if (withTopAndBottom) {
-        faces.push_back({{0, 0, -1}, {{{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}}});
-        faces.push_back({{0, 0, 1}, {{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}}});
-    }
-    faces.push_back({{0, -1, 0}, {{{x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, {x0, y0, z0}}}});
-    faces.push_back({{1, 0, 0}, {{{x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, {x1, y0, z0}}}});
-    faces.push_back({{0, 1, 0}, {{{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}}});
-    faces.push_back({{-1, 0, 0}, {{{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}}});
-    tagPRIMITIVE& box = AddPrimitive(kModeQuads);
-    for (const Face& face : faces) {
-        for (const WdGeVector3d& c : face.corners) {
-            box.AddVertexWithNormal(c.x, c.y, c.z, face.normal.x, face.normal.y, face.normal.z, colour,
-                                    alpha);
-        }
-    }
-}
-
-void tagOGLOBJECT::AddCuboidAtCorner(double x, double y, double z, double sx, double sy, double h,
-                                     std::uint32_t colour, std::uint8_t alpha, bool withTopAndBottom)
-{
-    AddCuboid(x + sx / 2, y + sy / 2, z, sx, sy, h, colour, alpha, withTopAndBottom);
-}
-
 tagOGLOBJECT& COGLObjectsContainer::AddObject(int id)
 {
     auto& object = m_objects.emplace_back(std::make_unique<tagOGLOBJECT>());

@@ -132,6 +132,24 @@ struct tagOGLOBJECT
                    std::uint8_t alpha, bool withTopAndBottom);
     void AddCuboidAtCorner(double x, double y, double z, double sx, double sy, double h, std::uint32_t colour,
                            std::uint8_t alpha, bool withTopAndBottom);
+    /// A sphere of radius r about (cx, cy, cz): one smooth quad strip for each of the n - 1 bands between
+    /// n latitude circles of m points (the last repeats the first), from the lower pole up. Nothing for
+    /// n or m below 2. Material as in SetMaterial: a negative shininess and null colours are not set.
+    void AddSphere(double cx, double cy, double cz, double r, int n, int m, std::uint32_t colour,
+                   std::uint8_t alpha, int shininess, const MaterialColour* ambient,
+                   const MaterialColour* diffuse, const MaterialColour* specular,
+                   const MaterialColour* emission);
+    /// The mantle of a cylinder of radius r standing on (cx, cy, z), height h, as one smooth quad strip
+    /// of m vertex pairs (the last repeats the first); no caps. Nothing for m below 2.
+    void AddCylinder(double cx, double cy, double z, double r, double h, int m, std::uint32_t colour,
+                     std::uint8_t alpha, int shininess, const MaterialColour* ambient,
+                     const MaterialColour* diffuse, const MaterialColour* specular,
+                     const MaterialColour* emission);
+    /// k cylinders of height h / k on top of each other, together of height h; nothing for k below 1.
+    void AddStackedCylinders(double cx, double cy, double z, double r, double h, int m, int k,
+                             std::uint32_t colour, std::uint8_t alpha, int shininess,
+                             const MaterialColour* ambient, const MaterialColour* diffuse,
+                             const MaterialColour* specular, const MaterialColour* emission);
 };
 
 class COGLObjectsContainer
@@ -160,3 +178,10 @@ public:
 private:
     std::vector<std::unique_ptr<tagOGLOBJECT>> m_objects;
 };
+
+/// Id of the object that holds the trees around the scene.
+inline constexpr int kTreeRingId = 6000;
+
+/// Replaces the tree object with count trees on a circle of that radius (25 m for 0 or less) about
+/// (cx, cy), the first due north of the centre, standing on z. Each tree is three crowns on trunks.
+void AddTreeRing(COGLObjectsContainer& container, double cx, double cy, double z, int count, double radius);

@@ -45,11 +45,20 @@ struct ShadingSite
     int day = 21; ///< a day not above 0 is taken as 21
 };
 
+/// How shown times differ from calculation times: with daylight saving on, by the offset.
+struct ShadingHourShift
+{
+    bool daylightSaving = false;
+    int offset = 0; ///< h
+};
+
 class ShadingProject
 {
 public:
     virtual ~ShadingProject() = default;
     virtual ShadingSite GetSite() const = 0;
+    /// The project's daylight saving, for the times that the view shows.
+    virtual ShadingHourShift GetHourShift() const { return {}; }
     /// Sun positions per hour (6 by default).
     virtual int GetSubSteps() const = 0;
     /// The configuration of that number, or null.

@@ -388,7 +388,9 @@ void ClipByPlane(tagPRIMITIVE& face, const tagPRIMITIVE& window)
         if (sa >= -kPlaneTolerance) {
             kept.push_back(a);
         }
-        const bool crosses = (sa > 0 && sb < 0) || (sa < 0 && sb > 0);
+        // A corner within the tolerance of the plane is kept as it is and needs no crossing.
+        const bool crosses = (sa > kPlaneTolerance && sb < -kPlaneTolerance) ||
+                             (sa < -kPlaneTolerance && sb > kPlaneTolerance);
         WdGeVector3d crossing;
         if (crosses &&
             IntersectLinePlane(a.position, b.position - a.position, p0, n, crossing, kPlaneTolerance)) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,65 @@ TEST(HourlyShading, MissingConfigurationTakesTheRevealOfTheOneBefore)
     scene.SetWindow({2.0, 1.5, 90.0, 180.0, 2, {}}, &project);
     scene.BuildShadingObjects();
     EXPECT_EQ(scene.GetBodies().FindObject(kFirstRevealFaceId), nullptr);
+}
+
+/// A scene of a 2.0 x 1.5 m window at the central European site in July.
+struct WindowScene
+{
+    WindowScene(const ShadingConfiguration& configuration, double azimuth)
+    {
+        project.site = CentralEuropeInJuly();
+        project.configurations[1] = configuration;
+        scene.SetSiteAndDate(project.site);
+        scene.SetWindow({2.0, 1.5, 90.0, azimuth, 1, {}}, &project);
+        scene.BuildShadingObjects();
+    }
+
+    double PercentAt(double time)
+    {
+        const double radians = std::numbers::pi / 180.0;
+        const ShadingSite& site = project.site;
+        scene.SetSunTime(time, site.latitude * radians, site.longitude * radians, site.month, site.day,
+                         15.0 * site.timeZone * radians);
+        return scene.GetShadedPercent();
+    }
+
+    ShadingTestProject project;
+    CEnvironment scene;
+};
+
+TEST(HourlyShading, TimesBeyondTheDayWrapOnceOrFallBackToTen)
+{
+    WindowScene east(RevealOnly(), 90.0);
+    const double atHalfPastSix = east.PercentAt(6.5);
+    const double atTen = east.PercentAt(10.0);
+    ASSERT_GT(atHalfPastSix, 1.0);
+    ASSERT_GT(std::abs(atHalfPastSix - atTen), 1.0);
+    EXPECT_DOUBLE_EQ(east.PercentAt(30.5), atHalfPastSix);
+    EXPECT_DOUBLE_EQ(east.PercentAt(-3.0), atTen);
+    EXPECT_DOUBLE_EQ(east.PercentAt(50.0), atTen);
+}
+
+TEST(HourlyShading, ShadowLargerThanThePaneShadesItWhole)
+{
+    ShadingElement canopy = FullWidthSlat(0.0, 6.0, 0.0, 0.05);
+    canopy.relativeLength = 0.0;
+    canopy.absoluteLength = 12.0;
+    WindowScene south({1, 0.0, {canopy}}, 180.0);
+    EXPECT_EQ(south.PercentAt(12.5), 100.0);
+    std::vector<float> series;
+    south.scene.CalcHourlyShading(series, 6);
+    EXPECT_EQ(series[11], 1.0f); // the sun of 11:35 to 12:25 stands over 55° high
+}
+
+TEST(HourlyShading, TreesCastNoShadow)
+{
+    WindowScene south(Overhang(), 180.0);
+    const double bare = south.PercentAt(10.0);
+    // Four trees 2 m about a point 3 m in front of the window: the first stands just before the pane.
+    south.scene.AddTrees(0.0, -3.0, 0.0, 4, 2.0);
+    ASSERT_NE(south.scene.GetBodies().FindObject(kTreesId), nullptr);
+    EXPECT_DOUBLE_EQ(south.PercentAt(10.0), bare);
 }
 
 void ExpectFractions(const std::vector<float>& series)

@@ -54,6 +54,11 @@ TEST(ShadowGeometry, MeasuresAreasInAnyPlane)
     EXPECT_NEAR(PrimitiveArea(quad), 2.6, 1e-12);
     quad.mode = kModeQuadStrip;
     EXPECT_EQ(PrimitiveArea(quad), 0.0);
+    // A corner on the first edge leaves the first three corners on one line; the area stays.
+    tagPRIMITIVE clipped = Rectangle(0, 0, 2, 1.3, 0);
+    clipped.vertices.insert(clipped.vertices.begin() + 1, clipped.vertices[0]);
+    clipped.vertices[1].position.x = 0.7;
+    EXPECT_NEAR(PrimitiveArea(clipped), 2.6, 1e-12);
 }
 
 TEST(ShadowGeometry, KeepsTheCornersOfAFaceThatTouchesThePane)
@@ -66,6 +71,11 @@ TEST(ShadowGeometry, KeepsTheCornersOfAFaceThatTouchesThePane)
     }
     ClipByPlane(wallFace, pane);
     EXPECT_EQ(wallFace.vertices.size(), 4u);
+    // Corners a rounding error behind the plane count as in it and add no crossings beside them.
+    tagPRIMITIVE grazing = wallFace;
+    grazing.vertices[0].position.z = grazing.vertices[3].position.z = -5e-8;
+    ClipByPlane(grazing, pane);
+    EXPECT_EQ(grazing.vertices.size(), 4u);
     tagPRIMITIVE through = wallFace;
     for (tagVERTEX& v : through.vertices) {
         v.position.z -= 0.25;

@@ -119,17 +119,36 @@ ShadingElement RandomElement(std::mt19937& random)
     return element;
 }
 
+/// Sets the sun of that local standard time and compares the shaded share with ray sampling; false
+/// when the sun is down.
+bool CompareWithRays(CEnvironment& scene, const ShadingSite& site, double time)
+{
+    const int dayOfYear = CalcDayOfYear(site.month, site.day);
+    const double meridian = 15.0 * site.timeZone * kRadians;
+    const double lat = site.latitude * kRadians;
+    const double lon = site.longitude * kRadians;
+    const double altitude = CalcSolarAltitude(lat, lon, dayOfYear, meridian, time);
+    if (altitude <= 0) {
+        return false;
+    }
+    const double sunAzimuth = CalcSolarAzimuth(altitude, lat, lon, dayOfYear, meridian, time);
+    scene.SetSunTime(time, lat, lon, site.month, site.day, meridian);
+    const double expected = SampledFraction(scene, IncidentDirectionFromAngles(sunAzimuth, altitude));
+    EXPECT_NEAR(scene.GetShadedPercent() / 100.0, expected, 0.02) << "time " << time;
+    return true;
+}
+
 TEST(ShadowSampling, RandomElementsMatchRaySampling)
 {
     std::mt19937 random(20260721);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const std::vector<double> azimuths = {180.0, 135.0, 225.0, 90.0, 270.0};
+    const std::vector<double> azimuths = {180.0, 135.0, 225.0, 90.0, 270.0, 10.0, 345.0};
     const std::vector<double> tilts = {90.0, 60.0, 30.0};
     const ShadingSite site = CentralEuropeInJuly();
-    const int dayOfYear = CalcDayOfYear(site.month, site.day);
     int compared = 0;
     for (double azimuth : azimuths) {
         for (double tilt : tilts) {
+            SCOPED_TRACE(testing::Message() << "azimuth " << azimuth << ", tilt " << tilt);
             ShadingTestProject project;
             ShadingConfiguration configuration{4, 0.25 * unit(random), {}};
             const int count = 1 + static_cast<int>(random() % 5);
@@ -143,25 +162,37 @@ TEST(ShadowSampling, RandomElementsMatchRaySampling)
                             &project);
             scene.BuildShadingObjects();
             for (int instant = 0; instant < 4; ++instant) {
-                const double time = 6.0 + 12.0 * unit(random);
-                const double meridian = 15.0 * site.timeZone * kRadians;
-                const double lat = site.latitude * kRadians;
-                const double lon = site.longitude * kRadians;
-                const double altitude = CalcSolarAltitude(lat, lon, dayOfYear, meridian, time);
-                if (altitude <= 0) {
-                    continue;
-                }
-                const double sunAzimuth = CalcSolarAzimuth(altitude, lat, lon, dayOfYear, meridian, time);
-                scene.SetSunTime(time, lat, lon, site.month, site.day, meridian);
-                const double expected =
-                    SampledFraction(scene, IncidentDirectionFromAngles(sunAzimuth, altitude));
-                EXPECT_NEAR(scene.GetShadedPercent() / 100.0, expected, 0.02)
-                    << "azimuth " << azimuth << ", tilt " << tilt << ", time " << time;
-                ++compared;
+                // North panes see the sun early and late.
+                compared += CompareWithRays(scene, site, 4.5 + 15.0 * unit(random)) ? 1 : 0;
             }
         }
     }
-    EXPECT_GT(compared, 40);
+    EXPECT_GT(compared, 60);
+}
+
+// Sunlit faces merged one after another along shared edges can lose a tilted fin's whole shadow on a
+// tilted pane; the outline of all their corners keeps it.
+TEST(ShadowSampling, TiltedFinOnATiltedPaneCastsItsWholeShadow)
+{
+    ShadingElement fin;
+    fin.position = ShadingElement::kLeft;
+    fin.lateralDistance = 0.2;
+    fin.absoluteLength = 0.5;
+    fin.absoluteShift = -0.2;
+    fin.depth1 = 0.6;
+    fin.depth2 = 0.35;
+    fin.wallDistance = 0.25;
+    fin.tilt = 30.0;
+    fin.thickness = 0.05;
+    ShadingTestProject project;
+    project.configurations[4] = {4, 0.0, {fin}};
+    const ShadingSite site = CentralEuropeInJuly();
+    CEnvironment scene;
+    scene.SetSiteAndDate(site);
+    scene.SetWindow({2.0, 1.5, 40.0, 230.0, 4, {}}, &project);
+    scene.BuildShadingObjects();
+    ASSERT_TRUE(CompareWithRays(scene, site, 19.0));
+    EXPECT_GT(scene.GetShadedPercent(), 10.0);
 }
 
 TEST(ShadowSampling, SunInThePanesPlaneEnds)

@@ -177,7 +177,7 @@ void RoomCalculation::TransferComponents(CProElement& room)
         if (TakesExternalShading(**component)) {
             if (HoldingKind(**component) == ComponentKind::Horizontal)
                 WarnOfShadingInHorizontalComponent(**component, room);
-            const KXGebDaten* building = m_loads.GetBuilding();
+            KXGebDaten* building = m_loads.GetBuilding();
             if (!building || !AssignWindowShading(*building, **component, *record))
                 record->m_hourlyShading.clear();
             continue;

@@ -4,6 +4,8 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 
+#include "CProElement.h"
+
 #include "CShadowManager.h"
 
 #include <map>
@@ -29,11 +31,20 @@ ShadingElement ToShadingElement(const verschattungsElement& stored)
     return element;
 }
 
-/// The project as the shading scene sees it.
+/// The normalised values of a scene's element in the stored element (stored as floats).
+void StoreNormalized(const ShadingElement& element, verschattungsElement& stored)
+{
+    stored.depth1 = static_cast<float>(element.depth1);
+    stored.depth2 = static_cast<float>(element.depth2);
+    stored.wallDistance = static_cast<float>(element.wallDistance);
+}
+
+/// The project as the shading scene sees it. The scene works on copies of the stored configurations,
+/// which StoreNormalizedElements writes back.
 class ProjectShading : public ShadingProject
 {
 public:
-    explicit ProjectShading(const KXGebDaten& building) : m_building(building) {}
+    explicit ProjectShading(KXGebDaten& building) : m_building(building) {}
 
     ShadingSite GetSite() const override
     {
@@ -42,6 +53,11 @@ public:
                 climate.m_designDay.GetMonth(), climate.m_designDay.GetDay()};
     }
     int GetSubSteps() const override { return m_building.m_shadingStepsPerHour; }
+    ShadingHourShift GetHourShift() const override
+    {
+        const HourShift shift = m_building.GetHourShift();
+        return {shift.daylightSaving, shift.offset};
+    }
     ShadingConfiguration* FindConfiguration(int number) const override
     {
         const verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
@@ -54,21 +70,43 @@ public:
         return &configuration;
     }
 
+    /// The scene normalises the elements it builds; the stored elements take the rewritten values.
+    void StoreNormalizedElements()
+    {
+        for (const auto& [number, configuration] : m_configurations) {
+            verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
+            if (!stored || stored->elements.size() != configuration.elements.size())
+                continue;
+            for (std::size_t i = 0; i < configuration.elements.size(); ++i)
+                StoreNormalized(configuration.elements[i], stored->elements[i]);
+        }
+    }
+
 private:
-    const KXGebDaten& m_building;
+    KXGebDaten& m_building;
     mutable std::map<int, ShadingConfiguration> m_configurations;
 };
 
 } // namespace
 
-bool AssignWindowShading(const KXGebDaten& building, const CQnBauteil& window, KXBauteilDaten& record)
+void FillFromWindow(ShadowConfig& key, const CQnBauteil& window)
 {
-    const ProjectShading project(building);
-    const ShadowConfig key{GetComponentWidth(&window, kSmallestSide),
-                           GetComponentHeight(&window, kSmallestSide),
-                           GetComponentTilt(&window),
-                           GetComponentAzimuth(&window),
-                           record.m_glazing.m_shadingConfigNumber,
-                           {}};
-    return CShadowManager::GetInstance().AssignWindowShading(project, key, &record.m_hourlyShading);
+    key.width = GetComponentWidth(&window, kSmallestSide);
+    key.height = GetComponentHeight(&window, kSmallestSide);
+    key.azimuth = GetComponentAzimuth(&window);
+    key.tilt = GetComponentTilt(&window);
+    if (const auto* record = dynamic_cast<const KXBauteilDaten*>(window.GetRecord(KX_BT_DATEN)))
+        key.configurationNumber = record->m_glazing.m_shadingConfigNumber;
+}
+
+bool AssignWindowShading(KXGebDaten& building, const CQnBauteil& window, KXBauteilDaten& record)
+{
+    ShadowConfig key;
+    key.Reset();
+    FillFromWindow(key, window);
+    ProjectShading project(building);
+    const bool found =
+        CShadowManager::GetInstance().AssignWindowShading(project, key, &record.m_hourlyShading);
+    project.StoreNormalizedElements();
+    return found;
 }

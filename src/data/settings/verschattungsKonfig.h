@@ -25,7 +25,8 @@ struct verschattungsElement
     int active = 1; ///< 1: the element is in use
     std::string name;
     Position position = Position::Above;
-    // Of each absolute/relative pair the absolute value counts unless it is (almost) zero.
+    // Of each absolute/relative pair the relative value counts unless it is (almost) zero; a relative
+    // length counts only when it is positive.
     float edgeDistance = 0.15f;  ///< lateral distance to the window or reveal edge
     float absoluteLength = 0.0f; ///< height of a side element, width of a top element
     float relativeLength = 0.0f; ///< the same as a fraction of the window's height or width

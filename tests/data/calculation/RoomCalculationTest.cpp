@@ -3,6 +3,8 @@
 #include "loads/RoomLoads.h"
 #include "records/KXAusPageInfo.h"
 
+#include "calculation/WindowShading.h"
+
 #include "CShadowManager.h"
 
 #include "../records/RecordBuilding.h"
@@ -300,6 +302,38 @@ TEST(RoomCalculation, ShadesConfiguredWindowsAndWarnsOfShadingInAFlatRoof)
     EXPECT_EQ(entries[0].elementId, skylight.GetId());
     EXPECT_NE(entries[0].text.find("Ausrichtungswinkel von 180°"), std::string::npos);
     EXPECT_EQ(test.element.GetWarningCount(), 1);
+}
+
+TEST(RoomCalculation, StoresTheNormalisedElementsOfAShadedWindow)
+{
+    WallRoom test;
+    verschattungsKonfig& fins = test.project.Building().m_shadingConfigs.AddNew();
+    fins.revealDepth = 0.2f;
+    fins.elements.assign(2, verschattungsElement());
+    fins.elements[0].depth1 = fins.elements[0].depth2 = -0.1f;
+    fins.elements[0].wallDistance = -0.5f;
+    fins.elements[1].depth1 = 0.3f;
+    fins.elements[1].depth2 = -0.05f;
+    fins.elements[1].wallDistance = 0.1f;
+    CQnBauteil& wall = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CQnBauteil& window = test.project.AddComponent(wall, ComponentType::OuterWindow, 2.0, 1.5);
+    RecordBuilding::ComponentRecord(window).m_glazing.m_shadingConfigNumber = fins.number;
+
+    ShadowConfig key;
+    FillFromWindow(key, window);
+    EXPECT_TRUE(key.Matches({2.0, 1.5, 90.0, 180.0, fins.number, {}}));
+
+    test.calculation.TransferComponents(test.element);
+    CShadowManager::DestroyInstance();
+    // A negative depth turns round: the other end grows by twice its value.
+    EXPECT_FLOAT_EQ(fins.elements[0].depth1, 0.1f);
+    EXPECT_FLOAT_EQ(fins.elements[0].depth2, 0.1f);
+    // No element reaches behind the pane, which lies 0.2 m inside the wall.
+    EXPECT_FLOAT_EQ(fins.elements[0].wallDistance, -0.2f);
+    EXPECT_FLOAT_EQ(fins.elements[1].depth1, 0.4f);
+    EXPECT_FLOAT_EQ(fins.elements[1].depth2, 0.05f);
+    EXPECT_FLOAT_EQ(fins.elements[1].wallDistance, 0.1f);
+    EXPECT_EQ(RecordBuilding::ComponentRecord(window).m_hourlyShading.size(), 24u);
 }
 
 TEST(RoomCalculation, ShowsEachFailureWhereItIsMended)

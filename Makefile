@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); echo $$(( n > 8 ? 8 : n )))
 SOURCES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all deps build test sanitize run bench format format-check clean
+.PHONY: all deps build test sanitize run bench pictures format format-check clean
 all: build
 
 deps:
@@ -22,6 +22,10 @@ sanitize: deps
 
 run: build
 	@build/bin/coolload calc examples/office.clproj
+
+# The page pictures and click maps, written anew from their sources.
+pictures: build
+	@build/bin/make-pictures resources/pictures/*.pic resources/pictures
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 constexpr const char* kRoom = R"(# a room with a person and a lamp
@@ -78,6 +82,37 @@ TEST(PictureSource, AnErrorNamesTheFileAndLine)
         EXPECT_FALSE(parsed.source);
         EXPECT_EQ(parsed.error, c.error);
     }
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PagePictures, EachPictureAndClickMapIsWhatItsSourceGives)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(COOLLOAD_SOURCE_DIR) / "resources" / "pictures";
+    int sources = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".pic")
+            continue;
+        ++sources;
+        SCOPED_TRACE(entry.path().filename().string() + " (make pictures writes them anew)");
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const auto parsed = pictures::ParsePictureSource(text, entry.path().string());
+        ASSERT_TRUE(parsed.source) << parsed.error;
+        const std::string stem = entry.path().stem().string();
+        EXPECT_EQ(FileBytes(folder / (stem + ".emf")), pictures::WritePicture(*parsed.source));
+        EXPECT_EQ(FileBytes(folder / (stem + "-Clickmap.emf")), pictures::WriteClickMap(*parsed.source));
+    }
+    EXPECT_EQ(sources, 3);
 }
 
 } // namespace

@@ -78,8 +78,8 @@ bool ReadStyle(const std::vector<std::string>& words, PictureSource& source, Lin
     return true;
 }
 
-bool ReadPoints(const std::vector<std::string>& words, std::size_t from, std::vector<std::pair<int, int>>& points,
-                LineReader& reader)
+bool ReadPoints(const std::vector<std::string>& words, std::size_t from,
+                std::vector<std::pair<int, int>>& points, LineReader& reader)
 {
     for (std::size_t i = from; i < words.size(); ++i) {
         const auto comma = words[i].find(',');
@@ -116,7 +116,8 @@ std::optional<ShapeKind> KindOf(const std::string& word)
 }
 
 /// "KIND STYLE [button=N] : points", "region N : points" and "caption N : x,y".
-bool ReadShape(const std::vector<std::string>& words, ShapeKind kind, PictureSource& source, LineReader& reader)
+bool ReadShape(const std::vector<std::string>& words, ShapeKind kind, PictureSource& source,
+               LineReader& reader)
 {
     std::size_t colon = 1;
     while (colon < words.size() && words[colon] != ":")
@@ -142,7 +143,8 @@ bool ReadShape(const std::vector<std::string>& words, ShapeKind kind, PictureSou
         return false;
     const bool box = kind == ShapeKind::Rect || kind == ShapeKind::Ellipse;
     if (box ? shape.points.size() != 2 : shape.points.size() < 2)
-        return reader.Fail(box ? "a rectangle or ellipse takes two corners" : "a shape takes at least two points");
+        return reader.Fail(box ? "a rectangle or ellipse takes two corners"
+                               : "a shape takes at least two points");
     source.shapes.push_back(std::move(shape));
     return true;
 }
@@ -193,7 +195,8 @@ std::vector<std::pair<int, int>> Outline(const Shape& shape)
     // and the ray from the centre runs along the horizontal axis.
     for (int i = 0; i < kEllipseVertices; ++i) {
         const double angle = 2.0 * std::numbers::pi * (i + 0.5) / kEllipseVertices;
-        outline.emplace_back(int(std::lround(cx + rx * std::cos(angle))), int(std::lround(cy + ry * std::sin(angle))));
+        outline.emplace_back(int(std::lround(cx + rx * std::cos(angle))),
+                             int(std::lround(cy + ry * std::sin(angle))));
     }
     return outline;
 }
@@ -203,11 +206,20 @@ void Draw(EmfWriter& writer, const Shape& shape)
     const auto [left, top] = shape.points.front();
     const auto [right, bottom] = shape.points.back();
     switch (shape.kind) {
-    case ShapeKind::Polygon: writer.Polygon(shape.points); break;
-    case ShapeKind::Polyline: writer.Polyline(shape.points); break;
-    case ShapeKind::Rect: writer.Rectangle(left, top, right, bottom); break;
-    case ShapeKind::Ellipse: writer.Ellipse(left, top, right, bottom); break;
-    case ShapeKind::Region: break;
+    case ShapeKind::Polygon:
+        writer.Polygon(shape.points);
+        break;
+    case ShapeKind::Polyline:
+        writer.Polyline(shape.points);
+        break;
+    case ShapeKind::Rect:
+        writer.Rectangle(left, top, right, bottom);
+        break;
+    case ShapeKind::Ellipse:
+        writer.Ellipse(left, top, right, bottom);
+        break;
+    case ShapeKind::Region:
+        break;
     }
 }
 

@@ -1,0 +1,205 @@
+#include "PrintJob.h"
+
+#include "CDataTree.h"
+#include "PrintEngine.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace print {
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kPointsPerMm = kPointsPerInch / 25.4;
+constexpr double kRunningGap = 6.0; // points between header or footer and the body
+
+QPageSize::PageSizeId SizeId(const std::string& name)
+{
+    if (name == "A3")
+        return QPageSize::A3;
+    if (name == "A5")
+        return QPageSize::A5;
+    if (name == "Letter")
+        return QPageSize::Letter;
+    return QPageSize::A4;
+}
+
+/// The page in points, in its orientation.
+QSizeF PaperSize(const PageSetup& page)
+{
+    const QSizeF size = QPageSize(SizeId(page.size)).size(QPageSize::Millimeter) * kPointsPerMm;
+    return page.landscape ? size.transposed() : size;
+}
+
+QRectF BodyRect(const PageSetup& page)
+{
+    const QSizeF paper = PaperSize(page);
+    const double left = page.left * kPointsPerMm, top = page.top * kPointsPerMm;
+    return {left, top, paper.width() - left - page.right * kPointsPerMm,
+            paper.height() - top - page.bottom * kPointsPerMm};
+}
+
+/// The device that Qt's layout measures against: 72 dots per inch, so that a unit is a point.
+QPaintDevice& LayoutDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(kPointsPerInch / 0.0254 + 0.5));
+        image.setDotsPerMeterY(int(kPointsPerInch / 0.0254 + 0.5));
+        return image;
+    }();
+    return device;
+}
+
+std::unique_ptr<QTextDocument> MakeDocument(const std::string& html, double width)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(&LayoutDevice());
+    document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    document->setDocumentMargin(0);
+    document->setHtml(QString::fromStdString(html));
+    document->setTextWidth(width);
+    return document;
+}
+
+} // namespace
+
+/// One tree's pages.
+struct PrintJob::Section
+{
+    const CDataTree* tree = nullptr;
+    std::unique_ptr<QTextDocument> body;
+    int firstPage = 0;
+    int pages = 1;
+};
+
+std::variant<PrintJob, LayoutError> PrintJob::FromEngine(const CPrintEngine& engine)
+{
+    const std::string path = engine.GetMaskFilePath().string();
+    if (path.empty())
+        return LayoutError{"", 0, "the report names no layout"};
+    if (engine.GetDataTrees().empty())
+        return LayoutError{path, 0, "the report holds no data to print"};
+    auto layout = PrintLayout::Load(path);
+    if (auto* error = std::get_if<LayoutError>(&layout))
+        return *error;
+    return PrintJob(std::move(std::get<PrintLayout>(layout)), engine.GetDataTrees());
+}
+
+PrintJob::PrintJob(PrintLayout layout, std::vector<const CDataTree*> trees)
+    : m_layout(std::move(layout)), m_trees(std::move(trees))
+{
+    const QRectF body = BodyRect(m_layout.Page());
+    int first = 0;
+    for (const CDataTree* tree : m_trees) {
+        auto section = std::make_unique<Section>();
+        section->tree = tree;
+        section->body = MakeDocument(m_layout.BodyHtml(*tree), body.width());
+        section->body->setPageSize(body.size());
+        section->firstPage = first;
+        section->pages = std::max(1, section->body->pageCount());
+        first += section->pages;
+        m_sections.push_back(std::move(section));
+    }
+}
+
+PrintJob::PrintJob(PrintJob&&) noexcept = default;
+PrintJob& PrintJob::operator=(PrintJob&&) noexcept = default;
+PrintJob::~PrintJob() = default;
+
+int PrintJob::PageCount() const
+{
+    return m_sections.empty() ? 0 : m_sections.back()->firstPage + m_sections.back()->pages;
+}
+
+std::pair<const PrintJob::Section*, int> PrintJob::Locate(int page) const
+{
+    for (const auto& section : m_sections)
+        if (page < section->firstPage + section->pages)
+            return {section.get(), page - section->firstPage};
+    return {nullptr, 0};
+}
+
+void PrintJob::PaintPage(QPainter& painter, int page) const
+{
+    const auto [section, inSection] = Locate(page);
+    if (!section)
+        return;
+    const QRectF body = BodyRect(m_layout.Page());
+    painter.save();
+    painter.setClipRect(body);
+    painter.translate(body.left(), body.top() - inSection * body.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, inSection * body.height(), body.width(), body.height());
+    section->body->documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    const int number = inSection + 1;
+    if (m_layout.HasHeader()) {
+        const auto header = MakeDocument(m_layout.HeaderHtml(*section->tree, number, section->pages), body.width());
+        painter.save();
+        painter.translate(body.left(), body.top() - kRunningGap - header->size().height());
+        header->drawContents(&painter);
+        painter.restore();
+    }
+    if (m_layout.HasFooter()) {
+        const auto footer = MakeDocument(m_layout.FooterHtml(*section->tree, number, section->pages), body.width());
+        painter.save();
+        painter.translate(body.left(), body.bottom() + kRunningGap);
+        footer->drawContents(&painter);
+        painter.restore();
+    }
+}
+
+void PrintJob::Print(QPagedPaintDevice& device) const
+{
+    device.setPageSize(QPageSize(SizeId(Page().size)));
+    device.setPageOrientation(Page().landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&device);
+    const double scale = device.logicalDpiX() / kPointsPerInch;
+    for (int page = 0; page < PageCount(); ++page) {
+        if (page > 0)
+            device.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        PaintPage(painter, page);
+        painter.restore();
+    }
+}
+
+bool PrintJob::WritePdf(const std::string& path, std::string& error) const
+{
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("coolload"));
+    Print(writer);
+    if (!QFile::exists(QString::fromStdString(path))) {
+        error = "the file " + path + " cannot be written; choose a folder that you may write to";
+        return false;
+    }
+    return true;
+}
+
+QImage PrintJob::RenderPage(int page, int dotsPerInch) const
+{
+    const QSizeF paper = PaperSize(Page());
+    const double scale = dotsPerInch / kPointsPerInch;
+    QImage image(QSize(int(paper.width() * scale + 0.5), int(paper.height() * scale + 0.5)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(dotsPerInch / 0.0254 + 0.5));
+    image.setDotsPerMeterY(int(dotsPerInch / 0.0254 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    PaintPage(painter, page);
+    return image;
+}
+
+} // namespace print

@@ -1,0 +1,128 @@
+#include "CDataTree.h"
+#include "PrintEngine.h"
+#include "PrintJob.h"
+#include "Translation.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using print::PrintJob;
+using print::PrintLayout;
+
+/// A table of 24 hourly rows per room, repeating its heading on every page.
+constexpr const char* kHourlyLayout = R"({{page size=A4 top=20 bottom=20}}
+{{#header}}<p>{{PROJEKT}}</p>{{/header}}
+{{#footer}}<p align="right">Seite {{@page}} von {{@pages}}</p>{{/footer}}
+<h2>Raum {{RAUM}}</h2>
+<table border="1" cellpadding="2">
+<thead><tr><th>Stunde</th><th>Kühllast [W]</th></tr></thead>
+{{#each}}<tr><td>{{STUNDE}}</td><td align="right">{{LAST}}</td></tr>{{/each}}
+</table>
+{{pagebreak}}
+<p>Anhang</p>
+)";
+
+std::unique_ptr<CDataTree> Room(const std::string& name, int rows)
+{
+    auto tree = std::make_unique<CDataTree>();
+    tree->AddValue("PROJEKT", "Verwaltung Nord");
+    tree->AddValue("RAUM", name);
+    for (int hour = 1; hour <= rows; ++hour) {
+        CDataTree& row = tree->AddChild();
+        row.AddValue("STUNDE", hour);
+        row.AddValue("LAST", 100.0 * hour, "%.0f");
+    }
+    return tree;
+}
+
+PrintJob Job(const std::vector<const CDataTree*>& trees)
+{
+    auto parsed = PrintLayout::Parse(kHourlyLayout, "hourly.prx");
+    return PrintJob(std::move(std::get<PrintLayout>(parsed)), trees);
+}
+
+/// The text of one page of a PDF (from 1), as pdftotext reads it.
+std::string PdfPageText(const std::string& pdf, int page)
+{
+    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                " '" + pdf + "' -";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
+            text.append(buffer, read);
+        pclose(pipe);
+    }
+    return text;
+}
+
+TEST(PrintJob, EachTreeStartsAPageAndAPageBreakStartsAnother)
+{
+    const auto first = Room("1.01", 5);
+    const auto second = Room("1.02", 5);
+    const PrintJob job = Job({first.get(), second.get()});
+    EXPECT_EQ(job.PageCount(), 4); // each room: its table, then the appendix after the break
+}
+
+TEST(PrintJob, ALongTableRepeatsItsHeadingAndThePagesAreNumbered)
+{
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const auto room = Room("2.14 Großraumbüro", 120);
+    const PrintJob job = Job({room.get()});
+    ASSERT_GE(job.PageCount(), 4); // two pages of rows, at least, and the appendix
+    QTemporaryDir folder;
+    const std::string pdf = folder.filePath("hourly.pdf").toStdString();
+    std::string error;
+    ASSERT_TRUE(job.WritePdf(pdf, error)) << error;
+
+    const std::string second = PdfPageText(pdf, 2);
+    EXPECT_NE(second.find("Stunde"), std::string::npos) << second;
+    EXPECT_NE(second.find("Kühllast [W]"), std::string::npos);
+    EXPECT_NE(second.find("Verwaltung Nord"), std::string::npos);
+    EXPECT_NE(second.find("Seite 2 von " + std::to_string(job.PageCount())), std::string::npos);
+    EXPECT_NE(PdfPageText(pdf, job.PageCount()).find("Anhang"), std::string::npos);
+}
+
+TEST(PrintJob, APageRendersAtTheAskedResolution)
+{
+    const auto room = Room("1.01", 3);
+    const PrintJob job = Job({room.get()});
+    const QImage page = job.RenderPage(0, 96);
+    EXPECT_EQ(page.size(), QSize(794, 1123)); // A4 at 96 dpi
+    bool inked = false;
+    for (int y = 0; y < page.height() && !inked; y += 2)
+        for (int x = 0; x < page.width() && !inked; x += 2)
+            inked = page.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(inked);
+}
+
+TEST(PrintJob, AMissingOrDamagedLayoutIsAnError)
+{
+    QTemporaryDir folder;
+    const CTranslationModule translation("test");
+    auto engine = CPrintEngine::newInstance(translation);
+    const auto room = Room("1.01", 1);
+    engine->SetDataPtr(room.get());
+
+    engine->SetMaskFilePath(folder.filePath("fehlt.prx").toStdString());
+    auto missing = PrintJob::FromEngine(*engine);
+    ASSERT_TRUE(std::holds_alternative<print::LayoutError>(missing));
+    EXPECT_NE(std::get<print::LayoutError>(missing).ToText().find("cannot be read"), std::string::npos);
+
+    const std::string damaged = folder.filePath("kaputt.prx").toStdString();
+    std::ofstream(damaged) << "<p>\n{{#each}}\n";
+    engine->SetMaskFilePath(damaged);
+    auto broken = PrintJob::FromEngine(*engine);
+    ASSERT_TRUE(std::holds_alternative<print::LayoutError>(broken));
+    EXPECT_EQ(std::get<print::LayoutError>(broken).line, 2);
+}
+
+} // namespace

@@ -141,14 +141,16 @@ void PrintJob::PaintPage(QPainter& painter, int page) const
 
     const int number = inSection + 1;
     if (m_layout.HasHeader()) {
-        const auto header = MakeDocument(m_layout.HeaderHtml(*section->tree, number, section->pages), body.width());
+        const auto header =
+            MakeDocument(m_layout.HeaderHtml(*section->tree, number, section->pages), body.width());
         painter.save();
         painter.translate(body.left(), body.top() - kRunningGap - header->size().height());
         header->drawContents(&painter);
         painter.restore();
     }
     if (m_layout.HasFooter()) {
-        const auto footer = MakeDocument(m_layout.FooterHtml(*section->tree, number, section->pages), body.width());
+        const auto footer =
+            MakeDocument(m_layout.FooterHtml(*section->tree, number, section->pages), body.width());
         painter.save();
         painter.translate(body.left(), body.bottom() + kRunningGap);
         footer->drawContents(&painter);
@@ -190,7 +192,8 @@ QImage PrintJob::RenderPage(int page, int dotsPerInch) const
 {
     const QSizeF paper = PaperSize(Page());
     const double scale = dotsPerInch / kPointsPerInch;
-    QImage image(QSize(int(paper.width() * scale + 0.5), int(paper.height() * scale + 0.5)), QImage::Format_RGB32);
+    QImage image(QSize(int(paper.width() * scale + 0.5), int(paper.height() * scale + 0.5)),
+                 QImage::Format_RGB32);
     image.setDotsPerMeterX(int(dotsPerInch / 0.0254 + 0.5));
     image.setDotsPerMeterY(int(dotsPerInch / 0.0254 + 0.5));
     image.fill(Qt::white);

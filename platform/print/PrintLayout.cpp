@@ -125,8 +125,9 @@ void ReadPage(const std::vector<std::string>& words, int line, PageSetup& page)
         else if (key == "left")
             page.left = ReadMillimetres(value, line);
         else
-            throw ParseFault{line, "\"" + words[i] + "\" is no page setting (size=A4|A3|A5|Letter, "
-                                   "orientation=portrait|landscape, top=, right=, bottom=, left= in mm)"};
+            throw ParseFault{line, "\"" + words[i] +
+                                       "\" is no page setting (size=A4|A3|A5|Letter, "
+                                       "orientation=portrait|landscape, top=, right=, bottom=, left= in mm)"};
     }
 }
 
@@ -187,7 +188,8 @@ private:
             if (head[0] == '/') {
                 if (head.substr(1) != name || words.size() != 1)
                     throw ParseFault{token.line, name.empty() ? "\"{{" + head + "}}\" closes no block"
-                                                              : "expected \"{{/" + name + "}}\" for the block of line " +
+                                                              : "expected \"{{/" + name +
+                                                                    "}}\" for the block of line " +
                                                                     std::to_string(openLine)};
                 return sequence;
             }
@@ -240,7 +242,8 @@ private:
             block->text = words.size() == 2 ? words[1] : "";
         } else if (name == "child" && words.size() == 2) {
             block->kind = Kind::Child;
-            const auto [end, error] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), block->number);
+            const auto [end, error] =
+                std::from_chars(words[1].data(), words[1].data() + words[1].size(), block->number);
             if (error != std::errc() || end != words[1].data() + words[1].size() || block->number < 0)
                 throw ParseFault{line, "{{#child N}} takes a position from 0"};
         } else if ((name == "if" || name == "unless") && words.size() == 2) {
@@ -248,8 +251,9 @@ private:
             block->negate = name == "unless";
             block->text = words[1];
         } else {
-            throw ParseFault{line, "\"{{" + words[0] + "}}\" is no block of a layout (#each, #child, #if, #unless, "
-                                   "#header, #footer)"};
+            throw ParseFault{line, "\"{{" + words[0] +
+                                       "}}\" is no block of a layout (#each, #child, #if, #unless, "
+                                       "#header, #footer)"};
         }
         if (!block->text.empty() && !IsKey(block->text))
             throw ParseFault{line, "\"" + block->text + "\" is no key"};
@@ -293,8 +297,12 @@ void Expand(const Block& block, Scope& scope, std::string& out)
 {
     const CDataTree& node = *scope.nodes.back();
     switch (block.kind) {
-    case Kind::Sequence: ExpandChildren(block, scope, out); break;
-    case Kind::Text: out += block.text; break;
+    case Kind::Sequence:
+        ExpandChildren(block, scope, out);
+        break;
+    case Kind::Text:
+        out += block.text;
+        break;
     case Kind::Value:
         if (block.up < int(scope.nodes.size())) {
             const CDataTree& owner = *scope.nodes[scope.nodes.size() - 1 - std::size_t(block.up)];
@@ -317,10 +325,18 @@ void Expand(const Block& block, Scope& scope, std::string& out)
         else if (block.otherwise)
             ExpandChildren(*block.otherwise, scope, out);
         break;
-    case Kind::Index: out += std::to_string(scope.indices.back()); break;
-    case Kind::PageBreak: out += "<p style=\"page-break-after:always; margin:0\"></p>"; break;
-    case Kind::PageNumber: out += std::to_string(scope.page); break;
-    case Kind::PageCount: out += std::to_string(scope.pages); break;
+    case Kind::Index:
+        out += std::to_string(scope.indices.back());
+        break;
+    case Kind::PageBreak:
+        out += "<p style=\"page-break-after:always; margin:0\"></p>";
+        break;
+    case Kind::PageNumber:
+        out += std::to_string(scope.page);
+        break;
+    case Kind::PageCount:
+        out += std::to_string(scope.pages);
+        break;
     }
 }
 
@@ -346,7 +362,8 @@ PrintLayout::PrintLayout(PrintLayout&&) noexcept = default;
 PrintLayout& PrintLayout::operator=(PrintLayout&&) noexcept = default;
 PrintLayout::~PrintLayout() = default;
 
-std::variant<PrintLayout, LayoutError> PrintLayout::Parse(const std::string& text, const std::string& fileName)
+std::variant<PrintLayout, LayoutError> PrintLayout::Parse(const std::string& text,
+                                                          const std::string& fileName)
 {
     PrintLayout layout;
     try {
@@ -401,13 +418,26 @@ std::string EscapeHtml(const std::string& text)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        case '\n': out += "<br>"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        case '\n':
+            out += "<br>";
+            break;
+        default:
+            out += c;
         }
     }
     return out;

@@ -1,6 +1,6 @@
+#include "PrintJob.h"
 #include "CDataTree.h"
 #include "PrintEngine.h"
-#include "PrintJob.h"
 #include "Translation.h"
 
 #include <QTemporaryDir>
@@ -51,8 +51,8 @@ PrintJob Job(const std::vector<const CDataTree*>& trees)
 /// The text of one page of a PDF (from 1), as pdftotext reads it.
 std::string PdfPageText(const std::string& pdf, int page)
 {
-    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                " '" + pdf + "' -";
+    const std::string command =
+        "pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' -";
     std::string text;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];

@@ -1,5 +1,5 @@
-#include "CDataTree.h"
 #include "PrintLayout.h"
+#include "CDataTree.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,12 @@ TEST(PrintLayout, BindsByDepthPositionAndPresentKeys)
         {"{{PROJEKT}}", "Büro &lt;Nord&gt; &amp; Süd"},
         {"{{#each}}[{{@index}} {{RAUM}} {{FLAECHE}}]{{/each}}", "[1 A&lt;sub&gt;%s 20.5][2 Flur ]"},
         {"{{#each FLAECHE}}{{RAUM}}{{/each}}", "A&lt;sub&gt;%s"},
-        {"{{#child 1}}{{RAUM}}{{#each}}: {{CHART_INFO}} in {{../RAUM}} of {{../../PROJEKT}}{{/each}}{{/child}}",
+        {"{{#child 1}}{{RAUM}}{{#each}}: {{CHART_INFO}} in {{../RAUM}} of "
+         "{{../../PROJEKT}}{{/each}}{{/child}}",
          "Flur: max. Kühllast 512 W (15Uhr) in Flur of Büro &lt;Nord&gt; &amp; Süd"},
         {"{{#child 5}}x{{/child}}{{NICHT_DA}}", ""},
-        {"{{#each}}{{#if FLAECHE}}{{FLAECHE}} m²{{else}}ohne Fläche{{/if}};{{/each}}", "20.5 m²;ohne Fläche;"},
+        {"{{#each}}{{#if FLAECHE}}{{FLAECHE}} m²{{else}}ohne Fläche{{/if}};{{/each}}",
+         "20.5 m²;ohne Fläche;"},
         {"{{#each}}{{#unless FLAECHE}}{{RAUM}}{{/unless}}{{/each}}", "Flur"},
         {"a{{! a remark }}b", "ab"},
     };
@@ -64,8 +66,9 @@ TEST(PrintLayout, AnErrorNamesTheLineAndTheRemedy)
         {"{{#if A}}x{{/each}}", "error: test.prx:1: expected \"{{/if}}\" for the block of line 1"},
         {"\n\n{{/if}}", "error: test.prx:3: \"{{/if}}\" closes no block"},
         {"{{else}}", "error: test.prx:1: \"{{else}}\" outside an {{#if}} or {{#unless}}"},
-        {"{{#loop}}{{/loop}}", "error: test.prx:1: \"{{#loop}}\" is no block of a layout (#each, #child, #if, "
-                               "#unless, #header, #footer)"},
+        {"{{#loop}}{{/loop}}",
+         "error: test.prx:1: \"{{#loop}}\" is no block of a layout (#each, #child, #if, "
+         "#unless, #header, #footer)"},
         {"{{RAUM-NAME}}", "error: test.prx:1: \"{{RAUM-NAME}}\" is no key (letters, digits and \"_\")"},
         {"{{page size=B5}}", "error: test.prx:1: \"size=B5\" is no page setting (size=A4|A3|A5|Letter, "
                              "orientation=portrait|landscape, top=, right=, bottom=, left= in mm)"},

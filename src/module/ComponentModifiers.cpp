@@ -91,38 +91,47 @@ int ShadingConfigurationNumber(const std::string& text)
     return LeadingInteger(std::string_view(text).substr(std::min(text.size(), kShadingConfigurationPrefix)));
 }
 
+/// The glass share in whole percent, and as the fraction that the host keeps.
+bool ReadGlassShare(CProElement& element, std::string& text, double& value)
+{
+    const CQnBauteil* component = AsComponent(element);
+    if (!component || !component->HasGlassShare())
+        return false;
+    text = std::to_string(std::lround(component->GetGlassShare() * kFullPercent));
+    value = component->GetGlassShare();
+    return true;
+}
+
+void ReadGlazingValue(Modifier modifier, const BtElementData& glazing, std::string& text, double& value)
+{
+    switch (modifier) {
+    case Modifier::Shgc:
+        text = glazing.GetSHGCRangeText();
+        value = glazing.GetSHGC(0);
+        return;
+    case Modifier::InteriorAttenuation:
+        text = std::to_string(glazing.m_iac);
+        value = glazing.m_iac;
+        return;
+    case Modifier::ConvectiveShare:
+        text = std::to_string(glazing.m_convectiveShare);
+        value = glazing.m_convectiveShare;
+        return;
+    default:
+        text = ShadingConfigurationText(glazing.m_shadingConfigNumber);
+        value = 0;
+    }
+}
+
 /// Text and number of a modifier that applies to the element; false when it does not.
 bool ReadValue(Modifier modifier, CProElement& element, std::string& text, double& value)
 {
-    if (modifier == Modifier::GlassShare) {
-        const CQnBauteil* component = AsComponent(element);
-        if (!component || !component->HasGlassShare())
-            return false;
-        text = std::to_string(std::lround(component->GetGlassShare() * kFullPercent));
-        value = component->GetGlassShare();
-        return true;
-    }
+    if (modifier == Modifier::GlassShare)
+        return ReadGlassShare(element, text, value);
     const BtElementData* glazing = OutsideGlazing(element);
-    if (!glazing)
-        return false;
-    switch (modifier) {
-    case Modifier::Shgc:
-        text = glazing->GetSHGCRangeText();
-        value = glazing->GetSHGC(0);
-        break;
-    case Modifier::InteriorAttenuation:
-        text = std::to_string(glazing->m_iac);
-        value = glazing->m_iac;
-        break;
-    case Modifier::ConvectiveShare:
-        text = std::to_string(glazing->m_convectiveShare);
-        value = glazing->m_convectiveShare;
-        break;
-    default:
-        text = ShadingConfigurationText(glazing->m_shadingConfigNumber);
-        value = 0;
-    }
-    return true;
+    if (glazing)
+        ReadGlazingValue(modifier, *glazing, text, value);
+    return glazing != nullptr;
 }
 
 /// Sets the value on one element; false when the modifier does not apply or the text is refused.

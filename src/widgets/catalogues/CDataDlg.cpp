@@ -44,6 +44,32 @@ const DATA_SET* SetOf(const QTreeWidgetItem* item)
     return item ? reinterpret_cast<const DATA_SET*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
 }
 
+struct TreeIcons
+{
+    QIcon theme;
+    QIcon set;
+};
+
+/// The themes (with what they hold) and sets below a theme or the container, in their order; a set's
+/// item carries the set.
+void AddChildren(QTreeWidgetItem& parent, const DATA_SET& node, const TreeIcons& icons)
+{
+    for (std::size_t i = 0; i < node.GetSize(); ++i) {
+        const DATA_BASE* child = node.GetAt(i);
+        if (child->kind != DATA_BASE::Theme && child->kind != DATA_BASE::Set)
+            continue;
+        auto* item = new QTreeWidgetItem(&parent, {QString::fromStdString(child->name)});
+        const auto& set = static_cast<const DATA_SET&>(*child);
+        if (child->kind == DATA_BASE::Theme) {
+            item->setIcon(0, icons.theme);
+            AddChildren(*item, set, icons);
+        } else {
+            item->setIcon(0, icons.set);
+            item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&set)));
+        }
+    }
+}
+
 int Rounded(double pixels)
 {
     return static_cast<int>(std::lround(pixels));
@@ -143,27 +169,11 @@ void CDataDlg::resizeEvent(QResizeEvent* event)
 
 void CDataDlg::FillTree()
 {
-    const QIcon themeIcon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon setIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    const auto addChildren = [&](auto& self, QTreeWidgetItem& parent, const DATA_SET& node) -> void {
-        for (std::size_t i = 0; i < node.GetSize(); ++i) {
-            const DATA_BASE* child = node.GetAt(i);
-            if (child->kind != DATA_BASE::Theme && child->kind != DATA_BASE::Set)
-                continue;
-            auto* item = new QTreeWidgetItem(&parent, {QString::fromStdString(child->name)});
-            const auto& set = static_cast<const DATA_SET&>(*child);
-            if (child->kind == DATA_BASE::Theme) {
-                item->setIcon(0, themeIcon);
-                self(self, *item, set);
-            } else {
-                item->setIcon(0, setIcon);
-                item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&set)));
-            }
-        }
-    };
+    const TreeIcons icons{style()->standardIcon(QStyle::SP_DirIcon),
+                          style()->standardIcon(QStyle::SP_FileIcon)};
     auto* root = new QTreeWidgetItem(m_tree, {QString::fromStdString(m_catalogue->name)});
-    root->setIcon(0, themeIcon);
-    addChildren(addChildren, *root, *m_catalogue);
+    root->setIcon(0, icons.theme);
+    AddChildren(*root, *m_catalogue, icons);
     root->setExpanded(true);
 }
 

@@ -1,5 +1,7 @@
 #include "KXExtensionModule.h"
 
+#include "ComponentModifiers.h"
+
 #include "CDataTree.h"
 #include "HostRegistry.h"
 #include "HostTypes.h"
@@ -33,6 +35,7 @@ constexpr Registration kRegistrations[] = {
     RegisterRecordClass<KXWohnungDaten, DataClassLevel::Dwelling, KX_WOHN>,
     RegisterRecordClass<KXRaumDaten, DataClassLevel::Room, KX_RAUM>,
     RegisterRecordClass<KXBauteilDaten, DataClassLevel::Component, KX_BT_DATEN>,
+    [](HostRegistry& registry, CQnExtensionModule&) { RegisterElementDataModifiers(registry); },
 };
 
 } // namespace

@@ -5,13 +5,16 @@
 function(coolload_library)
     cmake_parse_arguments(ARG "" "NAME;KIND" "PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    # The headers are listed too, so that a new header with Q_OBJECT reaches the meta-object compiler
+    # without a fresh build folder.
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
         add_library(${ARG_NAME} INTERFACE)
         target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
         target_link_libraries(${ARG_NAME} INTERFACE ${ARG_PUBLIC_LINKS})
         return()
     endif()
-    add_library(${ARG_NAME} ${ARG_KIND} ${sources})
+    add_library(${ARG_NAME} ${ARG_KIND} ${sources} ${headers})
     target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
 endfunction()

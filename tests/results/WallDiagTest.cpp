@@ -61,8 +61,10 @@ TEST(WallDiag, PaintsTheWallAndItsProfile)
     EXPECT_EQ(image.pixelColor(260, 40), QColor(0xC8, 0xC8, 0xC8));
     EXPECT_EQ(image.pixelColor(20, 40), QColor(Qt::white));
     const CMyWallDiag::Values v = wall.CurrentValues();
-    const double spread = std::max(2.0, (wall.GetMaximum() - wall.GetMinimum()) * 2.0 * 16 / 360); // about f = 16 px
-    const int airY = CMyWallDiag::ValueToY(360, 360, v.roomAir, wall.GetMinimum() - spread, wall.GetMaximum() + spread);
+    const double spread =
+        std::max(2.0, (wall.GetMaximum() - wall.GetMinimum()) * 2.0 * 16 / 360); // about f = 16 px
+    const int airY =
+        CMyWallDiag::ValueToY(360, 360, v.roomAir, wall.GetMinimum() - spread, wall.GetMaximum() + spread);
     EXPECT_EQ(image.pixelColor(500, airY).red(), 255);
     EXPECT_LT(image.pixelColor(500, airY).green(), 100);
 }

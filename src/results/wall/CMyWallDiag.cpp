@@ -60,9 +60,11 @@ void CMyWallDiag::FindRange()
 {
     m_minimum = kLargest;
     m_maximum = -kLargest;
-    if (m_insideSurface.getSize() != m_outsideSurface.getSize() || m_roomAir.getSize() != m_outsideBoundary.getSize())
+    if (m_insideSurface.getSize() != m_outsideSurface.getSize() ||
+        m_roomAir.getSize() != m_outsideBoundary.getSize())
         return;
-    for (const CLinearInterpolation* table : {&m_insideSurface, &m_outsideSurface, &m_roomAir, &m_outsideBoundary}) {
+    for (const CLinearInterpolation* table :
+         {&m_insideSurface, &m_outsideSurface, &m_roomAir, &m_outsideBoundary}) {
         for (std::size_t i = 0; i < table->getSize(); ++i) {
             m_minimum = std::min(m_minimum, table->GetAtYArray(i));
             m_maximum = std::max(m_maximum, table->GetAtYArray(i));
@@ -78,8 +80,8 @@ int CMyWallDiag::ValueToY(int bottom, int height, double value, double lower, do
 CMyWallDiag::Values CMyWallDiag::CurrentValues() const
 {
     const double t = DisplayTimeToCalcTime(m_shift.daylightSaving, m_shift.offset, m_time);
-    const Values values{m_outsideBoundary.GetY(t, false), m_roomAir.GetY(t, false), m_outsideSurface.GetY(t, false),
-                        m_insideSurface.GetY(t, false)};
+    const Values values{m_outsideBoundary.GetY(t, false), m_roomAir.GetY(t, false),
+                        m_outsideSurface.GetY(t, false), m_insideSurface.GetY(t, false)};
     for (const double v : {values.outside, values.roomAir, values.outsideSurface, values.insideSurface})
         if (v == kLargest)
             return {kNoDataValue, kNoDataValue, kNoDataValue, kNoDataValue};
@@ -117,7 +119,8 @@ void CMyWallDiag::Render(QPainter& painter, const QRect& client) const
 
     double lower = 20.0, upper = 29.0;
     if (m_minimum != kLargest && m_maximum != -kLargest) {
-        const double spread = std::max(2.0, std::abs(m_maximum - m_minimum) * 2.0 * f / std::max(client.height(), 1));
+        const double spread =
+            std::max(2.0, std::abs(m_maximum - m_minimum) * 2.0 * f / std::max(client.height(), 1));
         lower = m_minimum - spread;
         upper = m_maximum + spread;
     }

@@ -1,5 +1,7 @@
 #include "ChartLayout.h"
 
+#include "AxisMarks.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -43,14 +45,6 @@ double WidestNumber(const ChartLayout& layout, const ChartState& state, TextKind
     for (const double value : values)
         widest = std::max(widest, metrics.horizontalAdvance(FormatAxisNumber(format, value)));
     return widest;
-}
-
-/// Every how many numbers fit into the room that one step takes.
-int NumberEvery(double room, double pixelsPerStep)
-{
-    if (pixelsPerStep <= 0.0)
-        return 1;
-    return std::max(1, int(std::ceil(room / pixelsPerStep - 1e-9)));
 }
 
 QSizeF LegendSize(const ChartState& state, ChartLayout& layout)
@@ -135,6 +129,17 @@ void PlacePlot(const ChartState& state, ChartLayout& layout, QRectF area)
         layout.xTitle = QRectF(area.left(), layout.xTitle.top(), area.width(), layout.xTitle.height());
 }
 
+/// Bars of whole categories have their grid lines between the groups.
+std::vector<double> BetweenBars(const ChartState& state, const ChartLayout& layout,
+                                std::vector<double> values)
+{
+    if (state.type != ChartType::Bars || std::fabs(layout.x.secondStep - layout.slot) > 1e-9 * layout.slot)
+        return values;
+    for (double& value : values)
+        value += layout.slot / 2;
+    return values;
+}
+
 void MapValues(const ChartState& state, ChartLayout& layout)
 {
     PlotMapping& mapping = layout.mapping;
@@ -145,10 +150,13 @@ void MapValues(const ChartState& state, ChartLayout& layout)
     mapping.yHigh = layout.y.maximum;
     const double xStepPixels = layout.x.secondStep / (mapping.xHigh - mapping.xLow) * mapping.plot.width();
     const double yStepPixels = layout.y.secondStep / layout.y.Span() * mapping.plot.height();
-    const double xWidest = WidestNumber(layout, state, TextKind::XNumbers, state.x.format, layout.xNumbers);
-    layout.xNumberEvery = NumberEvery(xWidest + 2 * kGap, xStepPixels);
-    layout.yNumberEvery =
-        NumberEvery(Metrics(layout, state, TextKind::YNumbers).height() + kGap, yStepPixels);
+    const double xRoom =
+        WidestNumber(layout, state, TextKind::XNumbers, state.x.format, layout.xNumbers) + kGap;
+    const double yRoom = Metrics(layout, state, TextKind::YNumbers).height() + kGap;
+    layout.xNumbers = NumberedValues(layout.x, state.x.format, xStepPixels, xRoom);
+    layout.yNumbers = NumberedValues(layout.y, state.y.format, yStepPixels, yRoom);
+    layout.xGrid = BetweenBars(state, layout, GridValues(layout.x, layout.xNumbers, xStepPixels));
+    layout.yGrid = GridValues(layout.y, layout.yNumbers, yStepPixels);
 }
 
 } // namespace

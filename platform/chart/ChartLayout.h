@@ -38,10 +38,10 @@ struct ChartLayout
     PlotMapping mapping;
     AxisRange x;
     AxisRange y;
-    std::vector<double> xNumbers; ///< values at the second step
+    std::vector<double> xNumbers; ///< the values written along the axis
     std::vector<double> yNumbers;
-    int xNumberEvery = 1; ///< every how many numbers are written, so that they do not overlap
-    int yNumberEvery = 1;
+    std::vector<double> xGrid; ///< the values of the grid lines
+    std::vector<double> yGrid;
     double slot = 1.0; ///< the smallest distance between the x of two points, in x units
     double legendRowHeight = 0.0;
     const QPaintDevice* device = nullptr; ///< whose resolution the texts are measured in

@@ -29,11 +29,11 @@ void PaintGrid(QPainter& painter, const ChartState& state, const ChartLayout& la
     const QRectF& plot = layout.mapping.plot;
     painter.setPen(Pen(state.gridColour, state.gridWeight));
     if (state.x.style & kAxisGridLines)
-        for (const double value : layout.xNumbers)
+        for (const double value : layout.xGrid)
             if (const double x = layout.mapping.X(value); x > plot.left() + kEdgeTolerance)
                 painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     if (state.y.style & kAxisGridLines)
-        for (const double value : layout.yNumbers)
+        for (const double value : layout.yGrid)
             if (const double y = layout.mapping.Y(value); y < plot.bottom() - kEdgeTolerance)
                 painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
 }
@@ -89,7 +89,7 @@ void PaintNumbers(QPainter& painter, const ChartState& state, const ChartLayout&
     const double room = 1000.0; ///< px: a box wide enough for any number, centred on its place
     UseFont(painter, state, TextKind::XNumbers);
     const double xTop = plot.bottom() + kTickLength + kGap;
-    for (std::size_t i = 0; i < layout.xNumbers.size(); i += std::size_t(layout.xNumberEvery)) {
+    for (std::size_t i = 0; i < layout.xNumbers.size(); ++i) {
         const double x = layout.mapping.X(layout.xNumbers[i]);
         painter.drawText(QRectF(x - room / 2, xTop, room, painter.fontMetrics().height()),
                          Qt::AlignHCenter | Qt::AlignTop,
@@ -97,7 +97,7 @@ void PaintNumbers(QPainter& painter, const ChartState& state, const ChartLayout&
     }
     UseFont(painter, state, TextKind::YNumbers);
     const double yRight = plot.left() - kTickLength - kGap;
-    for (std::size_t i = 0; i < layout.yNumbers.size(); i += std::size_t(layout.yNumberEvery)) {
+    for (std::size_t i = 0; i < layout.yNumbers.size(); ++i) {
         const double y = layout.mapping.Y(layout.yNumbers[i]);
         painter.drawText(QRectF(yRight - room, y - room / 2, room, room), Qt::AlignRight | Qt::AlignVCenter,
                          FormatAxisNumber(state.y.format, layout.yNumbers[i]));
@@ -170,6 +170,7 @@ void PaintChart(QPainter& painter, const ChartState& state, const ChartLayout& l
         painter.setPen(Pen(state.gridColour, 1.0));
         painter.drawRect(layout.bounds.adjusted(0.5, 0.5, -0.5, -0.5));
     }
+    PaintBands(painter, state, layout);
     PaintGrid(painter, state, layout);
     PaintZeroLines(painter, state, layout);
     PaintSeries(painter, state, layout);

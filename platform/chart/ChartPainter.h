@@ -13,7 +13,10 @@ namespace chart {
 /// The whole chart inside the bounds.
 void PaintChart(QPainter& painter, const ChartState& state, const ChartLayout& layout);
 
-/// The curves, bars, markers and bands, clipped to the plot.
+/// The bands between two curves, beneath the grid.
+void PaintBands(QPainter& painter, const ChartState& state, const ChartLayout& layout);
+
+/// The curves, bars and markers, clipped to the plot.
 void PaintSeries(QPainter& painter, const ChartState& state, const ChartLayout& layout);
 
 /// A point that the mouse is over.

@@ -52,13 +52,6 @@ void PaintBand(QPainter& painter, const SeriesState& upper, const SeriesState& l
     painter.drawPolygon(area);
 }
 
-void PaintBands(QPainter& painter, const ChartState& state, const PlotMapping& mapping)
-{
-    for (std::size_t i = 0; i + 1 < state.series.size(); ++i)
-        if (state.series[i].band != kNoBand)
-            PaintBand(painter, state.series[i], state.series[i + 1], mapping);
-}
-
 void PaintCurve(QPainter& painter, const SeriesState& series, const PlotMapping& mapping, bool markers)
 {
     QPen pen(ToQColor(series.colour), double(series.line));
@@ -119,10 +112,21 @@ void PaintSeries(QPainter& painter, const ChartState& state, const ChartLayout& 
     if (state.type == ChartType::Bars) {
         PaintBars(painter, state, layout);
     } else {
-        PaintBands(painter, state, mapping);
         for (const SeriesState& series : state.series)
             PaintCurve(painter, series, mapping, state.type == ChartType::PointsWithLines);
     }
+    painter.restore();
+}
+
+void PaintBands(QPainter& painter, const ChartState& state, const ChartLayout& layout)
+{
+    if (state.type == ChartType::Bars)
+        return;
+    painter.save();
+    painter.setClipRect(layout.mapping.plot);
+    for (std::size_t i = 0; i + 1 < state.series.size(); ++i)
+        if (state.series[i].band != kNoBand)
+            PaintBand(painter, state.series[i], state.series[i + 1], layout.mapping);
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "ChartControl.h"
 
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -230,4 +231,26 @@ TEST_F(ChartControlTest, AStyleNamesItsAxisByItsCode)
     chart->SetAxisStyle(kAxisZeroLine); // no axis: nothing changes
     EXPECT_EQ(chart->GetAxisStyle(kAxisX), kAxisX | kAxisGridLines | kAxisTickMarks);
     EXPECT_EQ(chart->GetAxisStyle(kAxisY), kAxisY);
+}
+
+TEST_F(ChartControlTest, NamesThePointUnderTheMouseOnTheInfoColour)
+{
+    constexpr unsigned kInfo = 0x80E0FF;
+    chart->SetInfoColor(kInfo);
+    chart->SetChartType(ChartType::PointsWithLines);
+    const int series = chart->AddDataSeries("Lufttemp.", kBlue, SeriesLine::Bold, kNoBand);
+    chart->AddDataPoint({12.0, 22.0, kGreen}, series);
+    Scale(15.0, 30.0);
+    const Found marker = Find(Image(), kGreen);
+    ASSERT_GT(marker.count, 0);
+    const QPoint point((marker.left + marker.right) / 2, (marker.top + marker.bottom) / 2);
+
+    parent.resize(kSize);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QWidget* widget = chart->Widget();
+    QTest::mouseMove(widget, point + QPoint(40, 40));
+    EXPECT_EQ(Find(widget->grab().toImage(), kInfo).count, 0);
+    QTest::mouseMove(widget, point + QPoint(2, 1));
+    EXPECT_GT(Find(widget->grab().toImage(), kInfo).count, 500);
 }

@@ -1,4 +1,4 @@
-#include "AxisNumbers.h"
+#include "AxisMarks.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +76,24 @@ TEST(AxisNumbers, StepValuesAreTheMultiplesOfTheStepWithinTheRange)
     const std::vector<double> values = StepValues({-11.0, 9.0, 5.0, 5.0}, 5.0);
     EXPECT_EQ(values, (std::vector<double>{-10.0, -5.0, 0.0, 5.0}));
     EXPECT_EQ(StepValues({15.0, 30.0, 1.25, 1.25}, 1.25).size(), 13u);
+}
+
+TEST(AxisNumbers, WritesOnlyNumbersThatTheFormatShowsAsTheyAre)
+{
+    EXPECT_TRUE(ShowsExactly("%.0f", 15.0, 1e-6));
+    EXPECT_FALSE(ShowsExactly("%.0f", 17.5, 1e-6)); // would read "18"
+    EXPECT_TRUE(ShowsExactly("%.2f W", 17.5, 1e-6));
+    EXPECT_TRUE(ShowsExactly("Zeit", 17.5, 1e-6)); // no number to compare
+
+    const std::vector<double> written = NumberedValues({10.0, 35.0, 2.5, 2.5}, "%.0f", 30.0, 20.0);
+    EXPECT_EQ(written, (std::vector<double>{10.0, 15.0, 20.0, 25.0, 30.0, 35.0}));
+    EXPECT_EQ(GridValues({10.0, 35.0, 2.5, 2.5}, written, 30.0).size(), 11u); // the grid keeps every step
+}
+
+TEST(AxisNumbers, ThinsCrowdedNumbersToRoundMultiples)
+{
+    // Hours 1 to 24, 5 px apart, numbers that need 12 px: every third hour.
+    const std::vector<double> written = NumberedValues({1.0, 24.0, 1.0, 1.0}, "%.0f", 5.0, 12.0);
+    EXPECT_EQ(written, (std::vector<double>{3.0, 6.0, 9.0, 12.0, 15.0, 18.0, 21.0, 24.0}));
+    EXPECT_EQ(GridValues({1.0, 24.0, 1.0, 1.0}, written, 5.0), written); // lines too close: at the numbers
 }

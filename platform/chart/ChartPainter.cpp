@@ -9,6 +9,7 @@ namespace chart {
 namespace {
 
 constexpr double kEdgeTolerance = 0.5; ///< px: a grid line this near an axis line is left out
+constexpr double kNumberRoom = 1000.0; ///< px: a box larger than any number, centred on its place
 
 QPen Pen(unsigned colour, double width)
 {
@@ -86,21 +87,18 @@ void PaintTickMarks(QPainter& painter, const ChartState& state, const ChartLayou
 void PaintNumbers(QPainter& painter, const ChartState& state, const ChartLayout& layout)
 {
     const QRectF& plot = layout.mapping.plot;
-    const double room = 1000.0; ///< px: a box wide enough for any number, centred on its place
     UseFont(painter, state, TextKind::XNumbers);
-    const double xTop = plot.bottom() + kTickLength + kGap;
-    for (std::size_t i = 0; i < layout.xNumbers.size(); ++i) {
-        const double x = layout.mapping.X(layout.xNumbers[i]);
-        painter.drawText(QRectF(x - room / 2, xTop, room, painter.fontMetrics().height()),
-                         Qt::AlignHCenter | Qt::AlignTop,
-                         FormatAxisNumber(state.x.format, layout.xNumbers[i]));
+    const double top = plot.bottom() + kTickLength + kGap;
+    for (const double value : layout.xNumbers) {
+        const QRectF box(layout.mapping.X(value) - kNumberRoom / 2, top, kNumberRoom, kNumberRoom);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, FormatAxisNumber(state.x.format, value));
     }
     UseFont(painter, state, TextKind::YNumbers);
-    const double yRight = plot.left() - kTickLength - kGap;
-    for (std::size_t i = 0; i < layout.yNumbers.size(); ++i) {
-        const double y = layout.mapping.Y(layout.yNumbers[i]);
-        painter.drawText(QRectF(yRight - room, y - room / 2, room, room), Qt::AlignRight | Qt::AlignVCenter,
-                         FormatAxisNumber(state.y.format, layout.yNumbers[i]));
+    const double right = plot.left() - kTickLength - kGap;
+    for (const double value : layout.yNumbers) {
+        const QRectF box(right - kNumberRoom, layout.mapping.Y(value) - kNumberRoom / 2, kNumberRoom,
+                         kNumberRoom);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, FormatAxisNumber(state.y.format, value));
     }
 }
 

@@ -17,7 +17,9 @@ inline constexpr unsigned kAxisX = 0x10000000;
 inline constexpr unsigned kAxisY = 0x20000000;
 inline constexpr unsigned kAxisCodes = kAxisX | kAxisY;
 
-/// Axis style bits. Every axis draws its line, its numbers and its title whatever the bits say.
+/// Axis style bits. Every axis draws its line, its numbers and its title whatever the bits say. The
+/// result pages give both axes grid lines, zero line and tick marks (0x52), a printed chart adds an
+/// automatic minimum (0x152), and a percentage hands both ends of its y axis to the data (0x300).
 inline constexpr unsigned kAxisGridLines = 0x002;   ///< lines across the plot at every numbered value
 inline constexpr unsigned kAxisZeroLine = 0x010;    ///< a line across the plot where the axis is 0
 inline constexpr unsigned kAxisTickMarks = 0x040;   ///< short marks at every first step, outside

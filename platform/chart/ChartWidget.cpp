@@ -10,7 +10,10 @@ namespace chart {
 namespace {
 
 constexpr QSize kMinimumSize(100, 80); ///< px, below which nothing sensible fits
-constexpr int kDotsPerMeter = 3780;    ///< 96 dpi: an image holds the chart as a screen at 100 % shows it
+constexpr int kMaxLineWeight = 8;      ///< px
+constexpr int kMaxPointSize = 72;
+constexpr int kMaxOuterMargin = 200; ///< px
+constexpr int kDotsPerMeter = 3780;  ///< 96 dpi: an image holds the chart as a screen at 100 % shows it
 
 } // namespace
 
@@ -64,13 +67,13 @@ void ChartWidget::SetLineColor2(unsigned colour)
 
 void ChartWidget::SetLineWeight1(int pixels)
 {
-    m_state.axisWeight = std::clamp(pixels, 1, 8);
+    m_state.axisWeight = std::clamp(pixels, 1, kMaxLineWeight);
     Changed();
 }
 
 void ChartWidget::SetLineWeight2(int pixels)
 {
-    m_state.gridWeight = std::clamp(pixels, 1, 8);
+    m_state.gridWeight = std::clamp(pixels, 1, kMaxLineWeight);
     Changed();
 }
 
@@ -91,7 +94,7 @@ void ChartWidget::SetFont(int pointSize, const QString& face, TextStyle style, T
     const int index = static_cast<int>(kind) - 1;
     if (index < 0 || index >= kTextKinds)
         return;
-    m_state.fonts[std::size_t(index)] = {std::clamp(pointSize, 1, 72), face, style};
+    m_state.fonts[std::size_t(index)] = {std::clamp(pointSize, 1, kMaxPointSize), face, style};
     Changed();
 }
 
@@ -112,7 +115,7 @@ void ChartWidget::SetAxisStyle(unsigned styleWithAxisCode)
 void ChartWidget::SetDisplaySetting(DisplaySetting setting, int value)
 {
     if (setting == DisplaySetting::OuterMargin)
-        m_state.outerMargin = std::clamp(value, 0, 200);
+        m_state.outerMargin = std::clamp(value, 0, kMaxOuterMargin);
     else if (setting == DisplaySetting::Frame)
         m_state.frame = value != 0;
     Changed();

@@ -31,6 +31,24 @@ constexpr int kMostIntervals = 20;
 /// Grid, zero line, tick marks, and a lower end that follows the data on both axes.
 constexpr unsigned kReportAxisStyle = kAxisGridLines | kAxisZeroLine | kAxisTickMarks | kAxisAutoMinimum;
 constexpr const char* kReportFace = "Segoe UI";
+constexpr unsigned kAxisLineColour = 0x000000; ///< black
+constexpr unsigned kGridLineColour = 0xB4B4B4; ///< light grey
+constexpr int kAxisLineWeight = 2;             ///< px
+constexpr int kGridLineWeight = 1;
+constexpr unsigned kWhite = 0xFFFFFF;
+
+struct ReportFont
+{
+    int pointSize;
+    TextStyle style;
+    TextKind kind;
+};
+constexpr ReportFont kReportTitleFonts[] = {{10, TextStyle::Bold, TextKind::Header},
+                                            {9, TextStyle::Regular, TextKind::AxisTitles}};
+constexpr ReportFont kReportLegendFont = {8, TextStyle::Light, TextKind::Legend};
+constexpr ReportFont kReportNumberFonts[] = {{8, TextStyle::Light, TextKind::XNumbers},
+                                             {8, TextStyle::Light, TextKind::YNumbers},
+                                             {8, TextStyle::Regular, TextKind::ValueTip}};
 // The legend hides while it would take more than half of the width or 80 % of the height.
 constexpr int kLegendMaxWidthPercent = 50;
 constexpr int kLegendMaxHeightPercent = 80;
@@ -156,19 +174,22 @@ bool AddSeries(ChartControl* chart, const KXGebDaten* building, std::span<const 
     return true;
 }
 
+void SetReportFont(ChartControl& chart, const ReportFont& font)
+{
+    chart.SetFont(font.pointSize, QString::fromLatin1(kReportFace), font.style, font.kind);
+}
+
 void SetReportFonts(ChartControl& chart, bool withLegend)
 {
-    const QString face = QString::fromLatin1(kReportFace);
-    chart.SetFont(10, face, TextStyle::Bold, TextKind::Header);
-    chart.SetFont(9, face, TextStyle::Regular, TextKind::AxisTitles);
+    for (const ReportFont& font : kReportTitleFonts)
+        SetReportFont(chart, font);
     if (withLegend) {
-        chart.SetFont(8, face, TextStyle::Light, TextKind::Legend);
+        SetReportFont(chart, kReportLegendFont);
         chart.SetLegendAutoHide(kLegendMaxWidthPercent, kLegendMaxHeightPercent);
     }
     chart.SetLegendVisible(withLegend);
-    chart.SetFont(8, face, TextStyle::Light, TextKind::XNumbers);
-    chart.SetFont(8, face, TextStyle::Light, TextKind::YNumbers);
-    chart.SetFont(8, face, TextStyle::Regular, TextKind::ValueTip);
+    for (const ReportFont& font : kReportNumberFonts)
+        SetReportFont(chart, font);
 }
 
 } // namespace
@@ -235,12 +256,12 @@ void SetupReportChart(ChartControl* chart, ChartType type, bool withLegend, int 
     if (!chart)
         return;
     chart->SetChartType(type);
-    chart->SetLineColor1(0x000000);
-    chart->SetLineColor2(0xB4B4B4);
-    chart->SetLineWeight1(2);
-    chart->SetLineWeight2(1);
+    chart->SetLineColor1(kAxisLineColour);
+    chart->SetLineColor2(kGridLineColour);
+    chart->SetLineWeight1(kAxisLineWeight);
+    chart->SetLineWeight2(kGridLineWeight);
     chart->SetInfoColor(ToColorRef(QToolTip::palette().color(QPalette::ToolTipBase)));
-    chart->SetWindowColor(0xFFFFFF);
+    chart->SetWindowColor(kWhite);
     SetChartAxisStyle(chart, kAxisX, kReportAxisStyle, 0);
     SetChartAxisStyle(chart, kAxisY, kReportAxisStyle, 0);
     SetReportFonts(*chart, withLegend);

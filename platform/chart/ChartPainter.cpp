@@ -106,9 +106,13 @@ void PaintTitles(QPainter& painter, const ChartState& state, const ChartLayout& 
 {
     if (!layout.header.isEmpty()) {
         UseFont(painter, state, TextKind::Header);
+        // Centred over the plot where it fits there, else over the whole chart.
         const QRectF& plot = layout.mapping.plot;
-        painter.drawText(QRectF(plot.left(), layout.header.top(), plot.width(), layout.header.height()),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, state.header);
+        const bool overPlot = painter.fontMetrics().horizontalAdvance(state.header) <= plot.width();
+        const QRectF box =
+            overPlot ? QRectF(plot.left(), layout.header.top(), plot.width(), layout.header.height())
+                     : layout.header;
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, state.header);
     }
     UseFont(painter, state, TextKind::AxisTitles);
     if (!layout.xTitle.isEmpty())

@@ -20,7 +20,7 @@ bool IsNumber(const DataPoint& point)
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-/// The curve through the points; a point that is no number ends one piece and starts the next.
+/// The curve through the points; a point that is no number ends one stretch of the curve and starts the next.
 QPainterPath CurvePath(const SeriesState& series, const PlotMapping& mapping)
 {
     QPainterPath path;

@@ -56,6 +56,18 @@ std::vector<long long> Thinned(const std::vector<long long>& multiples, long lon
     return kept;
 }
 
+/// The least n from `needed` on that makes n x the distance a round number (1, 2, 2.5 or 5 times a
+/// power of ten), so that crowded numbers run 0, 250, 500 and not 0, 375, 750.
+std::size_t RoundEvery(double distance, std::size_t needed)
+{
+    constexpr std::size_t kLongestSearch = 1000;
+    for (std::size_t n = needed; n < needed + kLongestSearch; ++n)
+        if (const double spacing = double(n) * distance;
+            std::fabs(RoundStep(spacing, 1) - spacing) <= 1e-9 * spacing)
+            return n;
+    return needed;
+}
+
 } // namespace
 
 bool ShowsExactly(const std::string& printfFormat, double value, double tolerance)
@@ -78,7 +90,8 @@ std::vector<double> NumberedValues(const AxisRange& range, const std::string& pr
         exact = Multiples(range);
     const long long distance = SmallestDistance(exact);
     const double pixels = double(distance) * pixelsPerStep;
-    const auto every = std::size_t(pixels > 0.0 ? std::max(1.0, std::ceil(room / pixels - 1e-9)) : 1.0);
+    const auto needed = std::size_t(pixels > 0.0 ? std::max(1.0, std::ceil(room / pixels - 1e-9)) : 1.0);
+    const std::size_t every = needed > 1 ? RoundEvery(double(distance) * step, needed) : 1;
     std::vector<double> values;
     for (const long long k : Thinned(exact, distance * (long long)every, every))
         values.push_back(double(k) * step);

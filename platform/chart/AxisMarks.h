@@ -14,7 +14,7 @@ namespace chart {
 bool ShowsExactly(const std::string& printfFormat, double value, double tolerance);
 
 /// The values at the second step to write: those shown exactly (all, when none is), thinned to
-/// every n-th multiple so that each number has `room` pixels.
+/// round multiples so that each number has `room` pixels.
 std::vector<double> NumberedValues(const AxisRange& range, const std::string& printfFormat,
                                    double pixelsPerStep, double room);
 

@@ -92,8 +92,11 @@ TEST(AxisNumbers, WritesOnlyNumbersThatTheFormatShowsAsTheyAre)
 
 TEST(AxisNumbers, ThinsCrowdedNumbersToRoundMultiples)
 {
-    // Hours 1 to 24, 5 px apart, numbers that need 12 px: every third hour.
+    // Hours 1 to 24, 5 px apart, numbers that need 12 px: every third would do, the fifth is round.
     const std::vector<double> written = NumberedValues({1.0, 24.0, 1.0, 1.0}, "%.0f", 5.0, 12.0);
-    EXPECT_EQ(written, (std::vector<double>{3.0, 6.0, 9.0, 12.0, 15.0, 18.0, 21.0, 24.0}));
+    EXPECT_EQ(written, (std::vector<double>{5.0, 10.0, 15.0, 20.0}));
+    // Loads in steps of 125 W with room for every third: every fourth, at 500 W.
+    EXPECT_EQ(NumberedValues({0.0, 1500.0, 125.0, 125.0}, "%.0f", 5.0, 12.0),
+              (std::vector<double>{0.0, 500.0, 1000.0, 1500.0}));
     EXPECT_EQ(GridValues({1.0, 24.0, 1.0, 1.0}, written, 5.0), written); // lines too close: at the numbers
 }

@@ -24,6 +24,7 @@ constexpr double kEmptyMaxY = 8.0;
 constexpr double kEmptyMinX = 0.0;
 constexpr double kEmptyMaxX = 24.0; ///< h
 
+constexpr double kWideSpan = 10.0;  ///< a y span above this is widened to multiples of its step
 constexpr int kXNumbers = 20;       ///< numbers along the x axis, about
 constexpr int kFewestIntervals = 8; ///< of the y axis
 constexpr int kMostIntervals = 20;
@@ -95,7 +96,7 @@ struct YScale
     double low = 0.0;
     double high = 0.0;
     double step = 0.0;
-    bool wide = false; ///< a span above 10, widened to multiples of the step
+    bool wide = false; ///< a span above kWideSpan, widened to multiples of the step
 };
 
 /// One below the smallest and one above the largest whole value; a wide span moves its ends out to
@@ -106,7 +107,7 @@ YScale ScaleY(double minY, double maxY)
     YScale scale{std::floor(minY) - 1.0, std::ceil(maxY) + 1.0};
     const double span = std::fabs(scale.high - scale.low);
     scale.step = SpanStep(span);
-    scale.wide = span > 10.0;
+    scale.wide = span > kWideSpan;
     if (!scale.wide)
         return scale;
     int moves = 0;

@@ -26,7 +26,11 @@ TEST(ReferenceCurves, AnEn15255CaseIsReadFromTheNamesLastTwoCharacters)
     {
         const char* name;
         double load;
-    } cases[] = {{"EN15255 4", 3619}, {"EN15255 04", 3619}, {"EN15255 16", 0}, {"EN15255", 0}, {"Fall EN15255 15", 2218}};
+    } cases[] = {{"EN15255 4", 3619},
+                 {"EN15255 04", 3619},
+                 {"EN15255 16", 0},
+                 {"EN15255", 0},
+                 {"Fall EN15255 15", 2218}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto curves = ReferenceLoadCurves(c.name);
@@ -58,12 +62,13 @@ TEST(ReferenceCurves, EachPublishedCurveHasThePublishedExtremes)
     {
         int example;
         double low, high;
-    } extremes[] = {{1, 49.3, 56.2}, {2, 49.5, 51.2}, {3, 47.7, 58.1}, {4, 47.8, 53.2}, {5, 44.6, 47.6},
-                    {6, 22.0, 27.0}, {8, 40.2, 44.2}, {9, 40.2, 44.1}, {10, 25.1, 28.1}, {11, 25.6, 27.6},
-                    {12, 29.6, 34.9}};
+    } extremes[] = {{1, 49.3, 56.2},  {2, 49.5, 51.2},  {3, 47.7, 58.1}, {4, 47.8, 53.2},
+                    {5, 44.6, 47.6},  {6, 22.0, 27.0},  {8, 40.2, 44.2}, {9, 40.2, 44.1},
+                    {10, 25.1, 28.1}, {11, 25.6, 27.6}, {12, 29.6, 34.9}};
     for (const auto& e : extremes) {
         SCOPED_TRACE(e.example);
-        const auto curves = ReferenceTemperatureCurves("Testbeispiel " + std::to_string(e.example), true, false);
+        const auto curves =
+            ReferenceTemperatureCurves("Testbeispiel " + std::to_string(e.example), true, false);
         ASSERT_FALSE(curves.empty());
         const auto [low, high] = std::minmax_element(curves[0].values.begin(), curves[0].values.end());
         EXPECT_EQ(*low, e.low);

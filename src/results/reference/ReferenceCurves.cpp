@@ -6,8 +6,8 @@ namespace {
 
 using Day = std::array<double, 24>;
 
-constexpr unsigned kVdi6007Colour = 0xFF80FF;   // R 255, G 128, B 255
-constexpr unsigned kVdi6020Colour = 0xFF8080;   // R 128, G 128, B 255
+constexpr unsigned kVdi6007Colour = 0xFF80FF; // R 255, G 128, B 255
+constexpr unsigned kVdi6020Colour = 0xFF8080; // R 128, G 128, B 255
 constexpr unsigned kOperative2KColour = 0xC4D4C4;
 constexpr unsigned kOperativeNKColour = 0xC4C4D4;
 constexpr unsigned kEnMaximumColour = 0xA6B6A6;
@@ -31,13 +31,13 @@ template <std::size_t N> Day Around(double base, int first, const std::array<dou
 }
 
 // VDI 6007 test example loads in W, cooling positive.
-const Day kLoad6By2K = {774, 742, 711, 682, 654, 627, -163, -120, -78, -39, -2, 33,
-                        67,  99,  130, 159, 187, 214, 1004, 960, 919, 880, 843, 808};
-const Day kLoad6ByNK = {729, 698, 669, 641, 615, 590, -134, -87, -44, -5, 32, 67,
+const Day kLoad6By2K = {774, 742, 711, 682, 654, 627, -163, -120, -78, -39, -2,  33,
+                        67,  99,  130, 159, 187, 214, 1004, 960,  919, 880, 843, 808};
+const Day kLoad6ByNK = {729, 698, 669, 641, 615, 590, -134, -87, -44, -5,  32,  67,
                         99,  130, 159, 187, 213, 238, 962,  915, 872, 833, 796, 761};
 const Day kLoad7By2K = Around<12>(500, 7, {149, 179, 207, 234, 259, 284, 307, 329, 350, 371, 390, 408});
-const Day kLoad7ByNK = Around<12>(500, 7, {134.4, 168.6, 199.4, 227.6, 253.9, 278.6, 301.8, 323.8, 344.6, 364.3,
-                                           383.0, 400.8});
+const Day kLoad7ByNK =
+    Around<12>(500, 7, {134.4, 168.6, 199.4, 227.6, 253.9, 278.6, 301.8, 323.8, 344.6, 364.3, 383.0, 400.8});
 const Day kLoad11By2K = Around<5>(500, 7, {-126, -76, -28, 121, 391});
 const Day kLoad11ByNK = Around<5>(500, 7, {-138.6, -85.8, -37.2, 63.9, 377.8});
 
@@ -74,7 +74,8 @@ const std::array<ExampleTemperatures, 12>& Examples()
         e[4].air2K = Day{44.9, 44.8, 44.7, 44.6, 44.6, 44.6, 44.8, 46.7, 46.3, 46.5, 46.7, 46.8,
                          46.9, 47.0, 47.0, 47.6, 47.5, 45.8, 45.6, 45.4, 45.4, 45.3, 45.2, 45.1};
         // Example 6 holds its air at the set points: 22 °C at night, 27 °C from 6 to 18 o'clock.
-        e[5].air2K = e[5].airNK = Around<12>(22.0, 7, std::array<double, 12>{27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27});
+        e[5].air2K = e[5].airNK =
+            Around<12>(22.0, 7, std::array<double, 12>{27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27});
         e[7].air2K = Day{40.9, 40.7, 40.5, 40.2, 40.3, 40.4, 40.6, 42.6, 42.4, 42.7, 43.0, 43.3,
                          43.0, 43.2, 43.4, 44.2, 44.1, 42.4, 42.0, 41.7, 41.6, 41.4, 41.2, 41.1};
         e[8].air2K = Day{40.8, 40.6, 40.4, 40.2, 40.2, 40.4, 40.5, 42.6, 42.3, 42.6, 42.9, 43.2,
@@ -163,8 +164,8 @@ std::vector<ReferenceCurve> ReferenceTemperatureCurves(std::string_view roomName
             add("Op.T. VDI6020 - NK-Mod.", kOperativeNKColour, e.operativeNK);
         }
     } else if (const auto number = EnCase(roomName); number && operative) {
-        curves.push_back(
-            {"Max. Op.Temp. EN 15255:2007", kEnMaximumColour, kFlat, Flat(EnValue(kEnMaximumOperative, *number))});
+        curves.push_back({"Max. Op.Temp. EN 15255:2007", kEnMaximumColour, kFlat,
+                          Flat(EnValue(kEnMaximumOperative, *number))});
     }
     return curves;
 }
@@ -176,7 +177,8 @@ void AddReferenceCurves(chart::ChartControl* chart, const std::vector<ReferenceC
     for (const ReferenceCurve& curve : curves) {
         const QString name = QString::fromStdString(curve.name);
         chart->AddLegendItem(name, curve.colour);
-        const int series = chart->AddDataSeries(name, curve.colour, curve.style, 0);
+        const int series =
+            chart->AddDataSeries(name, curve.colour, chart::SeriesLine(curve.style), chart::kNoBand);
         for (std::size_t k = 0; k < curve.values.size(); ++k)
             chart->AddDataPoint({double(k + 1), curve.values[k], curve.colour}, series);
     }

@@ -13,9 +13,9 @@
 
 struct ReferenceCurve
 {
-    std::string name;   ///< the legend text, as published (not translated)
-    unsigned colour;    ///< 0xBBGGRR
-    int style;          ///< the series' style value
+    std::string name;              ///< the legend text, as published (not translated)
+    unsigned colour;               ///< 0xBBGGRR
+    int style;                     ///< the series' style value
     std::array<double, 24> values; ///< clock hours 1 to 24, not shifted by daylight saving
 };
 

@@ -1,0 +1,396 @@
+#include "ModelessBaseDlg.h"
+
+#include "elements/Ancestors.h"
+#include "CProElement.h"
+#include "Checks.h"
+#include "DataChanges.h"
+#include "DialogItems.h"
+#include "records/KXGebDaten.h"
+#include "ModuleTranslation.h"
+#include "NavigationPage.h"
+#include "QnHost.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+/// The hit code of the mouse over the dialog's client area.
+constexpr int kHitClient = 1;
+
+constexpr Qt::WindowFlags kDockedFrame = Qt::Tool | Qt::FramelessWindowHint;
+constexpr Qt::WindowFlags kFloatingFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+/// The building record of the record's project, else of the open one; null (reported) when none.
+KXGebDaten* BuildingOf(const CProElex* record)
+{
+    const CQnDocument* document = record && record->GetElement() ? &record->GetElement()->GetDocument()
+                                                                 : QnHost::Instance().GetDocument();
+    ReportNullPointer(document);
+    return document ? KXGebDaten::Of(*document) : nullptr;
+}
+
+/// The store of the tool dialogs' places: the host's company and application keys.
+QSettings PlacementStore()
+{
+    const HostSettings& host = QnHost::Instance().Settings();
+    return QSettings(QString::fromStdString(host.companyKey), QString::fromStdString(host.applicationKey));
+}
+
+QString PlacementSection(const std::string& recordKey, int placementKey)
+{
+    return QStringLiteral("%1/%2").arg(QString::fromStdString(recordKey)).arg(placementKey);
+}
+
+QRect ScreenRectOf(const QWidget& widget)
+{
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+} // namespace
+
+int AlphaOfTransparency(int percent)
+{
+    return int((100 - std::clamp(percent, 0, 100)) / 100.0 * 127 + 128);
+}
+
+CModelessBaseDlg::CModelessBaseDlg(int templateId, QWidget* parent) : CDialog(templateId, parent)
+{
+    // A tool window shares the activation of its page, so its deactivation is the focus leaving it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
+        if (inside(old) && !inside(now))
+            OnDeactivate();
+    });
+}
+
+CModelessBaseDlg::~CModelessBaseDlg()
+{
+    if (HasWindow() && isWindow() && !m_docked && !m_forceFloating)
+        SavePlacement();
+}
+
+// Modes and places
+
+void CModelessBaseDlg::ApplyWindowMode()
+{
+    // A dialog laid into a tab control as a page has no frame of its own.
+    if (!HasWindow() || !isWindow())
+        return;
+    const bool wasDocked = m_docked;
+    if (m_forceFloating) {
+        m_docked = false;
+    } else if (const KXGebDaten* building = BuildingOf(m_data)) {
+        m_alpha = AlphaOfTransparency(building->m_dialogTransparency);
+        m_docked = building->m_dialogsDocked != 0;
+    }
+    SetWindowFrame(m_docked);
+    ShowDlgItem(this, kOkButton, !m_docked);
+    SetDialogIcons(this);
+    FitToClientSize();
+    if (!m_forceFloating && wasDocked && !m_docked)
+        RestorePlacement();
+    else if (!m_forceFloating && !wasDocked && m_docked)
+        SavePlacement();
+    SetOpacity(255);
+    m_opaqueNow = true;
+}
+
+void CModelessBaseDlg::SetWindowFrame(bool docked)
+{
+    const Qt::WindowFlags frame = docked ? kDockedFrame : kFloatingFrame;
+    if (windowFlags() == frame)
+        return;
+    const bool visible = isVisible();
+    setWindowFlags(frame); // hides the window
+    if (visible)
+        show();
+}
+
+void CModelessBaseDlg::FitToClientSize()
+{
+    if (!HasWindow())
+        return;
+    if (m_resizable) {
+        setMinimumSize(m_minimumWidth, m_minimumHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    setFixedSize(HasPreferredSize() ? QSize(m_preferredClientWidth, m_preferredClientHeight) : size());
+}
+
+void CModelessBaseDlg::Reposition()
+{
+    QWidget* page = PageOrParent();
+    if (!HasWindow() || !isWindow() || !m_docked || !page)
+        return;
+    const QRect area = ScreenRectOf(*page);
+    if (area.isEmpty())
+        return;
+    const QSize preferred(m_preferredClientWidth, m_preferredClientHeight);
+    const QRect target = m_resizable && !HasPreferredSize() ? InsetOverPage(area)
+                                                            : CentredIn(area, HasPreferredSize() ? preferred : size());
+    m_placing = true;
+    setGeometry(target);
+    m_placing = false;
+    update();
+}
+
+void CModelessBaseDlg::SavePlacement()
+{
+    if (!HasWindow() || m_recordKey.empty())
+        return;
+    QSettings store = PlacementStore();
+    store.beginGroup(PlacementSection(m_recordKey, GetPlacementKey()));
+    // The position of the frame and the size of the client area, in screen pixels.
+    store.setValue("xPos", pos().x());
+    store.setValue("yPos", pos().y());
+    store.setValue("cx", width());
+    store.setValue("cy", height());
+}
+
+void CModelessBaseDlg::RestorePlacement()
+{
+    if (!HasWindow() || m_recordKey.empty() || m_docked)
+        return;
+    QSettings store = PlacementStore();
+    store.beginGroup(PlacementSection(m_recordKey, GetPlacementKey()));
+    const QRect stored(store.value("xPos", 0).toInt(), store.value("yPos", 0).toInt(), store.value("cx", 0).toInt(),
+                       store.value("cy", 0).toInt());
+    if (stored.width() < 1 || stored.height() < 1)
+        return;
+    if (m_resizable)
+        resize(stored.size().expandedTo(minimumSize()));
+    const QRect window(stored.topLeft(), size());
+    move(ClampRectToArea(window, NearestScreenArea(window)).topLeft());
+}
+
+int CModelessBaseDlg::GetPlacementKey() const
+{
+    return GetTemplateId();
+}
+
+// Showing and hiding
+
+void CModelessBaseDlg::SetData(CProElex* record)
+{
+    if (!record)
+        return;
+    StoreData(record);
+    if (isVisible())
+        UpdateData(false);
+}
+
+void CModelessBaseDlg::StoreData(CProElex* record)
+{
+    m_data = record;
+    if (record)
+        m_recordKey = record->GetKey();
+}
+
+void CModelessBaseDlg::Toggle(QWidget* ownerPage)
+{
+    if (!HasWindow() && !Create(ownerPage))
+        return;
+    if (ownerPage)
+        SetOwnerPage(ownerPage);
+    ShowDlg(m_showCommand == ShowCommand::Hide ? ShowCommand::Show : ShowCommand::Hide);
+}
+
+void CModelessBaseDlg::ShowDlg(ShowCommand command)
+{
+    m_showCommand = command;
+    if (!HasWindow())
+        return;
+    if (command == ShowCommand::Show) {
+        show();
+        raise();
+        UpdateData(false);
+        Reposition();
+        return;
+    }
+    const QWidget* parent = parentWidget();
+    if (UpdateData(true) && (!parent || parent->isEnabled()))
+        hide();
+}
+
+void CModelessBaseDlg::OnOwnerShow(bool shown)
+{
+    if (!HasWindow())
+        return;
+    if (shown) {
+        ApplyWindowMode();
+        if (m_showCommand == ShowCommand::Show && !isVisible())
+            ShowDlg(ShowCommand::Show);
+        update();
+        return;
+    }
+    const QWidget* parent = parentWidget();
+    if (isVisible() && UpdateData(true) && (!parent || parent->isEnabled()))
+        hide();
+}
+
+void CModelessBaseDlg::HideAndEnd(int result)
+{
+    ShowDlg(ShowCommand::Hide);
+    if (!isVisible())
+        EndDialog(result);
+}
+
+void CModelessBaseDlg::OnOK()
+{
+    HideAndEnd(QDialog::Accepted);
+}
+
+void CModelessBaseDlg::OnCancel()
+{
+    HideAndEnd(QDialog::Rejected);
+}
+
+void CModelessBaseDlg::OnClose()
+{
+    HideAndEnd(QDialog::Rejected);
+}
+
+// Data
+
+const CTranslationModule& CModelessBaseDlg::Translations() const
+{
+    return ModuleTranslation();
+}
+
+bool CModelessBaseDlg::OnInitDialog()
+{
+    const bool result = CDialog::OnInitDialog();
+    SetDialogIcons(this);
+    ApplyWindowMode();
+    return result;
+}
+
+void CModelessBaseDlg::DoDataExchange(DataExchange&)
+{
+    if (QWidget* page = PageOrParent())
+        page->update();
+}
+
+void CModelessBaseDlg::NotifyModified()
+{
+    if (HasWindow())
+        NotifyDataModified(m_data, this, true);
+}
+
+Raum* CModelessBaseDlg::GetRoomElement() const
+{
+    return GetOwnerRoomElement(m_data);
+}
+
+// Hover, activation and the owner page
+
+void CModelessBaseDlg::OnSetCursor(int hitCode)
+{
+    if (hitCode == 0 && m_docked && m_opaqueNow) {
+        SetOpacity(m_alpha);
+        m_opaqueNow = false;
+    } else if (hitCode != 0 && !m_opaqueNow) {
+        SetOpacity(255);
+        m_opaqueNow = true;
+    }
+}
+
+void CModelessBaseDlg::SetOpacity(int alpha)
+{
+    setWindowOpacity(alpha / 255.0);
+}
+
+void CModelessBaseDlg::OnDeactivate()
+{
+    QWidget* page = PageOrParent();
+    NavigationPage* navigation = page && page->isEnabled() ? AsNavigationPage(page) : nullptr;
+    if (!navigation)
+        return;
+    navigation->BuildButtonTexts();
+    page->update();
+}
+
+QWidget* CModelessBaseDlg::PageOrParent() const
+{
+    return m_ownerPage ? m_ownerPage.data() : parentWidget();
+}
+
+void CModelessBaseDlg::SetOwnerPage(QWidget* page)
+{
+    if (m_ownerPage == page)
+        return;
+    for (QWidget* watched : {m_ownerPage.data(), m_ownerPage ? m_ownerPage->window() : nullptr})
+        if (watched)
+            watched->removeEventFilter(this);
+    m_ownerPage = page;
+    page->installEventFilter(this);
+    if (page->window() != page)
+        page->window()->installEventFilter(this);
+}
+
+bool CModelessBaseDlg::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        OnSetCursor(kHitClient);
+        break;
+    case QEvent::Leave:
+        OnSetCursor(0);
+        break;
+    default:
+        break;
+    }
+    return CDialog::event(event);
+}
+
+bool CModelessBaseDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A docked dialog follows its page when the page or the main window moves or changes size.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && m_docked && isVisible())
+        Reposition();
+    return CDialog::eventFilter(watched, event);
+}
+
+void CModelessBaseDlg::moveEvent(QMoveEvent* event)
+{
+    CDialog::moveEvent(event);
+    // Nobody moves a docked dialog away from its page: not the user, not the window manager.
+    if (m_docked && isWindow() && isVisible() && !m_placing)
+        Reposition();
+}
+
+void CModelessBaseDlg::resizeEvent(QResizeEvent* event)
+{
+    CDialog::resizeEvent(event);
+    OnSize(width(), height());
+}
+
+void CModelessBaseDlg::showEvent(QShowEvent* event)
+{
+    CDialog::showEvent(event);
+    OnShowWindow(true);
+}
+
+void CModelessBaseDlg::hideEvent(QHideEvent* event)
+{
+    CDialog::hideEvent(event);
+    OnShowWindow(false);
+}
+
+void CModelessBaseDlg::OnShowWindow(bool)
+{
+    update();
+}
+
+void CModelessBaseDlg::OnSize(int, int)
+{
+    update();
+}

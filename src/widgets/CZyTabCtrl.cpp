@@ -1,0 +1,341 @@
+#include "CZyTabCtrl.h"
+
+#include "CDialog.h"
+#include "Checks.h"
+#include "DialogItems.h"
+#include "KXZYTabPage.h"
+#include "ModelessBaseDlg.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+// Colours of the flat tabs.
+constexpr QRgb kSelectedText = 0x000000;
+constexpr QRgb kNormalText = 0x505050;
+constexpr QRgb kFrame = 0xB4B4B4;
+constexpr QRgb kHotFrame = 0x7A9CC6;
+
+/// The display area's inset from the control: 2 pixels at the sides and the bottom, 3 below the tabs.
+constexpr int kSideInset = 2;
+constexpr int kTopInset = 3;
+constexpr int kBottomInset = 3;
+/// The corners of a tab are cut by this many pixels.
+constexpr int kCornerCut = 2;
+/// A selected or hot tab stands this much higher than the others.
+constexpr int kRaise = 2;
+
+/// The height of a tab: its caption with room above and below.
+int TabHeight(const QFontMetrics& metrics)
+{
+    return metrics.height() + 10;
+}
+
+/// A tab's outline with cut upper corners, open at the bottom.
+QPolygon TabOutline(const QRect& r)
+{
+    return QPolygon({r.bottomLeft(), QPoint(r.left(), r.top() + kCornerCut), QPoint(r.left() + kCornerCut, r.top()),
+                     QPoint(r.right() - kCornerCut, r.top()), QPoint(r.right(), r.top() + kCornerCut),
+                     r.bottomRight()});
+}
+
+} // namespace
+
+/// The tab strip: flat tabs of one width, the caption of the selected tab in black and centred,
+/// the others in grey at the bottom, and a frame round the tab under the mouse.
+class FlatTabBar final : public QTabBar
+{
+public:
+    explicit FlatTabBar(QWidget* parent) : QTabBar(parent)
+    {
+        setMouseTracking(true);
+        setDrawBase(false);
+        setExpanding(false);
+        setFont(QApplication::font("QMenu"));
+    }
+
+    int fixedWidth = 0;
+
+protected:
+    QSize tabSizeHint(int) const override
+    {
+        return {std::max(fixedWidth, 1), TabHeight(fontMetrics())};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        SetHot(tabAt(event->position().toPoint()));
+        QTabBar::mouseMoveEvent(event);
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        SetHot(-1);
+        QTabBar::leaveEvent(event);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        const int selected = currentIndex();
+        painter.setPen(QColor(kFrame));
+        const QRect chosen = selected >= 0 ? tabRect(selected) : QRect();
+        painter.drawLine(0, height() - 1, chosen.isNull() ? width() : chosen.left(), height() - 1);
+        if (!chosen.isNull())
+            painter.drawLine(chosen.right(), height() - 1, width(), height() - 1);
+        for (int tab = 0; tab < count(); ++tab)
+            if (tab != selected)
+                PaintTab(painter, tab, false);
+        if (selected >= 0)
+            PaintTab(painter, selected, true);
+    }
+
+private:
+    void SetHot(int tab)
+    {
+        if (tab == m_hot)
+            return;
+        m_hot = tab;
+        update();
+    }
+
+    void PaintTab(QPainter& painter, int tab, bool selected)
+    {
+        const QRect cell = tabRect(tab);
+        const QRect outline = selected || tab == m_hot ? cell.adjusted(0, 0, -1, 0)
+                                                       : cell.adjusted(1, kRaise, -2, 0);
+        if (selected) {
+            painter.setBrush(palette().color(QPalette::Window));
+            painter.setPen(QColor(kFrame));
+            painter.drawPolygon(TabOutline(outline.adjusted(0, 0, 0, 1)));
+        } else if (tab == m_hot) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QColor(kHotFrame));
+            painter.drawPolyline(TabOutline(outline));
+        }
+        painter.setPen(QColor(selected ? kSelectedText : kNormalText));
+        const int align = Qt::AlignHCenter | (selected ? Qt::AlignVCenter : Qt::AlignBottom) | Qt::TextSingleLine;
+        painter.drawText(cell.adjusted(2, kRaise, -2, -3), align, tabText(tab));
+    }
+
+    int m_hot = -1;
+};
+
+CZyTabCtrl::CZyTabCtrl(QWidget* parent) : QWidget(parent), m_bar(new FlatTabBar(this))
+{
+    connect(m_bar, &QTabBar::currentChanged, this, &CZyTabCtrl::OnTabChanged);
+}
+
+CZyTabCtrl::~CZyTabCtrl()
+{
+    // Pages that their dialog destroyed already are gone from the list; the others go home.
+    for (Page& page : m_pages) {
+        if (!page.window)
+            continue;
+        page.window->hide();
+        page.window->setParent(page.home && page.home != this ? page.home.data() : nullptr);
+    }
+}
+
+int CZyTabCtrl::AddPage(QWidget* page, bool visible, const QString& caption)
+{
+    const auto* dialog = qobject_cast<CDialog*>(page);
+    if (!page || (dialog && !dialog->HasWindow()))
+        return 0;
+    page->setWindowTitle(caption);
+    m_pages.push_back({page, page->parentWidget(), visible});
+    page->setParent(this);
+    page->setGeometry(DisplayRect());
+    RebuildTabs();
+    ShowSelectedPage();
+    return 1;
+}
+
+void CZyTabCtrl::SetPageVisible(int index, bool visible)
+{
+    if (index < 0 || index >= GetPageCount() || m_pages[index].visible == visible)
+        return;
+    m_pages[index].visible = visible;
+    RebuildTabs();
+    ShowSelectedPage();
+}
+
+bool CZyTabCtrl::IsPageVisible(int index) const
+{
+    return index >= 0 && index < GetPageCount() && m_pages[index].visible;
+}
+
+int CZyTabCtrl::SetNode(CProElex* node)
+{
+    ReportNullPointer(node);
+    if (!node)
+        return 1;
+    for (const Page& page : m_pages) {
+        if (auto* tabPage = qobject_cast<KXZYTabPage*>(page.window))
+            tabPage->SetNode(node);
+        else if (auto* tool = qobject_cast<CModelessBaseDlg*>(page.window))
+            tool->StoreData(node);
+    }
+    return 1;
+}
+
+void CZyTabCtrl::InitPages()
+{
+    for (const Page& page : m_pages)
+        if (auto* tabPage = qobject_cast<KXZYTabPage*>(page.window))
+            tabPage->InitPage();
+}
+
+void CZyTabCtrl::ReloadPages()
+{
+    for (const Page& page : m_pages)
+        if (auto* tabPage = qobject_cast<KXZYTabPage*>(page.window))
+            tabPage->ReloadPage();
+}
+
+bool CZyTabCtrl::UpdateData(bool save)
+{
+    for (const Page& page : m_pages) {
+        auto* dialog = qobject_cast<CDialog*>(page.window);
+        if (dialog && dialog->HasWindow() && !dialog->UpdateData(save))
+            return false;
+    }
+    return true;
+}
+
+int CZyTabCtrl::PageIndexOfTab(int tab) const
+{
+    for (int index = 0, tabs = 0; index < GetPageCount(); ++index) {
+        if (!m_pages[index].window || !m_pages[index].visible)
+            continue;
+        if (tabs++ == tab)
+            return index;
+    }
+    return -1;
+}
+
+QWidget* CZyTabCtrl::PageOfTab(int tab) const
+{
+    const int index = PageIndexOfTab(tab);
+    return index < 0 ? nullptr : m_pages[index].window.data();
+}
+
+void CZyTabCtrl::ShowSelectedPage()
+{
+    const int shown = PageIndexOfTab(m_bar->currentIndex());
+    for (int index = 0; index < GetPageCount(); ++index) {
+        QWidget* page = m_pages[index].window;
+        if (!page || index == shown)
+            continue;
+        page->hide();
+    }
+    m_shownPage = shown;
+    if (shown < 0)
+        return;
+    QWidget* page = m_pages[shown].window;
+    page->setGeometry(DisplayRect());
+    page->show();
+    if (isVisible())
+        page->setFocus(Qt::TabFocusReason);
+}
+
+void CZyTabCtrl::RebuildTabs()
+{
+    const int selectedPage = m_shownPage;
+    m_rebuilding = true;
+    while (m_bar->count() > 0)
+        m_bar->removeTab(0);
+    int widest = 0;
+    int selectedTab = 0;
+    for (int index = 0; index < GetPageCount(); ++index) {
+        const Page& page = m_pages[index];
+        if (!page.window || !page.visible)
+            continue;
+        widest = std::max(widest, MeasureText(m_bar->font(), page.window->windowTitle()).width());
+        if (index == selectedPage)
+            selectedTab = m_bar->count();
+        m_bar->addTab(QString());
+    }
+    m_bar->fixedWidth = widest + 4;
+    for (int tab = 0; tab < m_bar->count(); ++tab)
+        m_bar->setTabText(tab, m_pages[PageIndexOfTab(tab)].window->windowTitle());
+    m_bar->setCurrentIndex(selectedTab);
+    m_rebuilding = false;
+    m_bar->setGeometry(0, 0, width(), TabHeight());
+}
+
+void CZyTabCtrl::OnTabChanged()
+{
+    if (m_rebuilding)
+        return;
+    ShowSelectedPage();
+    emit SelectionChanged(m_bar->currentIndex());
+}
+
+QSize CZyTabCtrl::GetPreferredSize() const
+{
+    QSize largest(0, 0);
+    for (int index = 0; index < GetPageCount(); ++index) {
+        const auto* page = qobject_cast<const KXZYTabPage*>(m_pages[index].window);
+        if (page && m_pages[index].visible)
+            largest = largest.expandedTo(QSize(page->GetPreferredWidth(), page->GetPreferredHeight()));
+    }
+    return {largest.width() + 2 * kSideInset, largest.height() + TabHeight() + kTopInset + kBottomInset};
+}
+
+int CZyTabCtrl::TabHeight() const
+{
+    return ::TabHeight(m_bar->fontMetrics());
+}
+
+QRect CZyTabCtrl::DisplayRect() const
+{
+    const int top = TabHeight() + kTopInset;
+    return {kSideInset, top, std::max(0, width() - 2 * kSideInset), std::max(0, height() - top - kBottomInset)};
+}
+
+int CZyTabCtrl::GetCurSel() const
+{
+    return m_bar->currentIndex();
+}
+
+void CZyTabCtrl::SetCurSel(int tab)
+{
+    m_bar->setCurrentIndex(tab);
+}
+
+int CZyTabCtrl::GetItemCount() const
+{
+    return m_bar->count();
+}
+
+QTabBar* CZyTabCtrl::TabBar() const
+{
+    return m_bar;
+}
+
+void CZyTabCtrl::resizeEvent(QResizeEvent*)
+{
+    m_bar->setGeometry(0, 0, width(), TabHeight());
+    for (const Page& page : m_pages)
+        if (page.window && page.window->isVisible())
+            page.window->setGeometry(DisplayRect());
+}
+
+void CZyTabCtrl::paintEvent(QPaintEvent*)
+{
+    // The display area's frame; its top edge is the tab strip's base line.
+    QPainter painter(this);
+    painter.setPen(QColor(kFrame));
+    const QRect area = rect().adjusted(0, TabHeight() - 1, -1, -1);
+    painter.drawLine(area.topLeft() + QPoint(0, 1), area.bottomLeft());
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.bottomRight(), area.topRight() + QPoint(0, 1));
+}

@@ -95,13 +95,15 @@ void CCheckBox::paintEvent(QPaintEvent*)
     if (text().isEmpty())
         return;
     const Qt::Alignment align = Qt::AlignVCenter | (m_textOnLeft ? Qt::AlignRight : Qt::AlignLeft);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(CaptionRect(), int(align) | Qt::TextSingleLine, text());
     if (!hasFocus())
         return;
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    focus.rect = painter.boundingRect(CaptionRect(), int(align) | Qt::TextSingleLine, text()).adjusted(-1, 0, 1, 0);
+    focus.rect =
+        painter.boundingRect(CaptionRect(), int(align) | Qt::TextSingleLine, text()).adjusted(-1, 0, 1, 0);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 

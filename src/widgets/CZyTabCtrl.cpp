@@ -28,6 +28,8 @@ constexpr int kTopInset = 3;
 constexpr int kBottomInset = 3;
 /// The corners of a tab are cut by this many pixels.
 constexpr int kCornerCut = 2;
+/// Room beside a caption, on either side, besides the 4 pixels that a caption's width includes.
+constexpr int kCaptionPadding = 6;
 /// A selected or hot tab stands this much higher than the others.
 constexpr int kRaise = 2;
 
@@ -40,9 +42,9 @@ int TabHeight(const QFontMetrics& metrics)
 /// A tab's outline with cut upper corners, open at the bottom.
 QPolygon TabOutline(const QRect& r)
 {
-    return QPolygon({r.bottomLeft(), QPoint(r.left(), r.top() + kCornerCut), QPoint(r.left() + kCornerCut, r.top()),
-                     QPoint(r.right() - kCornerCut, r.top()), QPoint(r.right(), r.top() + kCornerCut),
-                     r.bottomRight()});
+    return QPolygon({r.bottomLeft(), QPoint(r.left(), r.top() + kCornerCut),
+                     QPoint(r.left() + kCornerCut, r.top()), QPoint(r.right() - kCornerCut, r.top()),
+                     QPoint(r.right(), r.top() + kCornerCut), r.bottomRight()});
 }
 
 } // namespace
@@ -63,10 +65,7 @@ public:
     int fixedWidth = 0;
 
 protected:
-    QSize tabSizeHint(int) const override
-    {
-        return {std::max(fixedWidth, 1), TabHeight(fontMetrics())};
-    }
+    QSize tabSizeHint(int) const override { return {std::max(fixedWidth, 1), TabHeight(fontMetrics())}; }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
     void mouseMoveEvent(QMouseEvent* event) override
@@ -109,8 +108,8 @@ private:
     void PaintTab(QPainter& painter, int tab, bool selected)
     {
         const QRect cell = tabRect(tab);
-        const QRect outline = selected || tab == m_hot ? cell.adjusted(0, 0, -1, 0)
-                                                       : cell.adjusted(1, kRaise, -2, 0);
+        const QRect outline =
+            selected || tab == m_hot ? cell.adjusted(0, 0, -1, 0) : cell.adjusted(1, kRaise, -2, 0);
         if (selected) {
             painter.setBrush(palette().color(QPalette::Window));
             painter.setPen(QColor(kFrame));
@@ -121,7 +120,8 @@ private:
             painter.drawPolyline(TabOutline(outline));
         }
         painter.setPen(QColor(selected ? kSelectedText : kNormalText));
-        const int align = Qt::AlignHCenter | (selected ? Qt::AlignVCenter : Qt::AlignBottom) | Qt::TextSingleLine;
+        const int align =
+            Qt::AlignHCenter | (selected ? Qt::AlignVCenter : Qt::AlignBottom) | Qt::TextSingleLine;
         painter.drawText(cell.adjusted(2, kRaise, -2, -3), align, tabText(tab));
     }
 
@@ -263,7 +263,7 @@ void CZyTabCtrl::RebuildTabs()
             selectedTab = m_bar->count();
         m_bar->addTab(QString());
     }
-    m_bar->fixedWidth = widest + 4;
+    m_bar->fixedWidth = widest + 4 + 2 * kCaptionPadding;
     for (int tab = 0; tab < m_bar->count(); ++tab)
         m_bar->setTabText(tab, m_pages[PageIndexOfTab(tab)].window->windowTitle());
     m_bar->setCurrentIndex(selectedTab);
@@ -298,7 +298,8 @@ int CZyTabCtrl::TabHeight() const
 QRect CZyTabCtrl::DisplayRect() const
 {
     const int top = TabHeight() + kTopInset;
-    return {kSideInset, top, std::max(0, width() - 2 * kSideInset), std::max(0, height() - top - kBottomInset)};
+    return {kSideInset, top, std::max(0, width() - 2 * kSideInset),
+            std::max(0, height() - top - kBottomInset)};
 }
 
 int CZyTabCtrl::GetCurSel() const

@@ -86,7 +86,8 @@ bool IsDlgItemChecked(QWidget* dialog, int id)
 
 void SetDlgItemCheck(QWidget* dialog, int id, int state)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(ReportedItem(dialog, id, std::source_location::current())))
+    if (auto* button =
+            qobject_cast<QAbstractButton*>(ReportedItem(dialog, id, std::source_location::current())))
         button->setChecked(state == 1);
 }
 
@@ -132,9 +133,8 @@ QSize MeasureWindowText(const QWidget* window)
     if (!window)
         return {0, 0};
     const QStringList lines = WindowText(*window).split(QLatin1Char('\n'));
-    const auto longest = std::max_element(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return a.size() < b.size();
-    });
+    const auto longest = std::max_element(
+        lines.begin(), lines.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
     const QFontMetrics metrics(window->font());
     return {metrics.horizontalAdvance(*longest), metrics.height() * int(lines.size())};
 }
@@ -143,7 +143,8 @@ void SetDialogIcons(QWidget* window)
 {
     if (!window)
         return;
-    const auto file = QnHost::Instance().Settings().iconFolder / (CLocalizer::instance().GetEditionName() + ".ico");
+    const auto file =
+        QnHost::Instance().Settings().iconFolder / (CLocalizer::instance().GetEditionName() + ".ico");
     const QIcon icon(QString::fromStdString(file.string()));
     if (!icon.isNull() && !icon.availableSizes().isEmpty())
         window->setWindowIcon(icon);

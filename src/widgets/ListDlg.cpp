@@ -66,7 +66,8 @@ bool CListDlg::OnInitDialog()
 
 void CListDlg::SetupGrid()
 {
-    for (auto [control, colours] : {std::pair{m_grid, &m_colours}, std::pair{m_secondGrid, &m_secondColours}}) {
+    for (auto [control, colours] :
+         {std::pair{m_grid, &m_colours}, std::pair{m_secondGrid, &m_secondColours}}) {
         if (!control)
             continue;
         control->Reset();

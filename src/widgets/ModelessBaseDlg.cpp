@@ -1,15 +1,15 @@
 #include "ModelessBaseDlg.h"
 
-#include "elements/Ancestors.h"
 #include "CProElement.h"
 #include "Checks.h"
 #include "DataChanges.h"
 #include "DialogItems.h"
-#include "records/KXGebDaten.h"
 #include "ModuleTranslation.h"
 #include "NavigationPage.h"
 #include "QnHost.h"
 #include "WindowPlacement.h"
+#include "elements/Ancestors.h"
+#include "records/KXGebDaten.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -63,7 +63,9 @@ CModelessBaseDlg::CModelessBaseDlg(int templateId, QWidget* parent) : CDialog(te
 {
     // A tool window shares the activation of its page, so its deactivation is the focus leaving it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inside = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
+        const auto inside = [this](const QWidget* widget) {
+            return widget && (widget == this || isAncestorOf(widget));
+        };
         if (inside(old) && !inside(now))
             OnDeactivate();
     });
@@ -133,8 +135,9 @@ void CModelessBaseDlg::Reposition()
     if (area.isEmpty())
         return;
     const QSize preferred(m_preferredClientWidth, m_preferredClientHeight);
-    const QRect target = m_resizable && !HasPreferredSize() ? InsetOverPage(area)
-                                                            : CentredIn(area, HasPreferredSize() ? preferred : size());
+    const QRect target = m_resizable && !HasPreferredSize()
+                             ? InsetOverPage(area)
+                             : CentredIn(area, HasPreferredSize() ? preferred : size());
     m_placing = true;
     setGeometry(target);
     m_placing = false;
@@ -160,8 +163,8 @@ void CModelessBaseDlg::RestorePlacement()
         return;
     QSettings store = PlacementStore();
     store.beginGroup(PlacementSection(m_recordKey, GetPlacementKey()));
-    const QRect stored(store.value("xPos", 0).toInt(), store.value("yPos", 0).toInt(), store.value("cx", 0).toInt(),
-                       store.value("cy", 0).toInt());
+    const QRect stored(store.value("xPos", 0).toInt(), store.value("yPos", 0).toInt(),
+                       store.value("cx", 0).toInt(), store.value("cy", 0).toInt());
     if (stored.width() < 1 || stored.height() < 1)
         return;
     if (m_resizable)

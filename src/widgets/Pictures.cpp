@@ -80,7 +80,8 @@ void PaintPause(QPainter& painter, const QRectF& cell, CheckPicture state, const
         painter.drawRect(QRectF(c.x() + 0.6 * u, c.y() - 2.6 * u, 1.6 * u, 5.2 * u));
         return;
     }
-    const QPointF play[] = {{c.x() - 1.6 * u, c.y() - 2.8 * u}, {c.x() + 2.8 * u, c.y()}, {c.x() - 1.6 * u, c.y() + 2.8 * u}};
+    const QPointF play[] = {
+        {c.x() - 1.6 * u, c.y() - 2.8 * u}, {c.x() + 2.8 * u, c.y()}, {c.x() - 1.6 * u, c.y() + 2.8 * u}};
     painter.drawPolygon(play, 3);
 }
 
@@ -163,7 +164,8 @@ QImage PictureStrip(int id, int size, qreal devicePixelRatio)
     QImage strip = TransparentImage(QSize(size * kCheckPictureCount, size), devicePixelRatio);
     QPainter painter(&strip);
     for (int state = 0; state < kCheckPictureCount; ++state)
-        painter.drawImage(QPointF(state * size, 0), StripPicture(id, size, CheckPicture(state), devicePixelRatio));
+        painter.drawImage(QPointF(state * size, 0),
+                          StripPicture(id, size, CheckPicture(state), devicePixelRatio));
     return strip;
 }
 

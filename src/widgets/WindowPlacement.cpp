@@ -33,8 +33,8 @@ int RoundedHalf(int length)
 QRect ClampRectToArea(const QRect& rect, const QRect& area, bool centre)
 {
     if (centre)
-        return {area.left() + (area.width() - rect.width()) / 2, area.top() + (area.height() - rect.height()) / 2,
-                rect.width(), rect.height()};
+        return {area.left() + (area.width() - rect.width()) / 2,
+                area.top() + (area.height() - rect.height()) / 2, rect.width(), rect.height()};
     return {ClampEdge(rect.left(), rect.width(), area.left(), area.width()),
             ClampEdge(rect.top(), rect.height(), area.top(), area.height()), rect.width(), rect.height()};
 }
@@ -45,8 +45,9 @@ QRect NearestScreenArea(const QRect& rect, bool workArea)
     long long best = std::numeric_limits<long long>::max();
     for (QScreen* screen : QGuiApplication::screens()) {
         const QRect area = screen->geometry();
-        const long long distance = area.intersects(rect) ? -1LL * (area & rect).width() * (area & rect).height()
-                                                         : CentreDistance(area, rect);
+        const long long distance = area.intersects(rect)
+                                       ? -1LL * (area & rect).width() * (area & rect).height()
+                                       : CentreDistance(area, rect);
         if (distance < best) {
             best = distance;
             nearest = screen;

@@ -8,7 +8,7 @@
 
 namespace {
 
-/// The veil over a picture under the mouse: mid-grey at 80 of 255.
+/// The veil over the picture's square while the mouse is over it: mid-grey at 80 of 255.
 constexpr QRgb kVeilColour = 0x808080;
 constexpr qreal kVeilOpacity = 80.0 / 255.0;
 
@@ -16,16 +16,6 @@ bool IsPressKey(const QKeyEvent& event)
 {
     const int key = event.key();
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-/// The picture's own pixels in grey: a veil that leaves its transparent surround alone.
-QImage Veil(const QImage& picture)
-{
-    QImage veil = picture;
-    QPainter painter(&veil);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), QColor(kVeilColour));
-    return veil;
 }
 
 } // namespace
@@ -132,18 +122,20 @@ void ZYButton::PaintBitmap(QPainter& painter)
     const QImage& picture = Bitmap();
     const QSizeF size = picture.deviceIndependentSize();
     const int shift = isDown() ? 1 : 0;
-    const QPointF at(int(0.5 * (width() - size.width())) + shift, int(0.5 * (height() - size.height())) + shift);
+    const QPointF at(int(0.5 * (width() - size.width())) + shift,
+                     int(0.5 * (height() - size.height())) + shift);
     painter.drawImage(at, picture);
     if (!m_hovering)
         return;
-    painter.setOpacity(kVeilOpacity);
-    painter.drawImage(at, Veil(picture));
-    painter.setOpacity(1.0);
+    QColor veil(kVeilColour);
+    veil.setAlphaF(float(kVeilOpacity));
+    painter.fillRect(QRectF(at, size), veil);
 }
 
 void ZYButton::PaintCaption(QPainter& painter)
 {
     const int shift = isDown() ? 1 : 0;
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }

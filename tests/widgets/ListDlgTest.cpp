@@ -104,7 +104,7 @@ TEST(ListDlg, GivesOneGridTheWholeAreaAndTwoGridsEqualShares)
     const QRect hint = dialog.GetDlgItem(CListDlg::kHint)->geometry();
     const QRect first = dialog.Grid()->Widget()->geometry();
     EXPECT_EQ(first.top(), hint.bottom() + 1 + hint.top()); // the hint between two equal gaps
-    EXPECT_EQ(first.bottom(), dialog.height() - 1);             // docked: no button below
+    EXPECT_EQ(first.bottom(), dialog.height() - 1);         // docked: no button below
     EXPECT_EQ(first.width(), dialog.width());
 
     dialog.ShowSecondGrid(true, "Lüftung");

@@ -130,8 +130,9 @@ TEST(ModelessBaseDlg, LiesOverItsPageWhileDocked)
         QRect expected; ///< over the page at (100, 80) with 600 x 400
     };
     // Centred: (600 - 300) / 2 = 150, (400 - 200) / 2 = 100. Inset: 7 % of 600 = 42, 10 % of 400 = 40.
-    for (const Case& c : {Case{false, {300, 200}, {250, 180, 300, 200}}, Case{true, {300, 200}, {250, 180, 300, 200}},
-                          Case{true, {}, {142, 120, 516, 320}}}) {
+    for (const Case& c :
+         {Case{false, {300, 200}, {250, 180, 300, 200}}, Case{true, {300, 200}, {250, 180, 300, 200}},
+          Case{true, {}, {142, 120, 516, 320}}}) {
         SCOPED_TRACE(c.resizable);
         PageWithDialog scene(c.resizable, c.preferred);
         scene.dialog.Toggle(&scene.page);

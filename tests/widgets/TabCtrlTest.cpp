@@ -46,7 +46,10 @@ struct ThreeTabs
     std::array<NotingPage, 3> pages;
     CZyTabCtrl tabs{&dialog};
 
-    void ClickTab(int tab) { QTest::mouseClick(tabs.TabBar(), Qt::LeftButton, {}, tabs.TabBar()->tabRect(tab).center()); }
+    void ClickTab(int tab)
+    {
+        QTest::mouseClick(tabs.TabBar(), Qt::LeftButton, {}, tabs.TabBar()->tabRect(tab).center());
+    }
 };
 
 } // namespace

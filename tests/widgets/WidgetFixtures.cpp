@@ -35,7 +35,8 @@ OpenProject::OpenProject(bool docked, int transparencyPercent)
     UseTestSettings();
     auto document = std::make_unique<CQnDocument>(QnHost::Instance().Registry());
     m_document = document.get();
-    m_building = static_cast<KXGebDaten*>(&m_document->GetProjectElement().SetRecord(std::make_unique<KXGebDaten>()));
+    m_building =
+        static_cast<KXGebDaten*>(&m_document->GetProjectElement().SetRecord(std::make_unique<KXGebDaten>()));
     m_building->m_dialogsDocked = docked ? 1 : 0;
     m_building->m_dialogTransparency = transparencyPercent;
     CProElement& dwelling = *m_document->GetElementsOfType(ElementType::Dwelling).front();
@@ -53,7 +54,8 @@ void ClearStoredPlacements()
 {
     UseTestSettings();
     const HostSettings& settings = QnHost::Instance().Settings();
-    QSettings(QString::fromStdString(settings.companyKey), QString::fromStdString(settings.applicationKey)).clear();
+    QSettings(QString::fromStdString(settings.companyKey), QString::fromStdString(settings.applicationKey))
+        .clear();
 }
 
 CountingPage::CountingPage(QWidget* parent) : QWidget(parent)

@@ -39,8 +39,8 @@ bool UnderWindowManager()
     return QGuiApplication::platformName() == "xcb" && qEnvironmentVariableIsSet("COOLLOAD_WINDOW_MANAGER");
 }
 
-#define SKIP_WITHOUT_WINDOW_MANAGER()                                                                          \
-    if (!UnderWindowManager())                                                                                 \
+#define SKIP_WITHOUT_WINDOW_MANAGER()                                                                        \
+    if (!UnderWindowManager())                                                                               \
     GTEST_SKIP() << "needs X with a window manager: tests/widgets/run-under-window-manager.sh runs it"
 
 int Alpha(const QWidget& window)
@@ -124,7 +124,8 @@ TEST(UnderWindowManager, APlaceOnAScreenThatIsGoneIsPulledOntoTheNearestOne)
     Desk desk(false);
     {
         const HostSettings& settings = QnHost::Instance().Settings();
-        QSettings store(QString::fromStdString(settings.companyKey), QString::fromStdString(settings.applicationKey));
+        QSettings store(QString::fromStdString(settings.companyKey),
+                        QString::fromStdString(settings.applicationKey));
         store.beginGroup("KX_RAUM/12101");
         for (const auto& [name, value] : {std::pair{"xPos", 5000}, {"yPos", 300}, {"cx", 400}, {"cy", 250}})
             store.setValue(name, value);

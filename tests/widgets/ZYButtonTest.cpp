@@ -1,6 +1,6 @@
+#include "ZYButton.h"
 #include "Pictures.h"
 #include "TestDialogs.h"
-#include "ZYButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>

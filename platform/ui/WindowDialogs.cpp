@@ -34,7 +34,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 /// The window that a dialog opens over: the active one, else none.
 QWidget* DialogParent()
 {
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
 }
 
 /// The message's size: about 60 characters wide and 9 lines high in the dialog's font.

@@ -45,6 +45,9 @@ void RefreshOwningPage(QWidget* window)
 
 void NotifyDataModified(CProElex* record, QWidget* window, bool recalculate)
 {
+    // The document's update may rebuild pages and close their dialogs: only a window that is still
+    // there is walked from and gets the focus back.
+    const QPointer<QWidget> focus(window);
     CQnDocument* document = DocumentOf(record);
     if (document)
         document->SetModified();
@@ -54,10 +57,9 @@ void NotifyDataModified(CProElex* record, QWidget* window, bool recalculate)
         if (document)
             document->Update();
     }
-    // Refreshing the page may close or rebuild windows: only a window that is still there gets
-    // the focus back.
-    const QPointer<QWidget> focus(window);
-    RefreshOwningPage(window);
+    if (!focus)
+        return;
+    RefreshOwningPage(focus);
     if (!focus)
         return;
     // A control inside the window keeps its focus; else the window takes it back.

@@ -62,7 +62,7 @@ int AlphaOfTransparency(int percent)
 CModelessBaseDlg::CModelessBaseDlg(int templateId, QWidget* parent) : CDialog(templateId, parent)
 {
     // A tool window shares the activation of its page, so its deactivation is the focus leaving it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](const QWidget* widget) {
             return widget && (widget == this || isAncestorOf(widget));
         };
@@ -73,7 +73,10 @@ CModelessBaseDlg::CModelessBaseDlg(int templateId, QWidget* parent) : CDialog(te
 
 CModelessBaseDlg::~CModelessBaseDlg()
 {
-    if (HasWindow() && isWindow() && !m_docked && !m_forceFloating)
+    // Hiding the window while it is destroyed moves the focus: this dialog no longer answers.
+    disconnect(m_focusWatch);
+    // A dialog that was never on the screen has no place of its own to keep.
+    if (HasWindow() && isWindow() && m_everShown && !m_docked && !m_forceFloating)
         SavePlacement();
 }
 
@@ -379,6 +382,7 @@ void CModelessBaseDlg::resizeEvent(QResizeEvent* event)
 void CModelessBaseDlg::showEvent(QShowEvent* event)
 {
     CDialog::showEvent(event);
+    m_everShown = true;
     OnShowWindow(true);
 }
 

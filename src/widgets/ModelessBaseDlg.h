@@ -133,5 +133,7 @@ private:
     bool m_docked = true;
     bool m_opaqueNow = true;
     int m_alpha = 255;
-    bool m_placing = false; ///< the dialog moves itself
+    bool m_placing = false;   ///< the dialog moves itself
+    bool m_everShown = false; ///< the dialog has been on the screen
+    QMetaObject::Connection m_focusWatch;
 };

@@ -191,3 +191,19 @@ TEST(ModelessBaseDlg, LetsItsPageRebuildTheButtonTextsWhenItLosesActivation)
     QApplication::setActiveWindow(&page); // as a click on the page does
     EXPECT_EQ(page.buttonTexts, 1);
 }
+
+TEST(NotifyDataModified, LeavesADialogAloneThatTheDocumentsUpdateClosed)
+{
+    PageWithDialog scene;
+    auto* dialog = new WidthDlg(&scene.page);
+    dialog->SetData(&scene.project.RoomRecord());
+    dialog->Toggle(&scene.page);
+    scene.project.Document().SetUpdateListener([&dialog] {
+        delete dialog;
+        dialog = nullptr;
+    });
+    dialog->NotifyModified();
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(scene.page.refreshes, 0);
+    EXPECT_TRUE(scene.project.Document().IsModified());
+}

@@ -25,8 +25,8 @@ QString ShotFolder()
     return qEnvironmentVariable("COOLLOAD_SCREENSHOT_DIR");
 }
 
-#define SKIP_WITHOUT_SHOT_FOLDER()                                                                             \
-    if (ShotFolder().isEmpty())                                                                                \
+#define SKIP_WITHOUT_SHOT_FOLDER()                                                                           \
+    if (ShotFolder().isEmpty())                                                                              \
     GTEST_SKIP() << "set COOLLOAD_SCREENSHOT_DIR to a folder for the pictures"
 
 void Save(QWidget& widget, const QString& name)
@@ -71,8 +71,9 @@ private:
         double watts;
         const char* profile;
     };
-    static constexpr Load kLoads[] = {
-        {"Personen", 420.0, "Büro 8-18 Uhr"}, {"Beleuchtung", 180.0, "Büro 8-18 Uhr"}, {"Arbeitsplatzrechner", 350.0, "Dauernd"}};
+    static constexpr Load kLoads[] = {{"Personen", 420.0, "Büro 8-18 Uhr"},
+                                      {"Beleuchtung", 180.0, "Büro 8-18 Uhr"},
+                                      {"Arbeitsplatzrechner", 350.0, "Dauernd"}};
 };
 
 /// A tab page with a few labelled edits.
@@ -163,8 +164,9 @@ TEST(Render, BitmapButtons)
     text->setText("Zurücksetzen");
     pressed->setDown(true);
     int column = 0;
-    for (QWidget* button : {static_cast<QWidget*>(rewind), static_cast<QWidget*>(forward), static_cast<QWidget*>(hovered),
-                            static_cast<QWidget*>(pressed), static_cast<QWidget*>(text)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(rewind), static_cast<QWidget*>(forward), static_cast<QWidget*>(hovered),
+          static_cast<QWidget*>(pressed), static_cast<QWidget*>(text)})
         layout->addWidget(button, 0, column++);
     sheet.show();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));

@@ -70,9 +70,9 @@ void CountingPage::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-FakeGrid::FakeGrid(QWidget& parent) : m_view(new QTableWidget(&parent))
+FakeGrid::FakeGrid(QWidget& parent) : QTableWidget(&parent)
 {
-    m_view->verticalHeader()->hide();
+    verticalHeader()->hide();
 }
 
 void FakeGrid::SetListener(grid::GridListener* listener, int controlId)
@@ -84,9 +84,9 @@ void FakeGrid::SetListener(grid::GridListener* listener, int controlId)
 void FakeGrid::Reset()
 {
     ++resets;
-    m_view->clear();
-    m_view->setRowCount(0);
-    m_view->setColumnCount(0);
+    clear();
+    setRowCount(0);
+    setColumnCount(0);
     m_kinds.clear();
     m_formats.clear();
 }
@@ -94,10 +94,10 @@ void FakeGrid::Reset()
 int FakeGrid::AddColumn(grid::ColumnKind kind, const QString& header, const std::string& format, int width,
                         unsigned)
 {
-    const int column = m_view->columnCount();
-    m_view->setColumnCount(column + 1);
-    m_view->setHorizontalHeaderItem(column, new QTableWidgetItem(header));
-    m_view->setColumnWidth(column, width * m_view->fontMetrics().averageCharWidth());
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    setHorizontalHeaderItem(column, new QTableWidgetItem(header));
+    setColumnWidth(column, width * fontMetrics().averageCharWidth());
     m_kinds.push_back(kind);
     m_formats.push_back(format);
     return column;
@@ -110,7 +110,7 @@ void FakeGrid::ApplyColours(const grid::GridColours& applied, int)
 
 void FakeGrid::SetRowCount(int rows)
 {
-    m_view->setRowCount(rows);
+    setRowCount(rows);
 }
 
 QString FakeGrid::CellText(int column, int row)
@@ -141,13 +141,13 @@ void FakeGrid::RefreshCell(int, int)
     ++refreshes;
     if (!m_listener)
         return;
-    for (int row = 0; row < m_view->rowCount(); ++row)
-        for (int column = 0; column < m_view->columnCount(); ++column)
-            m_view->setItem(row, column, new QTableWidgetItem(CellText(column, row)));
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < columnCount(); ++column)
+            setItem(row, column, new QTableWidgetItem(CellText(column, row)));
 }
 
 bool FakeGrid::HasInputFocus() const
 {
     const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == m_view || m_view->isAncestorOf(focus));
+    return focus && (focus == this || isAncestorOf(focus));
 }

@@ -64,14 +64,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-/// The grid's stand-in, on a QTableWidget: it keeps its columns, asks its listener for the cells of
-/// its rows at each refresh and counts the calls that the dialogs make.
-class FakeGrid final : public grid::GridControl
+/// The grid's stand-in, a QTableWidget that its parent owns, as the library's grid is: it keeps its
+/// columns, asks its listener for the cells of its rows at each refresh and counts the calls that the
+/// dialogs make.
+class FakeGrid final : public QTableWidget, public grid::GridControl
 {
 public:
     explicit FakeGrid(QWidget& parent);
 
-    QWidget* Widget() override { return m_view; }
+    QWidget* Widget() override { return this; }
     void SetListener(grid::GridListener* listener, int controlId) override;
     void Reset() override;
     void SetGridNumber(int) override {}
@@ -90,14 +91,14 @@ public:
     void SetCellEditable(int, int, bool) override {}
     void SetRowFlag(int, unsigned) override {}
     void GetHelpCell(int& column, int& row) const override { column = row = -1; }
-    int CurrentRow() const override { return m_view->currentRow(); }
-    int CurrentColumn() const override { return m_view->currentColumn(); }
-    void SetCurrentCell(int column, int row) override { m_view->setCurrentCell(row, column); }
-    void SetCurrentRow(int row) override { m_view->selectRow(row); }
+    int CurrentRow() const override { return currentRow(); }
+    int CurrentColumn() const override { return currentColumn(); }
+    void SetCurrentCell(int column, int row) override { setCurrentCell(row, column); }
+    void SetCurrentRow(int row) override { selectRow(row); }
     void EndEdit() override {}
     void SetEditorText(const std::string&) override {}
     bool HasInputFocus() const override;
-    void DeleteRow(int row) override { m_view->removeRow(row); }
+    void DeleteRow(int row) override { removeRow(row); }
 
     int resets = 0;
     int refreshes = 0;
@@ -106,7 +107,6 @@ public:
 private:
     QString CellText(int column, int row);
 
-    QTableWidget* m_view;
     grid::GridListener* m_listener = nullptr;
     int m_controlId = 0;
     std::vector<grid::ColumnKind> m_kinds;

@@ -9,6 +9,9 @@ if ! command -v xvfb-run >/dev/null || ! command -v openbox >/dev/null; then
     exec "$program" "$@"
 fi
 export COOLLOAD_WINDOW_MANAGER=openbox QT_QPA_PLATFORM=xcb
+# Under the leak checker: the system's D-Bus library that the X platform loads keeps its buffers.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/x11-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 exec xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!

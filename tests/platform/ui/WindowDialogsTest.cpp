@@ -16,9 +16,10 @@
 
 namespace {
 
-const SupportReport kReport{"Exception, Support Information", "Don't show again...",
-                            "Unexpected Null Pointer (Invalid Memory)\r\n\r\nModule: /opt/coolload/libKXKL.so\r\n"
-                            "Source: gtUtils\r\nLine: 110"};
+const SupportReport kReport{
+    "Exception, Support Information", "Don't show again...",
+    "Unexpected Null Pointer (Invalid Memory)\r\n\r\nModule: /opt/coolload/libKXKL.so\r\n"
+    "Source: gtUtils\r\nLine: 110"};
 
 /// Runs the hand on the modal dialog once it is up.
 void WhenModal(std::function<void(QWidget&)> hand)
@@ -47,7 +48,8 @@ TEST(WindowDialogs, SilencesTheReportsOnlyWhenTheBoxIsTickedAndTheDialogClosedWi
         WhenModal([&](QWidget& dialog) {
             shown = FindControlAs<QPlainTextEdit>(dialog, CTestClassDlg::kMessageEdit)->toPlainText();
             if (c.tick)
-                QTest::mouseClick(FindControl(dialog, CTestClassDlg::kSilenceBox), Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mouseClick(FindControl(dialog, CTestClassDlg::kSilenceBox), Qt::LeftButton, {},
+                                  QPoint(5, 5));
             if (c.closeBox)
                 dialog.close();
             else

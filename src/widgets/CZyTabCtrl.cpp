@@ -3,130 +3,26 @@
 #include "CDialog.h"
 #include "Checks.h"
 #include "DialogItems.h"
+#include "FlatTabBar.h"
 #include "KXZYTabPage.h"
 #include "ModelessBaseDlg.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QTabBar>
 
 #include <algorithm>
 
 namespace {
 
-// Colours of the flat tabs.
-constexpr QRgb kSelectedText = 0x000000;
-constexpr QRgb kNormalText = 0x505050;
-constexpr QRgb kFrame = 0xB4B4B4;
-constexpr QRgb kHotFrame = 0x7A9CC6;
-
-/// The display area's inset from the control: 2 pixels at the sides and the bottom, 3 below the tabs.
+/// The display area's inset from the control: 2 pixels at the sides, 3 below the tabs and at the
+/// bottom.
 constexpr int kSideInset = 2;
 constexpr int kTopInset = 3;
 constexpr int kBottomInset = 3;
-/// The corners of a tab are cut by this many pixels.
-constexpr int kCornerCut = 2;
 /// Room beside a caption, on either side, besides the 4 pixels that a caption's width includes.
 constexpr int kCaptionPadding = 6;
-/// A selected or hot tab stands this much higher than the others.
-constexpr int kRaise = 2;
-
-/// The height of a tab: its caption with room above and below.
-int TabHeight(const QFontMetrics& metrics)
-{
-    return metrics.height() + 10;
-}
-
-/// A tab's outline with cut upper corners, open at the bottom.
-QPolygon TabOutline(const QRect& r)
-{
-    return QPolygon({r.bottomLeft(), QPoint(r.left(), r.top() + kCornerCut),
-                     QPoint(r.left() + kCornerCut, r.top()), QPoint(r.right() - kCornerCut, r.top()),
-                     QPoint(r.right(), r.top() + kCornerCut), r.bottomRight()});
-}
 
 } // namespace
-
-/// The tab strip: flat tabs of one width, the caption of the selected tab in black and centred,
-/// the others in grey at the bottom, and a frame round the tab under the mouse.
-class FlatTabBar final : public QTabBar
-{
-public:
-    explicit FlatTabBar(QWidget* parent) : QTabBar(parent)
-    {
-        setMouseTracking(true);
-        setDrawBase(false);
-        setExpanding(false);
-        setFont(QApplication::font("QMenu"));
-    }
-
-    int fixedWidth = 0;
-
-protected:
-    QSize tabSizeHint(int) const override { return {std::max(fixedWidth, 1), TabHeight(fontMetrics())}; }
-    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        SetHot(tabAt(event->position().toPoint()));
-        QTabBar::mouseMoveEvent(event);
-    }
-    void leaveEvent(QEvent* event) override
-    {
-        SetHot(-1);
-        QTabBar::leaveEvent(event);
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        const int selected = currentIndex();
-        painter.setPen(QColor(kFrame));
-        const QRect chosen = selected >= 0 ? tabRect(selected) : QRect();
-        painter.drawLine(0, height() - 1, chosen.isNull() ? width() : chosen.left(), height() - 1);
-        if (!chosen.isNull())
-            painter.drawLine(chosen.right(), height() - 1, width(), height() - 1);
-        for (int tab = 0; tab < count(); ++tab)
-            if (tab != selected)
-                PaintTab(painter, tab, false);
-        if (selected >= 0)
-            PaintTab(painter, selected, true);
-    }
-
-private:
-    void SetHot(int tab)
-    {
-        if (tab == m_hot)
-            return;
-        m_hot = tab;
-        update();
-    }
-
-    void PaintTab(QPainter& painter, int tab, bool selected)
-    {
-        const QRect cell = tabRect(tab);
-        const QRect outline =
-            selected || tab == m_hot ? cell.adjusted(0, 0, -1, 0) : cell.adjusted(1, kRaise, -2, 0);
-        if (selected) {
-            painter.setBrush(palette().color(QPalette::Window));
-            painter.setPen(QColor(kFrame));
-            painter.drawPolygon(TabOutline(outline.adjusted(0, 0, 0, 1)));
-        } else if (tab == m_hot) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QColor(kHotFrame));
-            painter.drawPolyline(TabOutline(outline));
-        }
-        painter.setPen(QColor(selected ? kSelectedText : kNormalText));
-        const int align =
-            Qt::AlignHCenter | (selected ? Qt::AlignVCenter : Qt::AlignBottom) | Qt::TextSingleLine;
-        painter.drawText(cell.adjusted(2, kRaise, -2, -3), align, tabText(tab));
-    }
-
-    int m_hot = -1;
-};
 
 CZyTabCtrl::CZyTabCtrl(QWidget* parent) : QWidget(parent), m_bar(new FlatTabBar(this))
 {
@@ -292,7 +188,7 @@ QSize CZyTabCtrl::GetPreferredSize() const
 
 int CZyTabCtrl::TabHeight() const
 {
-    return ::TabHeight(m_bar->fontMetrics());
+    return FlatTabBar::TabHeight(m_bar->fontMetrics());
 }
 
 QRect CZyTabCtrl::DisplayRect() const
@@ -334,7 +230,7 @@ void CZyTabCtrl::paintEvent(QPaintEvent*)
 {
     // The display area's frame; its top edge is the tab strip's base line.
     QPainter painter(this);
-    painter.setPen(QColor(kFrame));
+    painter.setPen(QColor(FlatTabBar::kFrameColour));
     const QRect area = rect().adjusted(0, TabHeight() - 1, -1, -1);
     painter.drawLine(area.topLeft() + QPoint(0, 1), area.bottomLeft());
     painter.drawLine(area.bottomLeft(), area.bottomRight());

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CProElex;
+class FlatTabBar;
 class QTabBar;
 
 class CZyTabCtrl : public QWidget
@@ -80,7 +81,7 @@ private:
     int PageIndexOfTab(int tab) const;
     void OnTabChanged();
 
-    class FlatTabBar* m_bar;
+    FlatTabBar* m_bar;
     std::vector<Page> m_pages;
     int m_shownPage = -1; ///< the page of the selected tab
     bool m_rebuilding = false;

@@ -17,9 +17,9 @@ constexpr int kRaise = 2;
 /// A tab's outline with cut upper corners, open at the bottom.
 QPolygon TabOutline(const QRect& r)
 {
-    return QPolygon({r.bottomLeft(), QPoint(r.left(), r.top() + kCornerCut), QPoint(r.left() + kCornerCut, r.top()),
-                     QPoint(r.right() - kCornerCut, r.top()), QPoint(r.right(), r.top() + kCornerCut),
-                     r.bottomRight()});
+    return QPolygon({r.bottomLeft(), QPoint(r.left(), r.top() + kCornerCut),
+                     QPoint(r.left() + kCornerCut, r.top()), QPoint(r.right() - kCornerCut, r.top()),
+                     QPoint(r.right(), r.top() + kCornerCut), r.bottomRight()});
 }
 
 } // namespace
@@ -83,11 +83,16 @@ void FlatTabBar::paintEvent(QPaintEvent*)
 void FlatTabBar::PaintTab(QPainter& painter, int tab, bool selected)
 {
     const QRect cell = tabRect(tab);
-    const QRect outline = selected || tab == m_hot ? cell.adjusted(0, 0, -1, 0) : cell.adjusted(1, kRaise, -2, 0);
+    const QRect outline =
+        selected || tab == m_hot ? cell.adjusted(0, 0, -1, 0) : cell.adjusted(1, kRaise, -2, 0);
     if (selected) {
+        // Filled down into the display area, framed on three sides only: the tab opens onto its page.
+        const QPolygon shape = TabOutline(outline.adjusted(0, 0, 0, height() - outline.bottom()));
+        painter.setPen(Qt::NoPen);
         painter.setBrush(palette().color(QPalette::Window));
+        painter.drawPolygon(shape);
         painter.setPen(QColor(kFrameColour));
-        painter.drawPolygon(TabOutline(outline.adjusted(0, 0, 0, 1)));
+        painter.drawPolyline(shape);
     } else if (tab == m_hot) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QColor(kHotFrame));

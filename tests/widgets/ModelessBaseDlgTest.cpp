@@ -142,6 +142,22 @@ TEST(ModelessBaseDlg, LiesOverItsPageWhileDocked)
     }
 }
 
+TEST(ModelessBaseDlg, FollowsItsPageWhileDockedAndStaysOpaqueWhileFloating)
+{
+    PageWithDialog scene(false, {300, 200});
+    scene.dialog.Toggle(&scene.page);
+    scene.page.setGeometry(300, 100, 800, 600);
+    EXPECT_EQ(scene.dialog.geometry(), QRect(550, 300, 300, 200));
+
+    scene.project.Building().m_dialogsDocked = 0;
+    scene.project.Building().m_dialogTransparency = 50;
+    scene.dialog.OnOwnerShow(true);
+    EXPECT_FALSE(scene.dialog.IsDocked());
+    scene.dialog.OnSetCursor(0); // the mouse over the page
+    EXPECT_TRUE(scene.dialog.IsOpaqueNow());
+    EXPECT_EQ(qRound(scene.dialog.windowOpacity() * 255), 255);
+}
+
 TEST(ModelessBaseDlg, ReturnsWithItsPage)
 {
     PageWithDialog scene;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kDockedBoxSide = 30;     // the check box's picture, px at 96 dpi
+constexpr int kDockedBoxSide = 30;      // the check box's picture, px at 96 dpi
 constexpr int kToolTipShownFor = 15000; // ms
 constexpr int kCaptionHeightOf800 = 20; // caption font: 20 of the picture's 800 units
 
@@ -61,7 +61,8 @@ const CTranslationModule& CNavPageFramework::Translations() const
     return ModuleTranslation();
 }
 
-void CNavPageFramework::SetInterface(const std::filesystem::path& picture, const std::filesystem::path& clickMap)
+void CNavPageFramework::SetInterface(const std::filesystem::path& picture,
+                                     const std::filesystem::path& clickMap)
 {
     m_picturePath = picture;
     m_clickMapPath = clickMap;
@@ -83,8 +84,8 @@ void CNavPageFramework::LoadInterface()
     if (!m_picture || !m_clickMap) {
         m_picture.reset();
         m_clickMap.reset();
-        CurrentUserDialogs().ShowMessage("coolload", TranslateText("Fehler: Interface konnte nicht geladen werden."),
-                                         MessageIcon::Error);
+        CurrentUserDialogs().ShowMessage(
+            "coolload", TranslateText("Fehler: Interface konnte nicht geladen werden."), MessageIcon::Error);
         return;
     }
     const EmfPoint density = GetScreenPixelsPerMm(*this);
@@ -256,7 +257,8 @@ void CNavPageFramework::paintEvent(QPaintEvent*)
     for (const auto& button : m_buttons)
         if (button->hovered)
             for (const auto& polygon : button->polygons)
-                painter.drawPolygon(PolygonOnPage(*polygon, m_readState.clickMapFrame, m_clickMapRect), Qt::OddEvenFill);
+                painter.drawPolygon(PolygonOnPage(*polygon, m_readState.clickMapFrame, m_clickMapRect),
+                                    Qt::OddEvenFill);
     PaintCaptions(painter);
     const bool dimmed = m_docked == 1 && IsAnySubDialogVisible();
     if (dimmed)
@@ -279,6 +281,7 @@ void CNavPageFramework::PaintCaptions(QPainter& painter) const
         if (button->captionX <= m_clickMapRect.left() || button->captionY <= m_clickMapRect.top())
             continue;
         const int y = std::max(0, button->captionY - int(metrics.height() * 0.5));
-        painter.drawText(QPointF(button->captionX, y + metrics.ascent()), QString::fromStdString(button->caption));
+        painter.drawText(QPointF(button->captionX, y + metrics.ascent()),
+                         QString::fromStdString(button->caption));
     }
 }

@@ -24,7 +24,8 @@ constexpr ButtonText kButtonTexts[] = {
      "fügen Sie dieser Zone Belastungen durch Luftvolumenströme und Stoffdurchsatz hinzu"},
     {kFacesCommand, "Hüllflächen", "stellen Sie die eingrenzenden Raumoberflächen und -bauteile ein"},
     {kSetpointsCommand, "Solltemperaturen", "stellen Sie die gewünschten Raumtemperaturen ein"},
-    {kClimateCommand, "Orts-/Klimadaten", "stellen Sie den Tagestemperaturverlauf über die Orts-/Klimadaten ein"},
+    {kClimateCommand, "Orts-/Klimadaten",
+     "stellen Sie den Tagestemperaturverlauf über die Orts-/Klimadaten ein"},
     {kShadingCommand, "Verschattung", "Verschattungssimulation starten"},
     {kUsageProfileCommand, "Nutzungsprofil", "stellen Sie das allgemeine Nutzungsprofil ein"},
     {kResultsCommand, "Ergebnis", "Ergebnisse anzeigen"},
@@ -39,12 +40,18 @@ std::string LevelSuffix(const CProElement* element)
     if (!element)
         return {};
     switch (element->GetType()) {
-    case ElementType::Project: return ", " + TranslateText("Projekt");
-    case ElementType::Section: return ", " + TranslateText("Bauabschnitt");
-    case ElementType::Storey: return ", " + TranslateText("Geschoss");
-    case ElementType::Dwelling: return ", " + TranslateText("Wohnung");
-    case ElementType::Room: return ", " + TranslateText("Raum");
-    default: return {};
+    case ElementType::Project:
+        return ", " + TranslateText("Projekt");
+    case ElementType::Section:
+        return ", " + TranslateText("Bauabschnitt");
+    case ElementType::Storey:
+        return ", " + TranslateText("Geschoss");
+    case ElementType::Dwelling:
+        return ", " + TranslateText("Wohnung");
+    case ElementType::Room:
+        return ", " + TranslateText("Raum");
+    default:
+        return {};
     }
 }
 

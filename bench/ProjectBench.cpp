@@ -31,7 +31,8 @@ namespace {
 class Scratch
 {
 public:
-    Scratch() : m_folder(std::filesystem::temp_directory_path() / ("coolload-bench-" + std::to_string(getpid())))
+    Scratch()
+        : m_folder(std::filesystem::temp_directory_path() / ("coolload-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(m_folder / "data");
     }

@@ -330,15 +330,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
     if (size > kMaxFileSize)
         return "the file is larger than any project could be; name a *.clproj file";
     std::ifstream stream(file, std::ios::binary);
-    if (stream && !error) {
-        // In one piece; a file that changes meanwhile is read to its end as it stands then.
+    if (stream) {
+        // In one piece, and on to the end as it stands should the file grow meanwhile.
         text.resize(std::size_t(size));
         stream.read(text.data(), std::streamsize(size));
         text.resize(std::size_t(stream.gcount()));
         if (stream)
             text.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     }
-    if (!stream.is_open() || stream.bad() || error)
+    if (!stream.is_open() || stream.bad())
         return "the file cannot be read; check that you may read it";
     return std::nullopt;
 }

@@ -184,10 +184,6 @@ private:
     bool m_anyNoNumber = false;
 };
 
-} // namespace
-
-namespace {
-
 /// q = -m e for a matrix stored column after column; each row sums in the order of its columns,
 /// starting from 0 - m(f, 0) e(0). Four columns per pass cut the trips through q.
 void NegativeProduct(const double* __restrict columns, const double* __restrict e, double* __restrict q,

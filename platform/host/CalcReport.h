@@ -8,6 +8,7 @@
 class CQnDocument;
 
 void PrintRooms(const CQnDocument& document, std::ostream& out);
-/// An empty line, then the notes and the lines of each summary; nothing where no record gives one.
+/// An empty line, then the notes and the lines of each summary; nothing where no record gives one
+/// or it is empty.
 void PrintSummary(const CQnDocument& document, std::ostream& out);
 void PrintMessages(const CQnDocument& document, std::ostream& out);

@@ -92,13 +92,13 @@ TEST(WallDynamicPage, TheSliderSetsTheTimeAndTheAnimationWrapsAtMidnight)
     ASSERT_TRUE(page.Create());
     page.resize(800, 360);
     page.show();
-    auto* slider = qobject_cast<QSlider*>(page.GetDlgItem(kTimeSlider));
-    auto* label = qobject_cast<QLabel*>(page.GetDlgItem(kTimeLabel));
+    auto* slider = qobject_cast<QSlider*>(page.GetDlgItem(kDayTimeSlider));
+    auto* label = qobject_cast<QLabel*>(page.GetDlgItem(kDayTimeLabel));
     slider->setFocus();
     slider->setValue(75);
     EXPECT_EQ(label->text(), "Tageszeit: 12:30Uhr");
     slider->setValue(143);
-    auto* button = qobject_cast<QPushButton*>(page.GetDlgItem(kAnimationButton));
+    auto* button = qobject_cast<QPushButton*>(page.GetDlgItem(kDayAnimationButton));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(button->text(), "Dynamik anhalten");
     ASSERT_TRUE(QTest::qWaitFor([&] { return label->text() == "Tageszeit: 00:00Uhr"; }, 2000));

@@ -5,7 +5,6 @@
 #include "DataExchange.h"
 #include "FormatText.h"
 #include "ModuleTranslation.h"
-#include "Rounding.h"
 #include "ScaleHelper.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
@@ -47,7 +46,6 @@ std::vector<float> ToFloats(const HourlyLoadResults::Series& series)
 KXWallDynamicDlg::KXWallDynamicDlg(QWidget* parent) : KXZYTabPage(kWallPageTemplate, parent)
 {
     setWindowTitle(QStringLiteral("Wandsimulation"));
-    connect(&m_animation, &QTimer::timeout, this, &KXWallDynamicDlg::AnimationTick);
 }
 
 const CTranslationModule& KXWallDynamicDlg::Translations() const
@@ -63,10 +61,11 @@ void KXWallDynamicDlg::SetNode(CProElex* node)
 void KXWallDynamicDlg::BuildControls()
 {
     m_components = Numbered(new QComboBox(this), kComponentList);
-    m_slider = Numbered(new QSlider(Qt::Horizontal, this), kTimeSlider);
-    m_timeLabel = Numbered(new QLabel(QStringLiteral("Tageszeit:"), this), kTimeLabel);
-    m_animate = Numbered(new QPushButton(QStringLiteral("Dynamik anzeigen"), this), kAnimationButton);
     m_drawing = Numbered(new CMyWallDiag(this), kWallDrawing);
+    m_time = new DayTimeControls(*this, [this](double time) {
+        m_drawing->SetTime(time);
+        m_drawing->repaint();
+    });
     m_hint =
         Numbered(new QLabel(QStringLiteral("Hinweis: Der Temperaturverlauf in den Bauteilschichten der Wand "
                                            "(gestrichelt) wird nicht ermittelt, nur angedeutet."),
@@ -76,13 +75,6 @@ void KXWallDynamicDlg::BuildControls()
     // The drawing writes "Außen" and "Innen" itself; the template's two labels stay out of sight.
     Numbered(new QLabel(QStringLiteral("Außen"), this), kOutsideLabel)->hide();
     Numbered(new QLabel(QStringLiteral("Innen"), this), kInsideLabel)->hide();
-    m_slider->setTickPosition(QSlider::TicksBelow);
-    m_slider->setTickInterval(6);
-    connect(m_slider, &QSlider::valueChanged, this, [this](int step) {
-        if (!m_animation.isActive())
-            ShowTime(step);
-    });
-    connect(m_animate, &QPushButton::clicked, this, &KXWallDynamicDlg::ToggleAnimation);
     connect(m_components, &QComboBox::currentIndexChanged, this, [this] {
         if (UpdateData(true)) {
             FeedDrawing();
@@ -94,8 +86,7 @@ void KXWallDynamicDlg::BuildControls()
 bool KXWallDynamicDlg::OnInitDialog()
 {
     const bool ok = KXZYTabPage::OnInitDialog();
-    m_slider->setRange(0, kSteps);
-    m_slider->setValue(0);
+    m_time->Reset();
     return ok;
 }
 
@@ -146,40 +137,7 @@ void KXWallDynamicDlg::FeedDrawing()
     if (const CQnDocument* document = element ? &element->GetDocument() : nullptr)
         if (const KXGebDaten* building = KXGebDaten::Of(*document))
             m_drawing->SetHourShift(building->GetHourShift());
-    m_drawing->SetTime(m_timeOfDay);
-}
-
-void KXWallDynamicDlg::ShowTime(int step)
-{
-    if (step < 0 || step > kSteps)
-        return;
-    m_timeOfDay = double(step) / kSteps * 24.0;
-    const int hours = int(m_timeOfDay);
-    const int minutes = int(RoundToDecimals(std::fmod(m_timeOfDay, 1.0) * 60.0, 0));
-    m_timeLabel->setText(
-        QString::fromStdString(FormatText("%s: %02d:%02dUhr", {TranslateText("Tageszeit"), hours, minutes})));
-    m_drawing->SetTime(m_timeOfDay);
-    m_drawing->repaint();
-}
-
-void KXWallDynamicDlg::ToggleAnimation()
-{
-    if (m_animation.isActive()) {
-        m_animate->setText(QString::fromStdString(TranslateText("Dynamik anzeigen")));
-        m_animation.stop();
-        return;
-    }
-    m_animate->setText(QString::fromStdString(TranslateText("Dynamik anhalten")));
-    m_nextStep = m_slider->value();
-    m_animation.start(kDayDurationMs / kSteps);
-}
-
-void KXWallDynamicDlg::AnimationTick()
-{
-    const QSignalBlocker blocker(m_slider);
-    m_slider->setValue(m_nextStep);
-    ShowTime(m_nextStep);
-    m_nextStep = m_nextStep + 1 >= kSteps ? 0 : m_nextStep + 1;
+    m_drawing->SetTime(GetTimeOfDay());
 }
 
 void KXWallDynamicDlg::resizeEvent(QResizeEvent* event)
@@ -195,11 +153,11 @@ void KXWallDynamicDlg::resizeEvent(QResizeEvent* event)
     const QRect hint(inner.left(), inner.bottom() + 1 - hintHeight, right - inner.left(), hintHeight);
     const QRect slider(hint.left(), hint.top() - gap - row, hint.width(), row);
     const QRect label(slider.left(), slider.top() - gap - row, slider.width() / 2, row);
-    const int buttonWidth = std::max(2 * int(75 * s), m_animate->sizeHint().width());
+    const int buttonWidth = std::max(2 * int(75 * s), m_time->Button()->sizeHint().width());
     m_hint->setGeometry(hint);
-    m_slider->setGeometry(slider);
-    m_timeLabel->setGeometry(label);
-    m_animate->setGeometry(slider.right() + 1 - buttonWidth, label.top(), buttonWidth, row);
+    m_time->Slider()->setGeometry(slider);
+    m_time->Label()->setGeometry(label);
+    m_time->Button()->setGeometry(slider.right() + 1 - buttonWidth, label.top(), buttonWidth, row);
     m_drawing->setGeometry(QRect(inner.topLeft(), QPoint(right - 1, label.top() - gap - 1)));
     m_components->setGeometry(inner.right() + 1 - column, inner.top(), column, row);
 }

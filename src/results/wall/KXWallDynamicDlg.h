@@ -3,28 +3,22 @@
 // wall drawing shows the temperatures across it at a time of the design day. A slider picks the time;
 // a button plays the day in about seven seconds, over and over.
 
+#include "DayTimeControls.h"
 #include "KXZYTabPage.h"
-
-#include <QTimer>
 
 class CMyWallDiag;
 class QComboBox;
 class QLabel;
-class QPushButton;
-class QSlider;
 
-/// Template and controls of the page.
+/// Template and controls of the page; the time of day has DayTimeControls' numbers.
 enum WallPageControl : int
 {
     kWallPageTemplate = 12026,
     kComponentList = 1179,
-    kTimeLabel = 1180,
-    kAnimationButton = 1181,
     kOutsideLabel = 1182,
     kInsideLabel = 1183,
     kWallDrawing = 1184,
     kLayerHint = 1185,
-    kTimeSlider = 2000,
 };
 
 class KXWallDynamicDlg : public KXZYTabPage
@@ -39,12 +33,9 @@ public:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
 
-    double GetTimeOfDay() const { return m_timeOfDay; }
-    bool IsAnimating() const { return m_animation.isActive(); }
+    double GetTimeOfDay() const { return m_time ? m_time->GetTimeOfDay() : 0.0; }
+    bool IsAnimating() const { return m_time && m_time->IsAnimating(); }
     CMyWallDiag* Drawing() const { return m_drawing; }
-
-    static constexpr int kSteps = 144;          ///< 10 minutes a step
-    static constexpr int kDayDurationMs = 7000; ///< one day of animation
 
 protected:
     void BuildControls() override;
@@ -54,17 +45,9 @@ protected:
 private:
     void FillComponentList();
     void FeedDrawing();
-    void ShowTime(int step);
-    void ToggleAnimation();
-    void AnimationTick();
 
     QComboBox* m_components = nullptr;
-    QSlider* m_slider = nullptr;
-    QLabel* m_timeLabel = nullptr;
-    QPushButton* m_animate = nullptr;
+    DayTimeControls* m_time = nullptr;
     CMyWallDiag* m_drawing = nullptr;
     QLabel* m_hint = nullptr;
-    QTimer m_animation;
-    int m_nextStep = 0;
-    double m_timeOfDay = 0.0;
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr int kAcceptedRole = Qt::UserRole + 1;
 constexpr const char* kRangeMessage = "Geben Sie eine Zahl zwischen 1!%s und 2!%s ein.";
 constexpr const char* kNumberMessage = "Geben Sie eine Zahl ein.";
-constexpr int kShownRows = 6;           // rows that the table asks room for
+constexpr int kShownRows = 6;             // rows that the table asks room for
 constexpr int kTextColumnCharacters = 18; // a material's or a variable's name
 
 } // namespace
@@ -139,13 +139,14 @@ void CheckedTable::OnItemChanged(QTableWidgetItem* cell)
 
 QSize CheckedTable::sizeHint() const
 {
-    int width = verticalHeader()->sizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    int width =
+        verticalHeader()->sizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < columnCount(); ++column) {
         const bool text = m_columns[std::size_t(column)].kind == TableColumn::Kind::Text;
         const int least = text ? fontMetrics().averageCharWidth() * kTextColumnCharacters : 0;
         width += std::max({least, horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column)});
     }
-    const int height = horizontalHeader()->sizeHint().height() + kShownRows * verticalHeader()->defaultSectionSize() +
-                       2 * frameWidth();
+    const int height = horizontalHeader()->sizeHint().height() +
+                       kShownRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
     return {width, height};
 }

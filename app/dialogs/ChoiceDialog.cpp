@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kShownRows = 10;          // rows that the list asks room for
-constexpr int kLeastCharacters = 36;    // width of the list in average characters
-constexpr int kColumnPadding = 3;       // average characters between two columns
+constexpr int kShownRows = 10;       // rows that the list asks room for
+constexpr int kLeastCharacters = 36; // width of the list in average characters
+constexpr int kColumnPadding = 3;    // average characters between two columns
 
 } // namespace
 

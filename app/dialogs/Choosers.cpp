@@ -48,7 +48,8 @@ void RunVariableEditor(QWidget& parent, CQnDocument& document, std::string_view 
         MarkChanged(document);
 }
 
-std::optional<std::string> ChooseConstruction(QWidget& parent, CQnDocument& document, std::string_view current)
+std::optional<std::string> ChooseConstruction(QWidget& parent, CQnDocument& document,
+                                              std::string_view current)
 {
     const auto rows = [&document] {
         std::vector<ChoiceRow> rows;
@@ -58,11 +59,10 @@ std::optional<std::string> ChooseConstruction(QWidget& parent, CQnDocument& docu
                              ShownValue(construction.ComputeUValue(ComponentType::OuterWall), 3)}});
         return rows;
     };
-    ChoiceDialog dialog("Schichtbauteil wählen", {"Name", "Kurzbezeichnung", "U-Wert (Wand)\nin W/(m²K)"}, rows,
-                        std::string(current), &parent);
-    dialog.SetEditor("Bearbeiten…", [&document](QWidget& over) {
-        RunConstructionEditor(over, document, {});
-    });
+    ChoiceDialog dialog("Schichtbauteil wählen", {"Name", "Kurzbezeichnung", "U-Wert (Wand)\nin W/(m²K)"},
+                        rows, std::string(current), &parent);
+    dialog.SetEditor("Bearbeiten…",
+                     [&document](QWidget& over) { RunConstructionEditor(over, document, {}); });
     return Run(dialog);
 }
 
@@ -91,7 +91,8 @@ std::optional<std::string> ChooseDesignationFor(QWidget& parent, const CQnBautei
     const auto rows = [&component] {
         std::vector<ChoiceRow> rows;
         for (const Designation* designation : AllowedDesignations(component))
-            rows.push_back({std::string(designation->code), {Shown(designation->code), Shown(designation->name)}});
+            rows.push_back(
+                {std::string(designation->code), {Shown(designation->code), Shown(designation->name)}});
         return rows;
     };
     const Designation* preselected = FindDesignation(current);

@@ -13,7 +13,8 @@ class CQnDocument;
 class QString;
 class QWidget;
 
-std::optional<std::string> ChooseConstruction(QWidget& parent, CQnDocument& document, std::string_view current);
+std::optional<std::string> ChooseConstruction(QWidget& parent, CQnDocument& document,
+                                              std::string_view current);
 std::optional<std::string> ChooseVariableOfKind(QWidget& parent, CQnDocument& document, std::string_view kind,
                                                 std::string_view current);
 std::optional<std::string> ChooseDesignationFor(QWidget& parent, const CQnBauteil& component,

@@ -32,21 +32,23 @@ constexpr const char* kNoNameMessage = "Geben Sie dem Schichtbauteil einen Namen
 constexpr const char* kNumberNameMessage =
     "Der Name eines Schichtbauteils darf keine Zahl sein, denn ein Bauteil gibt an seiner Stelle "
     "auch einen U-Wert als Zahl an.";
-constexpr const char* kTakenMessage = "Ein Schichtbauteil „1!%s“ gibt es schon. Wählen Sie einen anderen Namen.";
-constexpr const char* kNoLayerMessage = "Geben Sie mindestens eine Schicht an oder wählen Sie „U-Wert direkt“.";
+constexpr const char* kTakenMessage =
+    "Ein Schichtbauteil „1!%s“ gibt es schon. Wählen Sie einen anderen Namen.";
+constexpr const char* kNoLayerMessage =
+    "Geben Sie mindestens eine Schicht an oder wählen Sie „U-Wert direkt“.";
 constexpr const char* kIncompleteMessage =
     "Geben Sie für die Schicht 1!%d die Dicke, die Wärmeleitfähigkeit, die Dichte und die "
     "Wärmekapazität an (für eine Luftschicht genügen Dicke und Wärmeleitfähigkeit).";
 constexpr const char* kInUseMessage =
-    "Das Schichtbauteil „1!%s“ wird von 2!%d Bauteilen verwendet und kann daher nicht gelöscht "
-    "werden. Geben Sie diesen Bauteilen zuerst ein anderes Schichtbauteil.";
+    "Das Schichtbauteil „1!%s“ wird verwendet (Bauteile: 2!%d) und kann daher nicht gelöscht werden. "
+    "Geben Sie diesen Bauteilen zuerst ein anderes Schichtbauteil.";
 constexpr const char* kUValueText = "U-Wert in W/(m²K): Wand 1!%s, Dach und Decke 2!%s, Fußboden 3!%s";
 const NumberRange kDirectUValueRange{0.001, 100.0}; // W/(m² K)
 
 bool SameConstruction(const Construction& a, const Construction& b)
 {
-    return a.id == b.id && a.name == b.name && a.shortDesignation == b.shortDesignation && a.layers == b.layers &&
-           a.uValue == b.uValue;
+    return a.id == b.id && a.name == b.name && a.shortDesignation == b.shortDesignation &&
+           a.layers == b.layers && a.uValue == b.uValue;
 }
 
 QString UValueText(Construction construction)
@@ -55,9 +57,9 @@ QString UValueText(Construction construction)
     const auto shown = [&construction](ComponentType type) {
         return ShownValue(construction.ComputeUValue(type), 3).toStdString();
     };
-    return QString::fromStdString(FormatText(Tr(kUValueText).toStdString(),
-                                             {shown(ComponentType::OuterWall), shown(ComponentType::Roof),
-                                              shown(ComponentType::Floor)}));
+    return QString::fromStdString(
+        FormatText(Tr(kUValueText).toStdString(), {shown(ComponentType::OuterWall),
+                                                   shown(ComponentType::Roof), shown(ComponentType::Floor)}));
 }
 
 } // namespace
@@ -67,8 +69,9 @@ ConstructionEditor::ConstructionEditor(CQnDocument& document, std::string_view s
 {
     for (const Construction& construction : document.Constructions())
         m_entries.push_back({construction, construction.name});
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [select](const Entry& entry) { return entry.construction.name == select; });
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [select](const Entry& entry) {
+        return entry.construction.name == select;
+    });
     m_initial = m_entries.empty() ? -1 : found == m_entries.end() ? 0 : int(found - m_entries.begin());
 }
 
@@ -99,8 +102,10 @@ QWidget* ConstructionEditor::BuildListSide()
     buttons->addWidget(NumberedButton(*side, kDeleteButton, "Löschen"));
     layout->addLayout(buttons);
     connect(m_list, &QListWidget::currentRowChanged, this, &ConstructionEditor::OnCurrentChanged);
-    connect(FindControlAs<QPushButton>(*side, kNewButton), &QPushButton::clicked, this, &ConstructionEditor::OnNew);
-    connect(FindControlAs<QPushButton>(*side, kCopyButton), &QPushButton::clicked, this, &ConstructionEditor::OnCopy);
+    connect(FindControlAs<QPushButton>(*side, kNewButton), &QPushButton::clicked, this,
+            &ConstructionEditor::OnNew);
+    connect(FindControlAs<QPushButton>(*side, kCopyButton), &QPushButton::clicked, this,
+            &ConstructionEditor::OnCopy);
     connect(FindControlAs<QPushButton>(*side, kDeleteButton), &QPushButton::clicked, this,
             &ConstructionEditor::OnDelete);
     return side;
@@ -195,7 +200,8 @@ void ConstructionEditor::DoDataExchange(DataExchange& exchange)
         if (entry.construction.layers.empty())
             exchange.Require(false, kLayerTable, Tr(kNoLayerMessage).toStdString());
         else if (incomplete > 0)
-            exchange.Require(false, kLayerTable, FormatText(Tr(kIncompleteMessage).toStdString(), {incomplete}));
+            exchange.Require(false, kLayerTable,
+                             FormatText(Tr(kIncompleteMessage).toStdString(), {incomplete}));
     }
     if (exchange.IsSaving())
         exchange.Defer([this, &entry] {
@@ -240,7 +246,8 @@ bool ConstructionEditor::Select(int row)
     if (m_current >= 0 && !UpdateData(true))
         return false;
     m_current = row >= 0 && row < int(m_entries.size()) ? row : -1;
-    const Construction* construction = m_current >= 0 ? &m_entries[std::size_t(m_current)].construction : nullptr;
+    const Construction* construction =
+        m_current >= 0 ? &m_entries[std::size_t(m_current)].construction : nullptr;
     m_mode = construction && construction->UValueGivenDirectly() ? 1 : 0;
     m_directUValue = construction ? construction->uValue.value_or(0.0) : 0.0;
     {
@@ -319,10 +326,12 @@ void ConstructionEditor::UpdateControls()
 {
     const bool any = m_current >= 0;
     const bool direct = any && IsDirect();
-    for (const int id : {kCopyButton, kDeleteButton, kNameEdit, kShortDesignationEdit, kLayersRadio, kDirectRadio})
+    for (const int id :
+         {kCopyButton, kDeleteButton, kNameEdit, kShortDesignationEdit, kLayersRadio, kDirectRadio})
         GetDlgItem(id)->setEnabled(any);
     GetDlgItem(kUValueEdit)->setEnabled(direct);
-    for (const int id : {kLayerTable, kInsertLayerButton, kRemoveLayerButton, kLayerUpButton, kLayerDownButton})
+    for (const int id :
+         {kLayerTable, kInsertLayerButton, kRemoveLayerButton, kLayerUpButton, kLayerDownButton})
         GetDlgItem(id)->setEnabled(any && !direct);
 }
 

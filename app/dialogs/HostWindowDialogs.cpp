@@ -64,8 +64,8 @@ std::optional<double> WindowHostDialogs::ChooseNumber(std::string_view title, do
     return ChooseNumberIn(Parent(), Shown(title), current);
 }
 
-std::optional<int> WindowHostDialogs::ChooseFromList(std::string_view title, const std::vector<std::string>& entries,
-                                                     int current)
+std::optional<int> WindowHostDialogs::ChooseFromList(std::string_view title,
+                                                     const std::vector<std::string>& entries, int current)
 {
     return ChooseEntry(Parent(), Shown(title), entries, current);
 }

@@ -24,7 +24,8 @@ public:
     explicit WindowHostDialogs(QWidget& window, QnHost& host);
 
     std::optional<std::string> ChooseLayeredComponent(std::string_view current) override;
-    std::optional<std::string> ChooseDesignation(const CProElement& component, std::string_view current) override;
+    std::optional<std::string> ChooseDesignation(const CProElement& component,
+                                                 std::string_view current) override;
     std::optional<double> ChooseNumber(std::string_view title, double current) override;
     std::optional<int> ChooseFromList(std::string_view title, const std::vector<std::string>& entries,
                                       int current) override;

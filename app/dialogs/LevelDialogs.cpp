@@ -50,8 +50,8 @@ double FloorElevation(const Storey& storey, double lowestSlab)
 }
 
 StoreyDialog::StoreyDialog(Storey& storey, QWidget* parent)
-    : CDialog(kStoreyTemplate, parent), m_storey(storey), m_number(storey.GetNumber()), m_name(storey.GetName()),
-      m_height(storey.GetHeight()), m_slab(storey.GetSlabThickness())
+    : CDialog(kStoreyTemplate, parent), m_storey(storey), m_number(storey.GetNumber()),
+      m_name(storey.GetName()), m_height(storey.GetHeight()), m_slab(storey.GetSlabThickness())
 {}
 
 void StoreyDialog::BuildControls()
@@ -101,11 +101,13 @@ void StoreyDialog::OnOK()
 void StoreyDialog::ShowElevation()
 {
     const CProElement* section = m_storey.GetParent();
-    const auto storeys = section ? section->GetChildrenOfType(ElementType::Storey) : std::vector<CProElement*>{};
+    const auto storeys =
+        section ? section->GetChildrenOfType(ElementType::Storey) : std::vector<CProElement*>{};
     const bool lowest = storeys.empty() || storeys.front() == &m_storey;
     const double typedSlab =
         ReadDisplayNumber(FindControlAs<QLineEdit>(*this, kSlabEdit)->text()).value_or(m_slab);
-    const double lowestSlab = lowest ? typedSlab : static_cast<const Storey*>(storeys.front())->GetSlabThickness();
+    const double lowestSlab =
+        lowest ? typedSlab : static_cast<const Storey*>(storeys.front())->GetSlabThickness();
     FindControlAs<QLabel>(*this, kElevationLabel)
         ->setText(DisplayNumber(FloorElevation(m_storey, lowestSlab), {"%.3f"}) + " m");
 }
@@ -123,7 +125,8 @@ StoreyDialog::Changes StoreyDialog::Apply()
 }
 
 LevelDialog::LevelDialog(CProElement& element, QWidget* parent)
-    : CDialog(kLevelTemplate, parent), m_element(element), m_number(element.GetNumber()), m_name(element.GetName())
+    : CDialog(kLevelTemplate, parent), m_element(element), m_number(element.GetNumber()),
+      m_name(element.GetName())
 {}
 
 bool LevelDialog::HasNumber() const

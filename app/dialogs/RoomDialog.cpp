@@ -19,18 +19,19 @@
 
 namespace {
 
-const NumberRange kLengthRange{0.0, 1000.0};     // m
-const NumberRange kAreaRange{0.0, 1.0e6};        // m²
-const NumberRange kHeightRange{0.0, 100.0};      // m
-const NumberRange kVolumeRange{0.0, 1.0e8};      // m³
-constexpr NumberFormat kDerivedFormat{"%.10g"};      // hides the last bit of a product
+const NumberRange kLengthRange{0.0, 1000.0};    // m
+const NumberRange kAreaRange{0.0, 1.0e6};       // m²
+const NumberRange kHeightRange{0.0, 100.0};     // m
+const NumberRange kVolumeRange{0.0, 1.0e8};     // m³
+constexpr NumberFormat kDerivedFormat{"%.10g"}; // hides the last bit of a product
 
 } // namespace
 
 RoomDialog::RoomDialog(Raum& room, QWidget* parent)
-    : CDialog(kRoomTemplate, parent), m_room(room), m_document(room.GetDocument()), m_number(room.GetNumber()),
-      m_name(room.GetName()), m_length(room.GetLength()), m_width(room.GetWidth()), m_area(room.GetFloorArea()),
-      m_height(room.GetHeight()), m_volume(room.GetVolume()), m_cooling(room.CoolingDesignTemperature()),
+    : CDialog(kRoomTemplate, parent), m_room(room), m_document(room.GetDocument()),
+      m_number(room.GetNumber()), m_name(room.GetName()), m_length(room.GetLength()),
+      m_width(room.GetWidth()), m_area(room.GetFloorArea()), m_height(room.GetHeight()),
+      m_volume(room.GetVolume()), m_cooling(room.CoolingDesignTemperature()),
       m_heating(room.HeatingDesignTemperature())
 {}
 
@@ -45,10 +46,11 @@ void RoomDialog::BuildControls()
 
     auto* sizes = new QGroupBox("Abmessungen", this);
     auto* sizeForm = new QFormLayout(sizes);
-    const std::tuple<int, const char*, const char*> sizeRows[] = {
-        {kLengthEdit, "Länge:", "m"},          {kWidthEdit, "Breite:", "m"},
-        {kAreaEdit, "Grundfläche:", "m²"},     {kHeightEdit, "Lichte Raumhöhe:", "m"},
-        {kVolumeEdit, "Raumvolumen:", "m³"}};
+    const std::tuple<int, const char*, const char*> sizeRows[] = {{kLengthEdit, "Länge:", "m"},
+                                                                  {kWidthEdit, "Breite:", "m"},
+                                                                  {kAreaEdit, "Grundfläche:", "m²"},
+                                                                  {kHeightEdit, "Lichte Raumhöhe:", "m"},
+                                                                  {kVolumeEdit, "Raumvolumen:", "m³"}};
     for (const auto& [id, label, unit] : sizeRows) {
         QLineEdit* edit = AddNumberRow(*sizeForm, id, label, unit);
         connect(edit, &QLineEdit::textEdited, this, [this, id = id] { Derive(id); });
@@ -57,8 +59,10 @@ void RoomDialog::BuildControls()
 
     auto* temperatures = new QGroupBox("Auslegungstemperaturen", this);
     auto* temperatureForm = new QFormLayout(temperatures);
-    temperatureForm->addRow("Kühlfall:", BuildTemperatureRow(kCoolingEdit, kCoolingUnit, kCoolingVariableButton));
-    temperatureForm->addRow("Heizfall:", BuildTemperatureRow(kHeatingEdit, kHeatingUnit, kHeatingVariableButton));
+    temperatureForm->addRow("Kühlfall:",
+                            BuildTemperatureRow(kCoolingEdit, kCoolingUnit, kCoolingVariableButton));
+    temperatureForm->addRow("Heizfall:",
+                            BuildTemperatureRow(kHeatingEdit, kHeatingUnit, kHeatingVariableButton));
     auto* hint = new QLabel("Eine Zahl in °C oder der Name einer Temperaturvariablen.", temperatures);
     hint->setWordWrap(true);
     temperatureForm->addRow(hint);
@@ -81,7 +85,8 @@ QWidget* RoomDialog::BuildTemperatureRow(int editId, int unitId, int buttonId)
     layout->addWidget(unit);
     QPushButton* button = NumberedButton(*row, buttonId, "Variable…");
     layout->addWidget(button);
-    connect(edit, &QLineEdit::textChanged, this, [this, editId, unitId] { ShowVariableValue(editId, unitId); });
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, editId, unitId] { ShowVariableValue(editId, unitId); });
     connect(button, &QPushButton::clicked, this, [this, editId, unitId] { ChooseVariable(editId, unitId); });
     return row;
 }
@@ -112,7 +117,8 @@ void RoomDialog::Derive(int editedId)
     const auto show = [this](int id, double number) {
         FindControlAs<QLineEdit>(*this, id)->setText(DisplayNumber(number, kDerivedFormat));
     };
-    if ((editedId == kLengthEdit || editedId == kWidthEdit) && value(kLengthEdit) > 0.0 && value(kWidthEdit) > 0.0)
+    if ((editedId == kLengthEdit || editedId == kWidthEdit) && value(kLengthEdit) > 0.0 &&
+        value(kWidthEdit) > 0.0)
         show(kAreaEdit, value(kLengthEdit) * value(kWidthEdit));
     if (editedId == kVolumeEdit) {
         if (value(kAreaEdit) > 0.0 && value(kVolumeEdit) > 0.0)
@@ -125,7 +131,8 @@ void RoomDialog::Derive(int editedId)
 void RoomDialog::ChooseVariable(int editId, int unitId)
 {
     auto* edit = FindControlAs<QLineEdit>(*this, editId);
-    if (const auto name = ChooseVariableOfKind(*this, m_document, kTemperatureVariable, edit->text().toStdString())) {
+    if (const auto name =
+            ChooseVariableOfKind(*this, m_document, kTemperatureVariable, edit->text().toStdString())) {
         edit->setText(QString::fromStdString(*name));
         edit->setFocus();
     }
@@ -137,7 +144,8 @@ void RoomDialog::ShowVariableValue(int editId, int unitId)
 {
     const QString text = FindControlAs<QLineEdit>(*this, editId)->text().trimmed();
     const Variable* variable = m_document.FindVariable(text.toStdString(), kTemperatureVariable);
-    FindControlAs<QLabel>(*this, unitId)->setText(variable ? "= " + DisplayNumber(variable->value) + " °C" : "°C");
+    FindControlAs<QLabel>(*this, unitId)
+        ->setText(variable ? "= " + DisplayNumber(variable->value) + " °C" : "°C");
 }
 
 RoomDialog::Changes RoomDialog::Apply()

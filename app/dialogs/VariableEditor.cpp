@@ -24,11 +24,11 @@ constexpr const char* kBadNameMessage =
     "Ein Variablenname darf nicht leer sein und weder „:“, „,“, „=“, „$“ noch „\\“ enthalten.";
 constexpr const char* kTakenMessage = "Eine Variable „1!%s“ gibt es schon. Wählen Sie einen anderen Namen.";
 constexpr const char* kBoundRenameMessage =
-    "An die Variable „1!%s“ sind Werte gebunden (2!%d Auslegungstemperaturen, 3!%d Elemente mit "
-    "Eingaben der Module); sie behält daher ihren Namen.";
+    "An die Variable „1!%s“ sind Werte gebunden (Auslegungstemperaturen: 2!%d, Elemente mit Eingaben "
+    "der Module: 3!%d); sie behält daher ihren Namen.";
 constexpr const char* kBoundDeleteMessage =
-    "An die Variable „1!%s“ sind Werte gebunden (2!%d Auslegungstemperaturen, 3!%d Elemente mit "
-    "Eingaben der Module); sie kann daher nicht gelöscht werden.";
+    "An die Variable „1!%s“ sind Werte gebunden (Auslegungstemperaturen: 2!%d, Elemente mit Eingaben "
+    "der Module: 3!%d); sie kann daher nicht gelöscht werden.";
 constexpr double kHighestHeight = 1000.0; // m
 
 bool SameVariable(const Variable& a, const Variable& b)
@@ -158,7 +158,8 @@ std::optional<std::string> VariableEditor::UseRefusal(const Entry& entry, const 
     const VariableUse use = FindVariableUse(m_document, *entry.originalName, entry.variable.kind);
     if (!use.Any())
         return std::nullopt;
-    return FormatText(Tr(message).toStdString(), {*entry.originalName, use.designTemperatures, use.recordValues});
+    return FormatText(Tr(message).toStdString(),
+                      {*entry.originalName, use.designTemperatures, use.recordValues});
 }
 
 void VariableEditor::Store(std::string_view kind, int row, int column)

@@ -10,7 +10,8 @@ namespace {
 bool SameCode(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
            });
 }
 
@@ -62,8 +63,8 @@ const std::vector<Designation>& AllDesignations()
 const Designation* FindDesignation(std::string_view code)
 {
     const auto& all = AllDesignations();
-    const auto found =
-        std::find_if(all.begin(), all.end(), [code](const Designation& item) { return SameCode(item.code, code); });
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [code](const Designation& item) { return SameCode(item.code, code); });
     return found == all.end() ? nullptr : &*found;
 }
 

@@ -68,7 +68,8 @@ TEST(ConstructionEditor, RenamesAUsedConstructionInEveryComponentThatUsesIt)
 
     OnNextModal<Editor>([](Editor& editor) {
         Type(editor, Editor::kNameEdit, "Außenwand gedämmt");
-        EXPECT_EQ(Item<QListWidget>(editor, Editor::kConstructionList).currentItem()->text(), "Außenwand gedämmt");
+        EXPECT_EQ(Item<QListWidget>(editor, Editor::kConstructionList).currentItem()->text(),
+                  "Außenwand gedämmt");
         Click(editor, kOkButton);
     });
     EditConstructions(project.window, *project.document, "Außenwand");
@@ -95,9 +96,10 @@ TEST(ConstructionEditor, KeepsAConstructionThatComponentsUse)
     EditConstructions(project.window, *project.document);
 
     ASSERT_EQ(Dialogs().messages.size(), 1u);
-    EXPECT_EQ(Dialogs().messages[0].text,
-              "Das Schichtbauteil „Außenwand“ wird von 1 Bauteilen verwendet und kann daher nicht gelöscht "
-              "werden. Geben Sie diesen Bauteilen zuerst ein anderes Schichtbauteil.");
+    EXPECT_EQ(
+        Dialogs().messages[0].text,
+        "Das Schichtbauteil „Außenwand“ wird verwendet (Bauteile: 1) und kann daher nicht gelöscht werden. "
+        "Geben Sie diesen Bauteilen zuerst ein anderes Schichtbauteil.");
     ASSERT_EQ(project.document->Constructions().size(), 1u);
     EXPECT_FALSE(project.document->IsModified());
 }

@@ -17,8 +17,8 @@ void TypeKeys(const QString& text)
         if (character.unicode() < 0x80)
             QTest::keyClick(target, char(character.unicode()));
         else // outside ASCII: the key of the letter with the text that it types
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(character.toUpper().unicode()), QString(character),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(character.toUpper().unicode()),
+                                QString(character), Qt::NoModifier);
     }
 }
 
@@ -59,9 +59,11 @@ DialogProject::DialogProject() : document(std::make_unique<CQnDocument>(registry
     document->SetModified(false);
 }
 
-CQnBauteil& DialogProject::AddComponent(CProElement& parent, ComponentType type, const std::string& uValueText)
+CQnBauteil& DialogProject::AddComponent(CProElement& parent, ComponentType type,
+                                        const std::string& uValueText)
 {
-    auto& component = static_cast<CQnBauteil&>(document->AddElement(parent, ElementType::Component));
+    auto& component =
+        static_cast<CQnBauteil&>(parent.GetDocument().AddElement(parent, ElementType::Component));
     for (const Designation& designation : AllDesignations())
         if (designation.type == type)
             SetDesignation(component, designation.code);
@@ -71,5 +73,5 @@ CQnBauteil& DialogProject::AddComponent(CProElement& parent, ComponentType type,
 
 void DialogProject::AddTemperatureVariable(const std::string& name, double celsius)
 {
-    document->Variables().push_back({name, std::string(kTemperatureVariable), celsius});
+    room->GetDocument().Variables().push_back({name, std::string(kTemperatureVariable), celsius});
 }

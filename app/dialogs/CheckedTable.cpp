@@ -17,6 +17,7 @@ constexpr int kAcceptedRole = Qt::UserRole + 1;
 constexpr const char* kRangeMessage = "Geben Sie eine Zahl zwischen 1!%s und 2!%s ein.";
 constexpr const char* kNumberMessage = "Geben Sie eine Zahl ein.";
 constexpr int kShownRows = 6;             // rows that the table asks room for
+constexpr int kLeastRows = 4;             // rows that it keeps in sight
 constexpr int kTextColumnCharacters = 18; // a material's or a variable's name
 
 } // namespace
@@ -149,4 +150,11 @@ QSize CheckedTable::sizeHint() const
     const int height = horizontalHeader()->sizeHint().height() +
                        kShownRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
     return {width, height};
+}
+
+QSize CheckedTable::minimumSizeHint() const
+{
+    const int height = horizontalHeader()->sizeHint().height() +
+                       kLeastRows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+    return {QTableWidget::minimumSizeHint().width(), height};
 }

@@ -54,6 +54,8 @@ public:
     QString caption;
 
     QSize sizeHint() const override;
+    /// Room for the header and a few rows, so that a small screen does not squeeze the rows away.
+    QSize minimumSizeHint() const override;
 
 private:
     void OnItemChanged(QTableWidgetItem* item);

@@ -133,10 +133,7 @@ QWidget* ConstructionEditor::BuildConstructionSide()
     kinds->addWidget(layers);
     kinds->addSpacing(layers->fontMetrics().averageCharWidth() * 3);
     kinds->addWidget(direct);
-    auto* uValue = new QLineEdit(side);
-    SetControlId(*uValue, kUValueEdit);
-    uValue->setAlignment(Qt::AlignRight);
-    kinds->addWidget(uValue);
+    kinds->addWidget(NumberEdit(*side, kUValueEdit));
     kinds->addWidget(new QLabel("W/(m²K)", side));
     kinds->addStretch(1);
     layout->addLayout(kinds);

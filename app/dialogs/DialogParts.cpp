@@ -27,14 +27,21 @@ void AddOkCancel(QDialog& dialog, QBoxLayout& layout)
     layout.addWidget(buttons);
 }
 
+QLineEdit* NumberEdit(QWidget& parent, int id, int characters)
+{
+    auto* edit = new QLineEdit(&parent);
+    SetControlId(*edit, id);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * characters);
+    return edit;
+}
+
 QLineEdit* AddNumberRow(QFormLayout& form, int id, const QString& label, const QString& unit)
 {
     auto* row = new QWidget(form.parentWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* edit = new QLineEdit(row);
-    SetControlId(*edit, id);
-    edit->setAlignment(Qt::AlignRight);
+    QLineEdit* edit = NumberEdit(*row, id);
     layout->addWidget(edit, 1);
     auto* unitLabel = new QLabel(unit, row);
     // Units line up when every unit label is as wide as the widest that the host uses.

@@ -36,6 +36,9 @@ inline constexpr int kCancelButton = 2;
 /// Adds "OK" and "Abbrechen" at the bottom right; OK is the default button.
 void AddOkCancel(QDialog& dialog, QBoxLayout& layout);
 
+/// A numbered edit for a number, right-aligned and wide enough for so many average characters.
+QLineEdit* NumberEdit(QWidget& parent, int id, int characters = 10);
+
 /// A numbered edit with its unit after it, as one row of the form.
 QLineEdit* AddNumberRow(QFormLayout& form, int id, const QString& label, const QString& unit);
 /// A numbered edit without unit, as one row of the form.

@@ -22,9 +22,7 @@ void NumberDialog::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    QLineEdit* edit = AddTextRow(*form, kValueEdit, "Wert:");
-    edit->setAlignment(Qt::AlignRight);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kEditCharacters);
+    form->addRow("Wert:", NumberEdit(*this, kValueEdit, kEditCharacters));
     layout->addLayout(form);
     AddOkCancel(*this, *layout);
 }

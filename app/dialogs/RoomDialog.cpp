@@ -23,6 +23,7 @@ const NumberRange kLengthRange{0.0, 1000.0};    // m
 const NumberRange kAreaRange{0.0, 1.0e6};       // m²
 const NumberRange kHeightRange{0.0, 100.0};     // m
 const NumberRange kVolumeRange{0.0, 1.0e8};     // m³
+constexpr int kTemperatureCharacters = 16;      // a number or a variable's name
 constexpr NumberFormat kDerivedFormat{"%.10g"}; // hides the last bit of a product
 
 } // namespace
@@ -75,9 +76,7 @@ QWidget* RoomDialog::BuildTemperatureRow(int editId, int unitId, int buttonId)
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* edit = new QLineEdit(row);
-    SetControlId(*edit, editId);
-    edit->setAlignment(Qt::AlignRight);
+    QLineEdit* edit = NumberEdit(*row, editId, kTemperatureCharacters);
     layout->addWidget(edit, 1);
     auto* unit = new QLabel("°C", row);
     SetControlId(*unit, unitId);

@@ -52,6 +52,7 @@ void VariableEditor::BuildControls()
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     SetControlId(*m_tabs, kKindTabs);
+    m_tabs->setUsesScrollButtons(false); // both kinds always in sight
     m_temperatures = BuildTable(kTemperatureVariable);
     m_heights = BuildTable(kHeightVariable);
     m_tabs->addTab(m_temperatures, "Temperaturen (T)");

@@ -24,8 +24,8 @@ const std::vector<Designation>& AllDesignations();
 /// The designation of a code, compared ignoring case; null for an unknown code.
 const Designation* FindDesignation(std::string_view code);
 
-/// The designations that the component may take where it sits: openings and deductions for a
-/// component inserted into another one, the room's own faces otherwise.
+/// The designations that the component may take where it sits: for a component inserted into
+/// another one its openings and a deduction, for a component of the room itself every one.
 std::vector<const Designation*> AllowedDesignations(const CQnBauteil& component);
 
 /// Gives the component the designation and its component type; false, and nothing changed, for a

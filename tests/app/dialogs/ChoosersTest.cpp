@@ -74,7 +74,8 @@ TEST_F(Choosers, ChooseAnEntryOfAListUnderTheCallersTitle)
         EXPECT_EQ(Entries(chooser, 0), QStringList({"AL - grenzt an Außenluft", "ER - grenzt an Erdreich"}));
         TakeEntryBelow(chooser, 1);
     });
-    EXPECT_EQ(dialogs.ChooseFromList("Bauteil grenzt an", {"AL - grenzt an Außenluft", "ER - grenzt an Erdreich"}, 0),
+    EXPECT_EQ(dialogs.ChooseFromList("Bauteil grenzt an",
+                                     {"AL - grenzt an Außenluft", "ER - grenzt an Erdreich"}, 0),
               1);
 }
 
@@ -133,8 +134,8 @@ TEST_F(Choosers, MeasuringInADrawingIsReportedAsNotAvailable)
         Dialogs().messages.clear();
         EXPECT_EQ(dialogs.MeasureInDrawing(area), std::nullopt);
         ASSERT_EQ(Dialogs().messages.size(), 1u);
-        EXPECT_EQ(Dialogs().messages[0].text,
-                  "Das Messen in einer Zeichnung ist in diesem Programm nicht verfügbar. Geben Sie den Wert bitte ein.");
+        EXPECT_EQ(Dialogs().messages[0].text, "Das Messen in einer Zeichnung ist in diesem Programm nicht "
+                                              "verfügbar. Geben Sie den Wert bitte ein.");
     }
 }
 

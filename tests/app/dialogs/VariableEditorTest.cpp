@@ -1,9 +1,9 @@
+#include "VariableEditor.h"
 #include "DataTree.h"
 #include "DialogDriver.h"
 #include "DialogParts.h"
 #include "HostWindowDialogs.h"
 #include "TestDialogs.h"
-#include "VariableEditor.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -102,7 +102,8 @@ TEST(VariableEditor, AddsAHeightAndRefusesANameThatIsBadOrTakenInItsKind)
     EditVariables(project.window, *project.document, "H");
 
     ASSERT_EQ(Dialogs().messages.size(), 3u);
-    EXPECT_EQ(Dialogs().messages[0].text, "Eine Variable „Hgeschoss“ gibt es schon. Wählen Sie einen anderen Namen.");
+    EXPECT_EQ(Dialogs().messages[0].text,
+              "Eine Variable „Hgeschoss“ gibt es schon. Wählen Sie einen anderen Namen.");
     for (const int refused : {1, 2})
         EXPECT_EQ(Dialogs().messages[std::size_t(refused)].text,
                   "Ein Variablenname darf nicht leer sein und weder „:“, „,“, „=“, „$“ noch „\\“ enthalten.");

@@ -1,5 +1,5 @@
-#include "CQnDocument.h"
 #include "Designations.h"
+#include "CQnDocument.h"
 #include "HostRegistry.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +28,9 @@ TEST(Designations, SetTheComponentTypeOfACodeTypedInAnyCase)
         const char* typed;
         const char* stored;
         ComponentType type;
-    } cases[] = {{"AW", "AW", ComponentType::OuterWall}, {"af", "AF", ComponentType::OuterWindow},
+    } cases[] = {{"AW", "AW", ComponentType::OuterWall},   {"af", "AF", ComponentType::OuterWindow},
                  {"Abf", "ABF", ComponentType::Deduction}, {"wg", "WG", ComponentType::Conservatory},
-                 {"fb", "FB", ComponentType::Floor},      {"De", "DE", ComponentType::Ceiling}};
+                 {"fb", "FB", ComponentType::Floor},       {"De", "DE", ComponentType::Ceiling}};
     for (const auto& designation : cases) {
         SCOPED_TRACE(designation.typed);
         ASSERT_TRUE(SetDesignation(component, designation.typed));

@@ -1,7 +1,7 @@
+#include "ProjectNames.h"
 #include "CQnDocument.h"
 #include "DataTree.h"
 #include "HostRegistry.h"
-#include "ProjectNames.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 namespace {
 
 /// The marks of an edit that changes what the calculation uses.
-void MarkChanged(CQnDocument& document)
+void MarkEditorChange(CQnDocument& document)
 {
     document.SetModified();
     document.RequestRecalculation();
@@ -38,14 +38,14 @@ void RunConstructionEditor(QWidget& parent, CQnDocument& document, std::string_v
 {
     ConstructionEditor editor(document, select, &parent);
     if (editor.DoModal() == QDialog::Accepted && editor.Changed())
-        MarkChanged(document);
+        MarkEditorChange(document);
 }
 
 void RunVariableEditor(QWidget& parent, CQnDocument& document, std::string_view kind)
 {
     VariableEditor editor(document, kind, &parent);
     if (editor.DoModal() == QDialog::Accepted && editor.Changed())
-        MarkChanged(document);
+        MarkEditorChange(document);
 }
 
 std::optional<std::string> ChooseConstruction(QWidget& parent, CQnDocument& document,

@@ -22,7 +22,7 @@ QString Shown(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-void MarkChanged(CQnDocument& document, bool calculation)
+void MarkPropertiesChange(CQnDocument& document, bool calculation)
 {
     document.SetModified();
     if (calculation)
@@ -105,20 +105,20 @@ bool EditElementProperties(QWidget& parent, CQnDocument& document, CProElement& 
     if (auto* room = dynamic_cast<Raum*>(&element)) {
         const RoomDialog::Changes changes = RunProperties<RoomDialog>(parent, *room);
         if (changes.any)
-            MarkChanged(document, changes.calculation);
+            MarkPropertiesChange(document, changes.calculation);
         return changes.any;
     }
     if (auto* storey = dynamic_cast<Storey*>(&element)) {
         const StoreyDialog::Changes changes = RunProperties<StoreyDialog>(parent, *storey);
         if (changes.any)
-            MarkChanged(document, changes.calculation);
+            MarkPropertiesChange(document, changes.calculation);
         return changes.any;
     }
     if (element.GetType() == ElementType::Component)
         return false;
     const bool changed = RunProperties<LevelDialog>(parent, element);
     if (changed)
-        MarkChanged(document, false);
+        MarkPropertiesChange(document, false);
     return changed;
 }
 

@@ -150,6 +150,24 @@ TEST(ConstructionEditor, RefusesALayerValueOutsideItsRangeAndKeepsTheLastOne)
     EXPECT_EQ(project.document->Constructions()[0].layers, Wall("x").layers);
 }
 
+TEST(ConstructionEditor, RefusesALayerThatLacksAValueTheCalculationNeeds)
+{
+    DialogProject project;
+    OnNextModal<Editor>([](Editor& editor) {
+        Click(editor, Editor::kNewButton);
+        TypeCells(Item<QTableWidget>(editor, Editor::kLayerTable), 0, 0, {"Ziegel", "0,24", "0,5"});
+        Click(editor, kOkButton);
+        EXPECT_TRUE(editor.isVisible());
+        Click(editor, kCancelButton);
+    });
+    EditConstructions(project.window, *project.document);
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_EQ(Dialogs().messages[0].text,
+              "Geben Sie für die Schicht 1 die Dicke, die Wärmeleitfähigkeit, die Dichte und die "
+              "Wärmekapazität an (für eine Luftschicht genügen Dicke und Wärmeleitfähigkeit).");
+    EXPECT_TRUE(project.document->Constructions().empty());
+}
+
 TEST(ConstructionEditor, TakesAUValueGivenDirectly)
 {
     DialogProject project;

@@ -41,8 +41,8 @@ void ExpectNothingClipped(const QWidget& dialog)
         const bool text = qobject_cast<const QLabel*>(control) || (button && !button->text().isEmpty());
         if (text) {
             const QSize needed = Needed(*control);
-            EXPECT_GE(control->width(), needed.width()) << control->metaObject()->className() << " "
-                                                         << control->objectName().toStdString();
+            EXPECT_GE(control->width(), needed.width())
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
             EXPECT_GE(control->height(), needed.height()) << control->objectName().toStdString();
         }
         if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
@@ -107,7 +107,8 @@ TEST(DialogLayout, ShowsEveryTextOfEveryDialogWhole)
         return std::vector<ChoiceRow>{{"AW", {"AW", "Außenwand"}}, {"ABF", {"ABF", "Abzugsfläche"}}};
     };
     const std::pair<const char*, std::function<std::unique_ptr<CDialog>()>> dialogs[] = {
-        {"constructions", [&] { return std::make_unique<ConstructionEditor>(*project.document, "", nullptr); }},
+        {"constructions",
+         [&] { return std::make_unique<ConstructionEditor>(*project.document, "", nullptr); }},
         {"constructions-direct",
          [&] { return std::make_unique<ConstructionEditor>(*project.document, "Fenster 3-fach", nullptr); }},
         {"variables", [&] { return std::make_unique<VariableEditor>(*project.document, "T", nullptr); }},
@@ -118,8 +119,8 @@ TEST(DialogLayout, ShowsEveryTextOfEveryDialogWhole)
          [&] { return std::make_unique<LevelDialog>(project.document->GetProjectElement(), nullptr); }},
         {"number", [&] { return std::make_unique<NumberDialog>("Breite", 1.25, nullptr); }},
         {"choice", [&] {
-             auto chooser = std::make_unique<ChoiceDialog>("Bauteilbezeichnung wählen", QStringList{"Abkz.", "Bauteil"},
-                                                           rows, "AW", nullptr);
+             auto chooser = std::make_unique<ChoiceDialog>(
+                 "Bauteilbezeichnung wählen", QStringList{"Abkz.", "Bauteil"}, rows, "AW", nullptr);
              chooser->SetEditor("Bearbeiten…", [](QWidget&) {});
              return chooser;
          }}};

@@ -96,18 +96,10 @@ QWidget* ConstructionEditor::BuildListSide()
     for (const Entry& entry : m_entries)
         m_list->addItem(QString::fromStdString(entry.construction.name));
     layout->addWidget(m_list, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(NumberedButton(*side, kNewButton, "Neu"));
-    buttons->addWidget(NumberedButton(*side, kCopyButton, "Kopieren"));
-    buttons->addWidget(NumberedButton(*side, kDeleteButton, "Löschen"));
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(*side, {{kNewButton, "Neu", [this] { OnNew(); }},
+                                        {kCopyButton, "Kopieren", [this] { OnCopy(); }},
+                                        {kDeleteButton, "Löschen", [this] { OnDelete(); }}}));
     connect(m_list, &QListWidget::currentRowChanged, this, &ConstructionEditor::OnCurrentChanged);
-    connect(FindControlAs<QPushButton>(*side, kNewButton), &QPushButton::clicked, this,
-            &ConstructionEditor::OnNew);
-    connect(FindControlAs<QPushButton>(*side, kCopyButton), &QPushButton::clicked, this,
-            &ConstructionEditor::OnCopy);
-    connect(FindControlAs<QPushButton>(*side, kDeleteButton), &QPushButton::clicked, this,
-            &ConstructionEditor::OnDelete);
     return side;
 }
 
@@ -142,34 +134,26 @@ QWidget* ConstructionEditor::BuildConstructionSide()
         UpdateUValue();
     });
 
-    layout->addWidget(new QLabel("Schichten, von innen nach außen:", side));
-    m_layers = new LayerTable(side);
-    SetControlId(*m_layers, kLayerTable);
-    m_layers->caption = Tr(kTitle);
-    m_layers->changed = [this] { UpdateUValue(); };
-    layout->addWidget(m_layers, 1);
-    auto* buttons = new QHBoxLayout;
-    const std::pair<int, const char*> layerButtons[] = {{kInsertLayerButton, "Schicht einfügen"},
-                                                        {kRemoveLayerButton, "Schicht entfernen"},
-                                                        {kLayerUpButton, "Nach innen"},
-                                                        {kLayerDownButton, "Nach außen"}};
-    for (const auto& [id, text] : layerButtons)
-        buttons->addWidget(NumberedButton(*side, id, text));
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    connect(FindControlAs<QPushButton>(*side, kInsertLayerButton), &QPushButton::clicked, this,
-            [this] { m_layers->InsertLayer(); });
-    connect(FindControlAs<QPushButton>(*side, kRemoveLayerButton), &QPushButton::clicked, this,
-            [this] { m_layers->RemoveCurrentLayer(); });
-    connect(FindControlAs<QPushButton>(*side, kLayerUpButton), &QPushButton::clicked, this,
-            [this] { m_layers->MoveCurrentLayer(-1); });
-    connect(FindControlAs<QPushButton>(*side, kLayerDownButton), &QPushButton::clicked, this,
-            [this] { m_layers->MoveCurrentLayer(+1); });
-
+    BuildLayerPart(*side, *layout);
     m_uValue = new QLabel(side);
     SetControlId(*m_uValue, kUValueLabel);
     layout->addWidget(m_uValue);
     return side;
+}
+
+void ConstructionEditor::BuildLayerPart(QWidget& side, QBoxLayout& layout)
+{
+    layout.addWidget(new QLabel("Schichten, von innen nach außen:", &side));
+    m_layers = new LayerTable(&side);
+    SetControlId(*m_layers, kLayerTable);
+    m_layers->caption = Tr(kTitle);
+    m_layers->changed = [this] { UpdateUValue(); };
+    layout.addWidget(m_layers, 1);
+    layout.addLayout(ButtonRow(
+        side, {{kInsertLayerButton, "Schicht einfügen", [this] { m_layers->InsertLayer(); }},
+               {kRemoveLayerButton, "Schicht entfernen", [this] { m_layers->RemoveCurrentLayer(); }},
+               {kLayerUpButton, "Nach innen", [this] { m_layers->MoveCurrentLayer(-1); }},
+               {kLayerDownButton, "Nach außen", [this] { m_layers->MoveCurrentLayer(+1); }}}));
 }
 
 bool ConstructionEditor::OnInitDialog()

@@ -14,6 +14,7 @@
 
 class CQnDocument;
 class LayerTable;
+class QBoxLayout;
 class QLabel;
 class QListWidget;
 
@@ -61,6 +62,7 @@ private:
 
     QWidget* BuildListSide();
     QWidget* BuildConstructionSide();
+    void BuildLayerPart(QWidget& side, QBoxLayout& layout);
     void ExchangeName(DataExchange& exchange, Entry& entry);
     bool IsDirect() const;
     void OnCurrentChanged(int row);

@@ -67,6 +67,18 @@ QPushButton* NumberedButton(QWidget& parent, int id, const QString& text)
     return button;
 }
 
+QHBoxLayout* ButtonRow(QWidget& parent, const std::vector<RowButton>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    for (const RowButton& button : buttons) {
+        QPushButton* pushButton = NumberedButton(parent, button.id, button.text);
+        QObject::connect(pushButton, &QPushButton::clicked, &parent, button.click);
+        row->addWidget(pushButton);
+    }
+    row->addStretch(1);
+    return row;
+}
+
 bool SameTemperature(const CTemperatur& a, const CTemperatur& b)
 {
     return a.GetCelsius() == b.GetCelsius() && a.GetVariable() == b.GetVariable();

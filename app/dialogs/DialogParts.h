@@ -6,12 +6,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QBoxLayout;
 class QDialog;
 class QFormLayout;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +49,16 @@ QLineEdit* AddTextRow(QFormLayout& form, int id, const QString& label);
 
 /// A numbered push button.
 QPushButton* NumberedButton(QWidget& parent, int id, const QString& text);
+
+/// One button of a row: its number, its text and what a click does.
+struct RowButton
+{
+    int id;
+    const char* text;
+    std::function<void()> click;
+};
+/// A row of numbered buttons, from the left.
+QHBoxLayout* ButtonRow(QWidget& parent, const std::vector<RowButton>& buttons);
 
 /// Whether two temperatures are the same value with the same binding.
 bool SameTemperature(const CTemperatur& a, const CTemperatur& b);

@@ -58,15 +58,8 @@ void VariableEditor::BuildControls()
     m_tabs->addTab(m_temperatures, "Temperaturen (T)");
     m_tabs->addTab(m_heights, "Höhen (H)");
     layout->addWidget(m_tabs, 1);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* add = NumberedButton(*this, kNewButton, "Neu");
-    QPushButton* remove = NumberedButton(*this, kDeleteButton, "Löschen");
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    connect(add, &QPushButton::clicked, this, &VariableEditor::OnNew);
-    connect(remove, &QPushButton::clicked, this, &VariableEditor::OnDelete);
+    layout->addLayout(ButtonRow(*this, {{kNewButton, "Neu", [this] { OnNew(); }},
+                                        {kDeleteButton, "Löschen", [this] { OnDelete(); }}}));
     AddOkCancel(*this, *layout);
 }
 

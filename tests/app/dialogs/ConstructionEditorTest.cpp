@@ -32,7 +32,7 @@ TEST(ConstructionEditor, ShowsTheUValueOfANewConstructionWithTwoLayers)
     DialogProject project;
     OnNextModal<Editor>([](Editor& editor) {
         Click(editor, Editor::kNewButton);
-        TypeKeys("Außenwand Beton");
+        Type(editor, Editor::kNameEdit, "Außenwand Beton");
         auto& layers = Item<QTableWidget>(editor, Editor::kLayerTable);
         TypeCells(layers, 0, 0, {"Beton", "0,2", "2", "2400", "1000"});
         Click(editor, Editor::kInsertLayerButton);

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-void TypeKeys(const QString& text)
+void TypeKeys(const QString& text, QWidget* into)
 {
     for (const QChar character : text) {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = into ? into : QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
         if (character.unicode() < 0x80)
             QTest::keyClick(target, char(character.unicode()));
@@ -36,7 +36,7 @@ void Type(const QWidget& dialog, int id, const QString& text)
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(&edit, Qt::Key_Delete);
-    TypeKeys(text);
+    TypeKeys(text, &edit);
 }
 
 void TypeCells(QTableWidget& table, int row, int column, const QStringList& texts)

@@ -54,8 +54,9 @@ template <class Control> Control& Item(const QWidget& dialog, int id)
     return *control;
 }
 
-/// Types the text into the widget that has the focus, key by key.
-void TypeKeys(const QString& text);
+/// Types the text key by key into the widget, or into the one that has the focus (the editor that
+/// a table opens on its first key).
+void TypeKeys(const QString& text, QWidget* into = nullptr);
 void Click(const QWidget& dialog, int id);
 /// Replaces the text of an edit by typing: everything selected, then the keys.
 void Type(const QWidget& dialog, int id, const QString& text);

@@ -13,7 +13,7 @@ namespace grid {
 
 namespace {
 
-constexpr int kPadding = 4;         // px between the cell's edge and its text
+constexpr int kPadding = 4;          // px between the cell's edge and its text
 constexpr int kIndentCharacters = 2; // indentation of a subordinate row's first cell
 constexpr double kSelectionAlpha = 0.30;
 
@@ -100,7 +100,8 @@ QColor CellDelegate::Background(const GridModel::Look& look) const
     return ColourOf(m_colours.background);
 }
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const
 {
     const GridModel::Answer answer = m_model.Ask(index.column(), index.row());
     const GridModel::Look look = m_model.LookOf(index.column(), index.row());
@@ -124,8 +125,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
-void CellDelegate::PaintContent(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                                const GridModel::Answer& answer, const GridModel::Look& look) const
+void CellDelegate::PaintContent(QPainter& painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index, const GridModel::Answer& answer,
+                                const GridModel::Look& look) const
 {
     const GridModel::Column& column = m_model.ColumnAt(index.column());
     QRect area = option.rect;
@@ -148,7 +150,8 @@ void CellDelegate::PaintContent(QPainter& painter, const QStyleOptionViewItem& o
     }
     if (column.kind == ColumnKind::Image) {
         if (const QImage* image = m_model.Image(index.column(), index.row(), answer.integer)) {
-            QRect target(QPoint(), image->size().scaled(area.size() - QSize(2, 2), Qt::KeepAspectRatio)
+            QRect target(QPoint(), image->size()
+                                       .scaled(area.size() - QSize(2, 2), Qt::KeepAspectRatio)
                                        .boundedTo(image->size()));
             target.moveCenter(area.center());
             painter.drawImage(target, *image);
@@ -182,7 +185,8 @@ QSize CellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
             option.fontMetrics.height() + 2 * kPadding};
 }
 
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const
 {
     const GridModel::Column& column = m_model.ColumnAt(index.column());
     m_edit.original = m_model.Ask(index.column(), index.row());
@@ -192,11 +196,12 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (column.kind == ColumnKind::Text && !SplitChoices(text).choices.isEmpty()) {
         auto* box = new QComboBox(parent);
         box->setEditable((column.style & kChoicesOnly) == 0);
-        connect(box, &QComboBox::activated, this, [this, box] {
-            auto* self = const_cast<CellDelegate*>(this);
-            emit self->commitData(box);
-            emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
-        });
+        if (!box->isEditable()) // a pick is the edit; a list with free text ends as a line does
+            connect(box, &QComboBox::activated, this, [this, box] {
+                auto* self = const_cast<CellDelegate*>(this);
+                emit self->commitData(box);
+                emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
+            });
         editor = box;
     } else {
         auto* line = new QLineEdit(parent);

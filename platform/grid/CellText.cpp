@@ -20,7 +20,8 @@ bool IsFloatingFormat(const std::string& format)
     if (percent == std::string::npos || format.find('%', percent + 1) != std::string::npos)
         return false;
     const auto conversion = format.find_first_not_of("-+ #0123456789.", percent + 1);
-    return conversion != std::string::npos && std::string("fFeEgG").find(format[conversion]) != std::string::npos;
+    return conversion != std::string::npos &&
+           std::string("fFeEgG").find(format[conversion]) != std::string::npos;
 }
 
 void DropTrailingZeros(std::string& text)

@@ -2,6 +2,7 @@
 
 #include "CellText.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,9 +33,12 @@ GridModel::Answer GridModel::Ask(int column, int row)
     GridNotification request = MakeRequest(Code::CellText, column, row);
     request.grid = &m_grid;
     request.controlId = m_controlId;
+    const QPointer<GridModel> alive(this);
     m_asking = true;
     ++m_depth;
     m_listener->OnGridNotify(request);
+    if (!alive)
+        return answer;
     --m_depth;
     m_asking = false;
     answer = {request.handled != 0, request.number, request.integer, std::move(request.text)};
@@ -52,8 +56,10 @@ bool GridModel::Send(GridNotification& notification)
         Post(notification);
         return false;
     }
+    const QPointer<GridModel> alive(this);
     const bool handled = SendNested(notification);
-    Flush();
+    if (alive)
+        Flush();
     return handled;
 }
 
@@ -63,8 +69,11 @@ bool GridModel::SendNested(GridNotification& notification)
         return false;
     notification.grid = &m_grid;
     notification.controlId = m_controlId;
+    const QPointer<GridModel> alive(this);
     ++m_depth;
     m_listener->OnGridNotify(notification);
+    if (!alive)
+        return false; // the handler closed the grid's window: nothing more may touch it
     --m_depth;
     return notification.handled != 0;
 }
@@ -82,7 +91,10 @@ void GridModel::Flush()
     while (!m_waiting.empty() && m_listener && !Busy()) {
         GridNotification next = std::move(m_waiting.front());
         m_waiting.pop_front();
+        const QPointer<GridModel> alive(this);
         SendNested(next);
+        if (!alive)
+            return;
     }
     if (m_recountWanted && !Busy())
         Recount();

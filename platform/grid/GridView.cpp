@@ -73,8 +73,8 @@ int GridView::AddColumn(ColumnKind kind, const QString& header, const std::strin
 {
     const int column = m_model.AddColumn({kind, header, format, std::max(width, 1), style, {}, {}});
     setColumnHidden(column, (style & kHidden) != 0);
-    horizontalHeader()->setSectionResizeMode(
-        column, (style & kFixedWidth) != 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
+    horizontalHeader()->setSectionResizeMode(column, (style & kFixedWidth) != 0 ? QHeaderView::Fixed
+                                                                                : QHeaderView::Interactive);
     ApplyWidth(column);
     FitHeaderHeight();
     return column;
@@ -124,6 +124,7 @@ void GridView::SetCellMarking(int column, int row, int marking)
 void GridView::SetCellEditable(int column, int row, bool editable)
 {
     m_model.SetEditable(column, row, editable);
+    RepaintCell(column, row);
 }
 
 void GridView::SetRowFlag(int row, unsigned flag)
@@ -157,7 +158,8 @@ void GridView::RepaintArea(const QRect& area)
 {
     if (!m_model.Painting())
         return viewport()->update(area);
-    QMetaObject::invokeMethod(this, [this, area] { viewport()->update(area); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, area] { viewport()->update(area); }, Qt::QueuedConnection);
 }
 
 void GridView::GetHelpCell(int& column, int& row) const
@@ -269,10 +271,12 @@ int GridView::DefaultWidth(int column) const
 void GridView::ApplyWidth(int column)
 {
     const unsigned style = m_model.ColumnAt(column).style;
-    const std::optional<double> stored =
-        (style & kFixedWidth) == 0 && !WidthKey().isEmpty() ? StoredColumnWidth(WidthKey(), column) : std::nullopt;
+    const std::optional<double> stored = (style & kFixedWidth) == 0 && !WidthKey().isEmpty()
+                                             ? StoredColumnWidth(WidthKey(), column)
+                                             : std::nullopt;
     m_applyingWidths = true;
-    setColumnWidth(column, stored ? static_cast<int>(*stored * CharacterWidth() + 0.5) : DefaultWidth(column));
+    setColumnWidth(column,
+                   stored ? static_cast<int>(*stored * CharacterWidth() + 0.5) : DefaultWidth(column));
     m_applyingWidths = false;
 }
 
@@ -296,7 +300,8 @@ void GridView::FitHeaderHeight()
     int lines = 1;
     for (int column = 0; column < m_model.Columns(); ++column)
         lines = std::max(lines, static_cast<int>(m_model.ColumnAt(column).header.count(u'\n')) + 1);
-    horizontalHeader()->setMinimumHeight(lines * horizontalHeader()->fontMetrics().height() + 2 * kCellPadding);
+    horizontalHeader()->setMinimumHeight(lines * horizontalHeader()->fontMetrics().height() +
+                                         2 * kCellPadding);
 }
 
 } // namespace grid

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -56,8 +57,9 @@ void GridView::mousePressEvent(QMouseEvent* event)
     const QModelIndex cell = indexAt(event->position().toPoint());
     if (cell.isValid() && event->button() == Qt::LeftButton) {
         const unsigned style = m_model.ColumnAt(cell.column()).style;
-        const bool onButton = (style & kButton) != 0 &&
-                              CellDelegate::ButtonRect(visualRect(cell)).contains(event->position().toPoint());
+        const bool onButton =
+            (style & kButton) != 0 &&
+            CellDelegate::ButtonRect(visualRect(cell)).contains(event->position().toPoint());
         if (onButton || (style & kActionOnClick) != 0 || IsCheckCell(cell)) {
             setCurrentIndex(cell);
             if (IsCheckCell(cell))
@@ -86,7 +88,8 @@ bool GridView::viewportEvent(QEvent* event)
     const QModelIndex cell = indexAt(help->pos());
     GridNotification request = MakeRequest(Code::CellTooltip, cell.column(), cell.row());
     if (cell.isValid() && m_model.Send(request) && !request.text.empty())
-        QToolTip::showText(help->globalPos(), QString::fromStdString(request.text), viewport(), visualRect(cell));
+        QToolTip::showText(help->globalPos(), QString::fromStdString(request.text), viewport(),
+                           visualRect(cell));
     else
         QToolTip::hideText();
     return true;
@@ -185,7 +188,8 @@ void GridView::Paste()
 {
     const QModelIndex cell = currentIndex();
     const QString text = QApplication::clipboard()->text();
-    if (cell.isValid() && !text.isEmpty() && Request(Code::Paste, cell.column(), cell.row(), text.toStdString()))
+    if (cell.isValid() && !text.isEmpty() &&
+        Request(Code::Paste, cell.column(), cell.row(), text.toStdString()))
         RefreshCell(-1, -1);
 }
 
@@ -201,9 +205,11 @@ void GridView::ToggleCheck(const QModelIndex& index)
     const GridModel::Answer answer = m_model.Ask(index.column(), index.row());
     GridNotification commit = MakeRequest(Code::CellCommitted, index.column(), index.row());
     commit.integer = answer.integer != 0 ? 0 : 1;
+    const QPointer<GridView> alive(this);
     if (answer.answered)
         m_model.Send(commit);
-    RepaintCell(index.column(), index.row());
+    if (alive)
+        RepaintCell(index.column(), index.row());
 }
 
 } // namespace grid

@@ -115,8 +115,8 @@ void ListListener::Commit(grid::GridNotification& request)
 
 int ListListener::Count(Code code) const
 {
-    return static_cast<int>(
-        std::count_if(received.begin(), received.end(), [code](const auto& request) { return request.code == code; }));
+    return static_cast<int>(std::count_if(received.begin(), received.end(),
+                                          [code](const auto& request) { return request.code == code; }));
 }
 
 const grid::GridNotification* ListListener::Last(Code code) const
@@ -153,7 +153,8 @@ GridFixture::GridFixture(int rows, const std::string& name)
 
 GridFixture::~GridFixture()
 {
-    grid->SetListener(nullptr, 0);
+    if (grid)
+        grid->SetListener(nullptr, 0);
 }
 
 void GridFixture::SetUpColumns(const std::string& name)

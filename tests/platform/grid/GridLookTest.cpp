@@ -25,10 +25,10 @@ TEST(CellText, ShowsNumbersByTheColumnsFormatWithADecimalComma)
         const char* format;
         const char* shown;
     };
-    for (const Case& test : {Case{1234.56, "%.1f", "1234,6"}, Case{-0.0004, "%.0f", "0"},
-                             Case{-0.002, "%.3f", "-0,002"}, Case{0.1 + 0.2, "", "0,3"},
-                             Case{2.5, "", "2,5"}, Case{12.0, "", "12"}, Case{3.14159, "%.2f°", "3,14°"},
-                             Case{5.0, "%s", "5"}, Case{5.0, "%d %f", "5"}}) {
+    for (const Case& test :
+         {Case{1234.56, "%.1f", "1234,6"}, Case{-0.0004, "%.0f", "0"}, Case{-0.002, "%.3f", "-0,002"},
+          Case{0.1 + 0.2, "", "0,3"}, Case{2.5, "", "2,5"}, Case{12.0, "", "12"},
+          Case{3.14159, "%.2f°", "3,14°"}, Case{5.0, "%s", "5"}, Case{5.0, "%d %f", "5"}}) {
         SCOPED_TRACE(test.format);
         EXPECT_EQ(grid::CellNumberText(test.value, test.format), test.shown);
     }
@@ -165,10 +165,12 @@ TEST(Grid, PaintsMarkingsAndDerivedValuesInTheirColours)
     fixture.grid->RefreshCell(-1, -1);
     fixture.Settle();
     const QImage picture = fixture.window.grab().toImage();
-    EXPECT_EQ(CellColour(picture, fixture, kNumber, 1), QColor(0xFF, 0xFF, 0x96)) << "derived, set while asked";
+    EXPECT_EQ(CellColour(picture, fixture, kNumber, 1), QColor(0xFF, 0xFF, 0x96))
+        << "derived, set while asked";
     EXPECT_EQ(CellColour(picture, fixture, kNumber, 0), QColor(Qt::white));
     EXPECT_EQ(CellColour(picture, fixture, kCount, 2), QColor(0xFF, 0xAA, 0xAA));
-    EXPECT_EQ(CellColour(picture, fixture, kCount, 3, 0), QColor(0xFF, 0, 0)) << "the frame of a missing input";
+    EXPECT_EQ(CellColour(picture, fixture, kCount, 3, 0), QColor(0xFF, 0, 0))
+        << "the frame of a missing input";
 }
 
 /// A picture of a grid as the lists show theirs, to look at: build/screenshots/grid.png.

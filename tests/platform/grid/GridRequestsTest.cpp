@@ -86,9 +86,9 @@ TEST(Grid, FunctionKeysSendTheirRequestsOnceWithTheCurrentCell)
         int column; // the column field: for F6 the number of rows
         int rowsAfter;
     };
-    for (const Case& test : {Case{Qt::Key_F5, Code::RowInsert, kCount, 6},
-                             Case{Qt::Key_F6, Code::RowDelete, 1, 4},
-                             Case{Qt::Key_F8, Code::CellAction, kCount, 5}}) {
+    for (const Case& test :
+         {Case{Qt::Key_F5, Code::RowInsert, kCount, 6}, Case{Qt::Key_F6, Code::RowDelete, 1, 4},
+          Case{Qt::Key_F8, Code::CellAction, kCount, 5}}) {
         SCOPED_TRACE(test.key);
         GridFixture fixture;
         fixture.Focus(kCount, 3);
@@ -263,6 +263,31 @@ TEST(Grid, AsksTheDialogForAToolTip)
     EXPECT_EQ(fixture.list.Last(Code::CellTooltip)->column, kCount);
     EXPECT_EQ(fixture.list.Last(Code::CellTooltip)->row, 3);
     EXPECT_EQ(QToolTip::text(), "Spalte 2, Zeile 3");
+}
+
+} // namespace
+} // namespace gridtest
+
+namespace gridtest {
+namespace {
+
+TEST(Grid, AHandlerMayCloseTheGridsWindowFromInsideARequest)
+{
+    for (const int key : {Qt::Key_F8, Qt::Key_F5, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        auto fixture = std::make_unique<GridFixture>();
+        fixture->list.hook = [&](grid::GridNotification& request) {
+            if (request.code != grid::Code::CellText && request.code != grid::Code::RowShown &&
+                request.code != grid::Code::CurrentRowChanged && request.code != grid::Code::RowLeft) {
+                request.handled = 1;
+                delete request.grid; // the grid and its window go while the grid still waits for the answer
+            }
+        };
+        fixture->Focus(kCheck, 1);
+        fixture->Key(key);
+        fixture->Settle();
+        fixture->grid = nullptr;
+    }
 }
 
 } // namespace

@@ -122,6 +122,7 @@ void GridModel::SetPainting(bool painting)
 
 void GridModel::Clear()
 {
+    m_restructuring = true;
     beginResetModel();
     m_columns.clear();
     m_columnStates.clear();
@@ -131,6 +132,7 @@ void GridModel::Clear()
     m_rows = 0;
     m_recountWanted = false;
     endResetModel();
+    m_restructuring = false;
 }
 
 int GridModel::AddColumn(Column column)
@@ -329,6 +331,7 @@ void GridModel::ApplyRowCount(int rows)
     if (rows == before)
         return;
     const int at = std::clamp(m_recountRow < 0 ? before : m_recountRow, 0, std::min(before, rows));
+    m_restructuring = true;
     if (rows > before) {
         beginInsertRows({}, at, at + rows - before - 1);
         m_rows = rows;
@@ -338,6 +341,7 @@ void GridModel::ApplyRowCount(int rows)
         m_rows = rows;
         endRemoveRows();
     }
+    m_restructuring = false;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const

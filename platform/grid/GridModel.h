@@ -109,6 +109,9 @@ public:
     /// vanish are taken as inserted or deleted at `atRow` (else at the end).
     void RequestRecount(int atRow = -1);
     int Rows() const { return m_rows; }
+    /// True while rows or columns come or go: the current cell that moves with them is no move
+    /// of the user's.
+    bool Restructuring() const { return m_restructuring; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -145,6 +148,7 @@ private:
     bool m_painting = false;
     bool m_flushScheduled = false;
     bool m_recountWanted = false;
+    bool m_restructuring = false;
     int m_recountRow = -1;
     std::deque<GridNotification> m_waiting;
     std::unordered_set<std::uint64_t> m_painted;

@@ -72,6 +72,7 @@ private:
     bool IsCheckCell(const QModelIndex& index) const;
     bool OpensEditor(const QModelIndex& index) const;
     void RowsChanged(int atRow);
+    void PlaceCurrent(int column, int row);
 
     void RepaintCell(int column, int row);
     void RepaintArea(const QRect& area);
@@ -92,6 +93,7 @@ private:
     int m_layoutFlag = 0;
     std::array<int, 3> m_finishValues{};
     bool m_applyingWidths = false;
+    bool m_placingCurrent = false;
     bool m_repaintAskedInPaint = false; ///< a handler asked for a repaint while cells were painted
     bool m_paintAskedByPaint = false;   ///< this paint was asked for by the one before
 };

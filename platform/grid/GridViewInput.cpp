@@ -144,7 +144,8 @@ bool GridView::OpensEditor(const QModelIndex& index) const
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (current.row() == previous.row() && current.isValid() == previous.isValid())
+    if (m_placingCurrent || m_model.Restructuring() ||
+        (current.row() == previous.row() && current.isValid() == previous.isValid()))
         return;
     if (previous.isValid())
         m_model.Post(MakeRequest(Code::RowLeft, previous.column(), previous.row()));
@@ -156,8 +157,22 @@ void GridView::InsertRow()
 {
     EndEdit();
     const int row = CurrentRow() >= 0 ? CurrentRow() : m_model.Rows();
-    if (Request(Code::RowInsert, std::max(CurrentColumn(), 0), row))
-        RowsChanged(row);
+    const int column = std::max(CurrentColumn(), 0);
+    if (!Request(Code::RowInsert, column, row))
+        return;
+    RowsChanged(row);
+    PlaceCurrent(column, row); // the new row, which moved the old one down
+}
+
+/// Makes the cell current after rows came or went there, and reports only the row it shows now.
+void GridView::PlaceCurrent(int column, int row)
+{
+    if (row < 0 || row >= m_model.Rows())
+        return;
+    m_placingCurrent = true;
+    SetCurrentCell(column, row);
+    m_placingCurrent = false;
+    m_model.Post(MakeRequest(Code::CurrentRowChanged, column, row));
 }
 
 void GridView::DeleteSelectedRows()
@@ -171,9 +186,12 @@ void GridView::DeleteSelectedRows()
         first = std::min(first, cell.row());
         last = std::max(last, cell.row());
     }
+    const int column = CurrentColumn();
     GridNotification request = MakeRequest(Code::RowDelete, last - first + 1, first);
-    if (m_model.Send(request))
-        RowsChanged(first);
+    if (!m_model.Send(request))
+        return;
+    RowsChanged(first);
+    PlaceCurrent(column, std::min(first, m_model.Rows() - 1)); // the row that took their place
 }
 
 void GridView::Copy()

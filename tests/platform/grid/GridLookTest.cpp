@@ -3,6 +3,7 @@
 #include "CellText.h"
 #include "GridFixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -204,10 +205,18 @@ TEST(Grid, DrawsTwoLineHeadersMarkingsDerivedCellsImagesAndAnOpenChoice)
     fixture.grid->RefreshCell(-1, -1);
     fixture.Focus(kChoice, 4);
     fixture.Key(Qt::Key_F2);
-    EXPECT_NE(fixture.View().viewport()->findChild<QComboBox*>(), nullptr);
+    auto* box = fixture.View().viewport()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    QWidget* list = box->view()->window();
+    EXPECT_TRUE(list->isVisible()) << "a list of choices only opens at once";
+
+    QPixmap picture = fixture.window.grab();
+    QPainter onTop(&picture);
+    onTop.drawPixmap(fixture.window.mapFromGlobal(list->mapToGlobal(QPoint())), list->grab());
+    onTop.end();
     QDir().mkpath(COOLLOAD_BINARY_DIR "/screenshots");
     const QString name = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? "grid@2x.png" : "grid.png";
-    EXPECT_TRUE(fixture.window.grab().save(COOLLOAD_BINARY_DIR "/screenshots/" + name));
+    EXPECT_TRUE(picture.save(COOLLOAD_BINARY_DIR "/screenshots/" + name));
 }
 
 } // namespace

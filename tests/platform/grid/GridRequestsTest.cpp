@@ -85,10 +85,11 @@ TEST(Grid, FunctionKeysSendTheirRequestsOnceWithTheCurrentCell)
         Code code;
         int column; // the column field: for F6 the number of rows
         int rowsAfter;
+        const char* currentRowShows;
     };
-    for (const Case& test :
-         {Case{Qt::Key_F5, Code::RowInsert, kCount, 6}, Case{Qt::Key_F6, Code::RowDelete, 1, 4},
-          Case{Qt::Key_F8, Code::CellAction, kCount, 5}}) {
+    for (const Case& test : {Case{Qt::Key_F5, Code::RowInsert, kCount, 6, "neu"},
+                             Case{Qt::Key_F6, Code::RowDelete, 1, 4, "Zeile 5"},
+                             Case{Qt::Key_F8, Code::CellAction, kCount, 5, "Zeile 4"}}) {
         SCOPED_TRACE(test.key);
         GridFixture fixture;
         fixture.Focus(kCount, 3);
@@ -100,6 +101,8 @@ TEST(Grid, FunctionKeysSendTheirRequestsOnceWithTheCurrentCell)
         EXPECT_EQ(fixture.list.Last(test.code)->row, 3);
         EXPECT_EQ(fixture.list.Last(test.code)->controlId, 1086);
         EXPECT_EQ(fixture.grid->RowCount(), test.rowsAfter);
+        EXPECT_EQ(fixture.grid->CurrentRow(), 3);
+        EXPECT_EQ(fixture.Shown(kName, 3), test.currentRowShows);
     }
 }
 

@@ -295,3 +295,26 @@ TEST(Grid, AHandlerMayCloseTheGridsWindowFromInsideARequest)
 
 } // namespace
 } // namespace gridtest
+
+namespace gridtest {
+namespace {
+
+TEST(Grid, APaintOfAThousandRowsAsksOnlyForTheCellsInView)
+{
+    GridFixture fixture(1000);
+    EXPECT_EQ(fixture.grid->RowCount(), 1000);
+    fixture.list.Forget();
+    fixture.grid->RefreshCell(-1, -1);
+    EXPECT_LE(fixture.list.Count(grid::Code::CellText), 2) << "a recount after a refresh checks the last row";
+    fixture.list.Forget();
+    fixture.View().scrollTo(fixture.View().model()->index(600, kName), QAbstractItemView::PositionAtTop);
+    fixture.Viewport().repaint();
+    const int rowsInView = fixture.Viewport().height() / fixture.View().rowHeight(0) + 2;
+    EXPECT_GT(fixture.list.Count(grid::Code::CellText), 0);
+    EXPECT_LE(fixture.list.Count(grid::Code::CellText), rowsInView * 5);
+    for (const auto& request : fixture.list.received)
+        EXPECT_TRUE(request.row >= 600 && request.row < 600 + rowsInView) << request.row;
+}
+
+} // namespace
+} // namespace gridtest

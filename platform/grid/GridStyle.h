@@ -42,8 +42,8 @@ enum CellStyle : unsigned
 /// Row flags, for SetRowFlag.
 enum RowFlag : unsigned
 {
-    /// The row belongs to the row above it (a component inserted into another one): its first
-    /// visible cell is indented.
+    /// The row belongs to the row above it (a component inserted into another one): its cell in
+    /// column 0 is indented.
     kSubordinateRow = 1,
 };
 

@@ -143,14 +143,13 @@ void GridView::RepaintCell(int column, int row)
             return;
         m_repaintAskedInPaint = true;
     }
-    const QModelIndex first = m_model.index(std::max(row, 0), std::max(column, 0));
     if (column < 0 && row < 0)
         return RepaintArea(viewport()->rect());
-    QRect area = visualRect(first);
-    if (column < 0)
-        area = QRect(0, area.top(), viewport()->width(), area.height());
-    else if (row < 0)
-        area = QRect(area.left(), 0, area.width(), viewport()->height());
+    const int top = row < 0 ? 0 : rowViewportPosition(row);
+    const int height = row < 0 ? viewport()->height() : rowHeight(row);
+    const int left = column < 0 ? 0 : columnViewportPosition(column);
+    const int width = column < 0 ? viewport()->width() : columnWidth(column);
+    const QRect area(left, top, width, height);
     RepaintArea(area);
 }
 

@@ -42,8 +42,7 @@ GridModel::Answer GridModel::Ask(int column, int row)
     --m_depth;
     m_asking = false;
     answer = {request.handled != 0, request.number, request.integer, std::move(request.text)};
-    if (!m_waiting.empty() || m_recountWanted)
-        ScheduleFlush();
+    ScheduleFlushAfterHandlers();
     return answer;
 }
 
@@ -75,6 +74,7 @@ bool GridModel::SendNested(GridNotification& notification)
     if (!alive)
         return false; // the handler closed the grid's window: nothing more may touch it
     --m_depth;
+    ScheduleFlushAfterHandlers();
     return notification.handled != 0;
 }
 
@@ -84,10 +84,12 @@ void GridModel::Post(GridNotification notification)
     ScheduleFlush();
 }
 
+/// Sends what waits. While a handler runs nothing is sent; the outermost one schedules this when it
+/// returns, so that a dialog that a handler runs meets no request and no busy wait.
 void GridModel::Flush()
 {
     if (Busy())
-        return ScheduleFlush();
+        return;
     while (!m_waiting.empty() && m_listener && !Busy()) {
         GridNotification next = std::move(m_waiting.front());
         m_waiting.pop_front();
@@ -109,6 +111,12 @@ void GridModel::ScheduleFlush()
         m_flushScheduled = false;
         Flush();
     });
+}
+
+void GridModel::ScheduleFlushAfterHandlers()
+{
+    if (m_depth == 0 && (!m_waiting.empty() || m_recountWanted))
+        ScheduleFlush();
 }
 
 void GridModel::SetPainting(bool painting)

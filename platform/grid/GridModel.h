@@ -138,6 +138,7 @@ private:
     void Recount();
     void ApplyRowCount(int rows);
     void ScheduleFlush();
+    void ScheduleFlushAfterHandlers();
 
     GridControl& m_grid;
     GridListener* m_listener = nullptr;

@@ -12,9 +12,10 @@
 // changed. Cells are addressed as (column, row); -1 stands for every column or row where an
 // operation says so.
 //
-// Keys: F5 asks to insert a row, F6 to delete the selected rows, F8 runs the cell action (the grid
-// sends it; a dialog must not turn F8 into a cell action itself), Ctrl+C and Ctrl+V copy and paste
-// the current row through the dialog, F2, Enter or typing edit a cell, Space toggles a check box.
+// Keys: F5 asks to insert a row, F6 to delete the selected rows, F8 runs the cell action: the grid
+// sends it and keeps the key, press and release, to itself, so a dialog need not and cannot turn F8
+// into a cell action too. Ctrl+C and Ctrl+V copy and paste the current row through the dialog; F2,
+// Enter or typing edit a cell; Space toggles a check box.
 
 #include "GridStyle.h"
 
@@ -54,7 +55,7 @@ enum class Code : int
     RowDelete = -911,         ///< F6 or DeleteRow: delete `column` rows from `row`
     Clipboard = -912,         ///< copy: the dialog puts the text of the cell's row into `text`
     Paste = -913,             ///< paste: `text` holds what to read into row `row`
-    CellAction = -918,        ///< F8, the cell's button or a click in an action column
+    CellAction = -918,        ///< F8 (`integer` 1), the cell's button or a click in an action column
     CellTooltip = -919,       ///< the dialog puts the cell's tool tip into `text`
 };
 
@@ -125,7 +126,6 @@ public:
     virtual void ApplyColours(const GridColours& colours, int flag) = 0;
     /// A fixed number of rows; without it (or with -1) the grid asks until a row goes unanswered.
     virtual void SetRowCount(int rows) = 0;
-    virtual int RowCount() const = 0;
 
     // Cells.
     virtual void RefreshCell(int column, int row) = 0; ///< (-1, -1) refreshes every cell and the rows

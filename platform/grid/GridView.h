@@ -34,7 +34,6 @@ public:
     void SetColumnImages(int column, int row, const std::vector<QImage>& images, int flag) override;
     void ApplyColours(const GridColours& colours, int flag) override;
     void SetRowCount(int rows) override { m_model.SetFixedRows(rows); }
-    int RowCount() const override { return m_model.Rows(); }
 
     void RefreshCell(int column, int row) override;
     void SetCellStyle(int column, int row, unsigned flag, bool on) override;
@@ -53,6 +52,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -64,6 +64,7 @@ protected:
 
 private:
     bool Request(Code code, int column, int row, std::string text = {});
+    void KeyboardAction(const QModelIndex& cell);
     void InsertRow();
     void DeleteSelectedRows();
     void Copy();

@@ -32,7 +32,7 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return DeleteSelectedRows();
     case Qt::Key_F8:
         if (cell.isValid())
-            Request(Code::CellAction, cell.column(), cell.row());
+            KeyboardAction(cell);
         return;
     case Qt::Key_Space:
         if (IsCheckCell(cell))
@@ -50,6 +50,21 @@ void GridView::keyPressEvent(QKeyEvent* event)
         break;
     }
     QTableView::keyPressEvent(event);
+}
+
+/// F8's release stays here too: the grid has run the cell action on the press.
+void GridView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F8)
+        return event->accept();
+    QTableView::keyReleaseEvent(event);
+}
+
+void GridView::KeyboardAction(const QModelIndex& cell)
+{
+    GridNotification request = MakeRequest(Code::CellAction, cell.column(), cell.row());
+    request.integer = 1;
+    m_model.Send(request);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

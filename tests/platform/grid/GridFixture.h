@@ -68,6 +68,7 @@ public:
     QWidget& Viewport() const { return *View().viewport(); }
     QPoint CellCentre(int column, int row) const;
     QString Shown(int column, int row) const;
+    int Rows() const { return View().model()->rowCount(); }
     void Focus(int column, int row);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Types the text key by key into whatever has the focus, as a user would.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -19,19 +20,19 @@ using grid::Code;
 TEST(Grid, AsksForRowsUntilOneGoesUnansweredAndFollowsTheList)
 {
     GridFixture fixture(5);
-    EXPECT_EQ(fixture.grid->RowCount(), 5);
+    EXPECT_EQ(fixture.Rows(), 5);
     EXPECT_EQ(fixture.list.HighestRowAsked(), 5) << "row 5 goes unanswered; no row past it is asked";
 
     for (const int rows : {8, 2, 0, 3}) {
         SCOPED_TRACE(rows);
         fixture.list.rows.resize(static_cast<std::size_t>(rows), Row{"x"});
         fixture.grid->RefreshCell(-1, -1);
-        EXPECT_EQ(fixture.grid->RowCount(), rows);
+        EXPECT_EQ(fixture.Rows(), rows);
         EXPECT_EQ(fixture.View().model()->rowCount(), rows);
     }
 
     fixture.grid->SetRowCount(24);
-    EXPECT_EQ(fixture.grid->RowCount(), 24) << "a fixed row count holds even where rows go unanswered";
+    EXPECT_EQ(fixture.Rows(), 24) << "a fixed row count holds even where rows go unanswered";
     EXPECT_EQ(fixture.Shown(kName, 10), "");
 }
 
@@ -100,7 +101,7 @@ TEST(Grid, FunctionKeysSendTheirRequestsOnceWithTheCurrentCell)
         EXPECT_EQ(fixture.list.Last(test.code)->column, test.column);
         EXPECT_EQ(fixture.list.Last(test.code)->row, 3);
         EXPECT_EQ(fixture.list.Last(test.code)->controlId, 1086);
-        EXPECT_EQ(fixture.grid->RowCount(), test.rowsAfter);
+        EXPECT_EQ(fixture.Rows(), test.rowsAfter);
         EXPECT_EQ(fixture.grid->CurrentRow(), 3);
         EXPECT_EQ(fixture.Shown(kName, 3), test.currentRowShows);
     }
@@ -115,7 +116,7 @@ TEST(Grid, F6DeletesTheSelectedRowsAndTheRowsBelowMoveUp)
     ASSERT_NE(fixture.list.Last(Code::RowDelete), nullptr);
     EXPECT_EQ(fixture.list.Last(Code::RowDelete)->column, 3) << "three rows";
     EXPECT_EQ(fixture.list.Last(Code::RowDelete)->row, 1);
-    EXPECT_EQ(fixture.grid->RowCount(), 2);
+    EXPECT_EQ(fixture.Rows(), 2);
     EXPECT_EQ(fixture.Shown(kName, 1), "Zeile 5");
 }
 
@@ -171,11 +172,11 @@ TEST(Grid, AHandlerThatDeletesRowsWhileACellIsAskedForLeavesASoundGrid)
         fixture.Settle();
         fixture.Viewport().grab();
         EXPECT_TRUE(deleted);
-        EXPECT_EQ(fixture.grid->RowCount(), throughTheGrid ? 29 : 2);
+        EXPECT_EQ(fixture.Rows(), throughTheGrid ? 29 : 2);
         EXPECT_EQ(fixture.list.Count(Code::RowDelete), throughTheGrid ? 1 : 0);
         fixture.Key(Qt::Key_Down);
         fixture.Key(Qt::Key_F8);
-        EXPECT_LT(fixture.grid->CurrentRow(), fixture.grid->RowCount());
+        EXPECT_LT(fixture.grid->CurrentRow(), fixture.Rows());
     }
 }
 
@@ -208,7 +209,7 @@ TEST(Grid, AHandlerMayOpenADialogAndRestyleCellsInsideACellAction)
     fixture.Settle();
     EXPECT_EQ(actions, 2) << "the second F8 runs after the first handler returned";
     EXPECT_EQ(fixture.Shown(kName, 1), "Zeile 2");
-    EXPECT_EQ(fixture.grid->RowCount(), 5);
+    EXPECT_EQ(fixture.Rows(), 5);
 }
 
 TEST(Grid, TheButtonOfACellAndAnActionColumnRunTheCellAction)
@@ -302,7 +303,7 @@ namespace {
 TEST(Grid, APaintOfAThousandRowsAsksOnlyForTheCellsInView)
 {
     GridFixture fixture(1000);
-    EXPECT_EQ(fixture.grid->RowCount(), 1000);
+    EXPECT_EQ(fixture.Rows(), 1000);
     fixture.list.Forget();
     fixture.grid->RefreshCell(-1, -1);
     EXPECT_LE(fixture.list.Count(grid::Code::CellText), 2) << "a recount after a refresh checks the last row";
@@ -314,6 +315,40 @@ TEST(Grid, APaintOfAThousandRowsAsksOnlyForTheCellsInView)
     EXPECT_LE(fixture.list.Count(grid::Code::CellText), rowsInView * 5);
     for (const auto& request : fixture.list.received)
         EXPECT_TRUE(request.row >= 600 && request.row < 600 + rowsInView) << request.row;
+}
+
+} // namespace
+} // namespace gridtest
+
+namespace gridtest {
+namespace {
+
+/// Counts the F8 keys that reach a widget.
+class F8Counter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool f8 = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8;
+        count += f8 ? 1 : 0;
+        return false;
+    }
+};
+
+TEST(Grid, KeepsF8ToItselfSoThatItsDialogCannotRunTheCellActionAgain)
+{
+    GridFixture fixture;
+    F8Counter dialog;
+    fixture.window.installEventFilter(&dialog);
+    fixture.Focus(kName, 2);
+    fixture.Key(Qt::Key_F8);
+    EXPECT_EQ(dialog.count, 0);
+    ASSERT_EQ(fixture.list.Count(grid::Code::CellAction), 1);
+    EXPECT_EQ(fixture.list.Last(grid::Code::CellAction)->integer, 1) << "1 marks the keyboard's action";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); echo $$(( n > 8 ? 8 : n )))
 SOURCES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all deps build test sanitize run bench format format-check clean
+.PHONY: all deps build test sanitize run screenshots bench format format-check clean
 all: build
 
 deps:
@@ -20,8 +20,17 @@ sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
+# The example office: in the window where there is a display, else its results.
 run: build
-	@build/bin/coolload calc examples/office.clproj
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then build/bin/coolload examples/office.clproj; \
+	else build/bin/coolload calc examples/office.clproj; fi
+
+# A picture of each page, tab and dialog on the example office, in build/screenshots/.
+screenshots: build
+	@mkdir -p build/screenshots
+	@COOLLOAD_SCREENSHOTS=$(CURDIR)/build/screenshots QT_QPA_PLATFORM=offscreen \
+		build/bin/test_window --gtest_filter='Screenshots.*'
+	@ls build/screenshots
 
 bench: deps
 	@cmake --preset release >/dev/null

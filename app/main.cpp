@@ -5,10 +5,11 @@
 #include "CommandLine.h"
 #include "ConsoleDialogs.h"
 #include "DataFolders.h"
+#include "HostWindow.h"
 #include "ModuleLoader.h"
 #include "QnHost.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <iostream>
 
@@ -68,7 +69,8 @@ int Run(const Options& options, const ConsoleDialogs& dialogs)
     if (auto problem = PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder))
         return Fail(*problem);
     LoadAndRegisterModule(host);
-    const int status = Calc(host, options, dialogs);
+    const int status = options.command == Command::Window ? RunHostWindow(host, options.project)
+                                                          : Calc(host, options, dialogs);
     host.Shutdown();
     return status;
 }
@@ -78,15 +80,23 @@ std::vector<std::string> Arguments(int argc, char** argv)
     return {argv + 1, argv + argc};
 }
 
+/// The window needs a display; the other commands run without one.
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, const Options& options)
+{
+    if (options.command == Command::Window)
+        return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv); // sets the process locale from the environment
     const auto parsed = ParseCommandLine(Arguments(argc, argv));
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return Fail(*problem);
     const Options& options = std::get<Options>(parsed);
+    const auto application = CreateApplication(argc, argv, options); // sets the process locale
     switch (options.command) {
     case Command::Help:
         std::cout << UsageText();
@@ -98,7 +108,6 @@ int main(int argc, char** argv)
         return Fail(
             "print comes with the printed reports and is not part of this build; use coolload calc PROJECT");
     case Command::Window:
-        return Fail("the window is not part of this build; use coolload calc PROJECT (see coolload --help)");
     case Command::Calc:
         break;
     }

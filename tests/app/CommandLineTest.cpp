@@ -146,8 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
     testing::Values(Arguments{"help", {"--help"}, 0, "coolload calc PROJECT"},
                     Arguments{"version", {"--version"}, 0, "coolload 0."},
-                    Arguments{"window", {}, 2, "window is not part of this build"},
-                    Arguments{"window_with_project", {kExample.string()}, 2, "window is not part"},
                     Arguments{"print", {"print", kExample.string(), "Kühlbilanz"}, 2, "print comes with"},
                     Arguments{"calc_without_project", {"calc"}, 2, "calc needs exactly one project"},
                     Arguments{

@@ -1,0 +1,169 @@
+// Making, saving and reopening a project, the question before changes are lost, a failed load,
+// and the pages and dialogs that go before their element or project.
+
+#include "BuildingTreeModel.h"
+#include "ControlIds.h"
+#include "PageFrame.h"
+#include "StandIns.h"
+#include "WindowFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTreeView>
+
+#include <fstream>
+
+namespace {
+
+/// Answers the next file dialog with a file: in its folder, its name typed into the name field.
+void AnswerFileDialog(const std::filesystem::path& file)
+{
+    WhenModal([file](QWidget& widget) {
+        auto& dialog = static_cast<QFileDialog&>(widget);
+        dialog.setDirectory(QString::fromStdString(file.parent_path().string()));
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, QString::fromStdString(file.filename().string()));
+        if (QWidget* completions = QApplication::activePopupWidget())
+            completions->hide();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+/// Answers the next message box with a button, keeping what it said.
+void AnswerBox(const QString& button, QString* said = nullptr)
+{
+    WhenModal([button, said](QWidget& box) {
+        if (said)
+            *said = static_cast<QMessageBox&>(box).text() + "\n" + static_cast<QMessageBox&>(box).informativeText();
+        ClickButton(box, button);
+    });
+}
+
+/// Clicks the open-dialog button of the page shown for the selected element.
+QPointer<ElementDialog> OpenPageDialog(HostWindow& window)
+{
+    auto* page = dynamic_cast<StandInPage*>(window.Pages().GetPage());
+    EXPECT_NE(page, nullptr);
+    if (!page)
+        return {};
+    QTest::mouseClick(page->GetDlgItem(kOpenDialogButton), Qt::LeftButton);
+    EXPECT_TRUE(page->dialog && page->dialog->isVisible());
+    return page->dialog;
+}
+
+TEST_F(WindowTest, MakesAProjectWithAStoreyARoomAndAConstructionSavesAndReopensIt)
+{
+    PressInWindow(Qt::Key_N, Qt::ControlModifier);
+    ClickMenu(*window, "Gebäude", "Neues Geschoss");
+    RenameSelected("Obergeschoss");
+    PressInWindow(Qt::Key_R, Qt::ControlModifier);
+    RenameSelected("Büro Nord");
+    // The construction editor is the host dialogs' own; here the construction enters as it leaves it.
+    Document().Constructions().push_back({7, "Außenwand Ziegel", "AW2", {}, 0.28});
+    window->DataChanged();
+    ASSERT_TRUE(Document().IsModified());
+
+    const auto file = folder / "neu.clproj";
+    AnswerFileDialog(file);
+    PressInWindow(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_TRUE(window->windowTitle().startsWith("neu.clproj"));
+
+    PressInWindow(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Document().GetElementsOfType(ElementType::Room).empty());
+    AnswerFileDialog(file);
+    PressInWindow(Qt::Key_O, Qt::ControlModifier);
+
+    const auto storeys = Document().GetElementsOfType(ElementType::Storey);
+    ASSERT_EQ(storeys.size(), 2u);
+    EXPECT_EQ(storeys[1]->GetName(), "Obergeschoss");
+    const auto rooms = storeys[1]->GetDescendantsOfType(ElementType::Room);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(rooms[0]->GetName(), "Büro Nord");
+    ASSERT_NE(Document().FindConstruction("Außenwand Ziegel"), nullptr);
+    EXPECT_EQ(window->GetFile(), file);
+}
+
+TEST_F(WindowTest, AsksBeforeChangesAreLost)
+{
+    Raum& room = AddRoom(20.0);
+    const CQnDocument* before = &Document();
+    AnswerBox("Abbrechen");
+    PressInWindow(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(&Document(), before);
+    EXPECT_EQ(Document().FindElement(room.GetId()), &room);
+
+    AnswerBox("Verwerfen");
+    PressInWindow(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(Document().GetElementsOfType(ElementType::Room).empty());
+    EXPECT_FALSE(Document().IsModified());
+}
+
+TEST_F(WindowTest, AFailedLoadKeepsTheOpenProjectAndSaysWhy)
+{
+    Raum& room = AddRoom(20.0);
+    window->Select(room);
+    const auto file = folder / "kaputt.clproj";
+    std::ofstream(file) << R"({"format": "coolload project", "version": 1, "project": {"id": 1, "colour": 3}})";
+    QString said;
+    WhenModal([&said](QWidget& question) {
+        AnswerBox("OK", &said);
+        ClickButton(question, "Verwerfen");
+    });
+    EXPECT_FALSE(window->OpenProject(file));
+    EXPECT_TRUE(said.contains("kaputt.clproj")) << said.toStdString();
+    EXPECT_TRUE(said.contains("colour")) << said.toStdString();
+    EXPECT_EQ(Document().FindElement(room.GetId()), &room);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(window->SelectedElement(), &room);
+}
+
+TEST_F(WindowTest, PagesAndTheirDialogsGoBeforeTheirElementAndProject)
+{
+    Raum& room = AddRoom(20.0);
+    window->Select(room);
+    const QPointer<ElementDialog> dialog = OpenPageDialog(*window);
+    const int roomId = room.GetId();
+    AnswerBox("Ja");
+    PressInTree(Qt::Key_Delete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(Document().FindElement(roomId), nullptr);
+    EXPECT_EQ(window->SelectedElement(), FirstDwelling().GetParent()); // the dwelling is hidden
+
+    window->Select(AddRoom(12.0));
+    const QPointer<ElementDialog> second = OpenPageDialog(*window);
+    AnswerBox("Verwerfen");
+    PressInWindow(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(Document().GetElementsOfType(ElementType::Room).empty());
+}
+
+TEST_F(WindowTest, TheTreeHidesUnusedLevelsAndShowsPeakLoadsAndPrintMarks)
+{
+    Raum& room = AddRoom(20.0);
+    const QAbstractItemModel& model = *window->Tree().model();
+    const QModelIndex project = model.index(0, 0);
+    EXPECT_EQ(model.index(0, 0, project).data().toString(), "Geschoss"); // sections not in use
+    const QModelIndex roomIndex = static_cast<const BuildingTreeModel&>(model).IndexOf(&room);
+    EXPECT_EQ(roomIndex.parent().parent(), project); // nor dwellings
+    EXPECT_EQ(roomIndex.siblingAtColumn(BuildingTreeModel::kPeakLoadColumn).data().toString(), "1000 W"); // 20 m² × 50 W/m²
+
+    window->Tree().scrollTo(roomIndex);
+    const QRect cell = window->Tree().visualRect(roomIndex);
+    const int indicator = window->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    QTest::mouseClick(window->Tree().viewport(), Qt::LeftButton, {}, QPoint(cell.left() + indicator / 2 + 3, cell.center().y()));
+    EXPECT_FALSE(room.IsMarkedForPrint());
+
+    ClickMenu(*window, "Projekt", "Bauabschnitte verwenden");
+    EXPECT_TRUE(Document().SectionsInUse());
+    EXPECT_EQ(model.index(0, 0, model.index(0, 0)).data().toString(), "Bauabschnitt");
+}
+
+} // namespace

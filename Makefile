@@ -25,12 +25,14 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then build/bin/coolload examples/office.clproj; \
 	else build/bin/coolload calc examples/office.clproj; fi
 
-# A picture of each page, tab and dialog on the example office, in build/screenshots/.
+# A picture of each page, tab and dialog on the example office, in build/screenshots/ and, at twice
+# the scale, in build/screenshots/scale2/.
 screenshots: build
-	@mkdir -p build/screenshots
 	@COOLLOAD_SCREENSHOTS=$(CURDIR)/build/screenshots QT_QPA_PLATFORM=offscreen \
-		build/bin/test_window --gtest_filter='Screenshots.*'
-	@ls build/screenshots
+		build/bin/test_app --gtest_filter='Screenshots.*' >/dev/null
+	@COOLLOAD_SCREENSHOTS=$(CURDIR)/build/screenshots/scale2 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen \
+		build/bin/test_app --gtest_filter='Screenshots.*' >/dev/null
+	@ls build/screenshots build/screenshots/scale2
 
 bench: deps
 	@cmake --preset release >/dev/null

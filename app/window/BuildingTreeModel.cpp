@@ -192,7 +192,8 @@ QVariant BuildingTreeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return role == Qt::EditRole ? QString::fromStdString(element->GetName()) : DisplayText(*element, index.column());
+        return role == Qt::EditRole ? QString::fromStdString(element->GetName())
+                                    : DisplayText(*element, index.column());
     case Qt::CheckStateRole:
         if (index.column() == kNameColumn)
             return element->IsMarkedForPrint() ? Qt::Checked : Qt::Unchecked;

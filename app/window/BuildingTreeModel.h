@@ -67,7 +67,7 @@ private:
     QVariant DisplayText(const CProElement& element, int column) const;
 
     CQnDocument* m_document = nullptr;
-    Node m_root; ///< above the project, which is its one child
+    Node m_root;                   ///< above the project, which is its one child
     std::vector<Node*> m_nodeOfId; ///< by element id
 };
 

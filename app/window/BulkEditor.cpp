@@ -32,8 +32,8 @@ enum Column
 /// The German name of an element type in the type box.
 QString TypeName(int type)
 {
-    static constexpr const char* kNames[] = {"", "Projekt", "Bauabschnitte", "Geschosse", "Wohnungen", "Räume",
-                                             "Bauteile"};
+    static constexpr const char* kNames[] = {"",          "Projekt", "Bauabschnitte", "Geschosse",
+                                             "Wohnungen", "Räume",   "Bauteile"};
     return type > 0 && type < int(std::size(kNames)) ? Tr(kNames[type]) : QString::number(type);
 }
 
@@ -78,8 +78,9 @@ void BulkEditor::BuildControls()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + fontMetrics().height() / 2);
     m_chooseButton->setToolTip(Tr("Wählt einen Wert aus."));
-    m_chooseButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    m_chooseButton->setFixedWidth(m_chooseButton->fontMetrics().horizontalAdvance("...") * 3);
     m_setButton->setToolTip(Tr("Setzt den Wert für die markierten Elemente."));
     auto* value = new QHBoxLayout;
     value->addWidget(new QLabel(Tr("Neuer Wert:")));
@@ -190,6 +191,7 @@ void BulkEditor::Choose()
     }
     QMenu menu(this);
     for (const QString& value : offered)
-        connect(menu.addAction(value), &QAction::triggered, this, [this, value] { m_valueEdit->setText(value); });
+        connect(menu.addAction(value), &QAction::triggered, this,
+                [this, value] { m_valueEdit->setText(value); });
     menu.exec(m_chooseButton->mapToGlobal(QPoint(0, m_chooseButton->height())));
 }

@@ -30,8 +30,8 @@ bool HostWindow::MayDiscardChanges()
     if (!document || !document->IsModified())
         return true;
     QMessageBox box(QMessageBox::Question, Tr("Änderungen speichern"),
-                    Tr("Das Projekt wurde geändert. Möchten Sie die Änderungen speichern?"), QMessageBox::NoButton,
-                    this);
+                    Tr("Das Projekt wurde geändert. Möchten Sie die Änderungen speichern?"),
+                    QMessageBox::NoButton, this);
     QPushButton* save = box.addButton(Tr("Speichern"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(Tr("Verwerfen"), QMessageBox::DestructiveRole);
     box.addButton(Tr("Abbrechen"), QMessageBox::RejectRole);
@@ -58,8 +58,8 @@ bool HostWindow::OpenProjectFromDialog()
 {
     if (!MayDiscardChanges())
         return false;
-    const QString file = QFileDialog::getOpenFileName(this, Tr("Projekt öffnen"), {}, FileDialogFilter(), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString file = QFileDialog::getOpenFileName(this, Tr("Projekt öffnen"), {}, FileDialogFilter(),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
     if (file.isEmpty())
         return false;
     return LoadProjectFile(file.toStdString());

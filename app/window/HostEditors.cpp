@@ -15,9 +15,9 @@ namespace {
 
 [[maybe_unused]] void SayNotAvailable()
 {
-    CurrentUserDialogs().ShowMessage(Tr("Hinweis").toStdString(),
-                                     Tr("Dieser Dialog ist in diesem Programm nicht verfügbar.").toStdString(),
-                                     MessageIcon::Information);
+    CurrentUserDialogs().ShowMessage(
+        Tr("Hinweis").toStdString(),
+        Tr("Dieser Dialog ist in diesem Programm nicht verfügbar.").toStdString(), MessageIcon::Information);
 }
 
 } // namespace

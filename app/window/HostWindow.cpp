@@ -23,9 +23,8 @@
 #include <QTreeView>
 
 HostWindow::HostWindow(QnHost& host, QWidget* parent)
-    : QMainWindow(parent), m_host(host), m_model(new BuildingTreeModel(this)),
-      m_tree(new QTreeView), m_pages(new PageFrame(host.Registry())), m_messages(new MessageListView),
-      m_helpLine(new QLabel)
+    : QMainWindow(parent), m_host(host), m_model(new BuildingTreeModel(this)), m_tree(new QTreeView),
+      m_pages(new PageFrame(host.Registry())), m_messages(new MessageListView), m_helpLine(new QLabel)
 {
     m_hostDialogs = CreateWindowHostDialogs(*this, host);
     InstallHostDialogs(m_hostDialogs.get());
@@ -72,7 +71,8 @@ void HostWindow::BuildLayout()
     splitter->addWidget(m_tree);
     splitter->addWidget(m_pages);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({fontMetrics().averageCharWidth() * 40, fontMetrics().averageCharWidth() * 90});
+    const int character = fontMetrics().averageCharWidth();
+    splitter->setSizes({character * 60, character * 120});
     setCentralWidget(splitter);
 
     auto* dock = new QDockWidget(Tr("Meldungen"), this);
@@ -81,7 +81,8 @@ void HostWindow::BuildLayout()
     dock->setWidget(m_messages);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     statusBar()->addWidget(m_helpLine, 1);
-    resize(fontMetrics().averageCharWidth() * 150, fontMetrics().height() * 45);
+    resize(character * 180, fontMetrics().height() * 48);
+    resizeDocks({dock}, {fontMetrics().height() * 9}, Qt::Vertical);
 }
 
 void HostWindow::AttachViews()
@@ -90,8 +91,8 @@ void HostWindow::AttachViews()
     document->SetUpdateListener([this] { OnDocumentUpdate(); });
     m_model->SetDocument(document);
     m_tree->expandToDepth(int(ElementType::Dwelling));
-    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &HostWindow::ShowSelectedPage,
-            Qt::UniqueConnection);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &HostWindow::ShowSelectedPage, Qt::UniqueConnection);
     Select(document->GetProjectElement());
     Refresh();
 }
@@ -156,7 +157,8 @@ void HostWindow::Refresh()
 
 void HostWindow::UpdateTitle()
 {
-    const QString name = m_file.empty() ? Tr("Unbenannt") : QString::fromStdString(m_file.filename().string());
+    const QString name =
+        m_file.empty() ? Tr("Unbenannt") : QString::fromStdString(m_file.filename().string());
     setWindowTitle(name + "[*] – coolload");
     setWindowModified(GetDocument() && GetDocument()->IsModified());
 }

@@ -37,8 +37,8 @@ void HostWindow::BuildMenus()
 void HostWindow::BuildFileMenu()
 {
     QMenu& menu = *menuBar()->addMenu(Tr("&Datei"));
-    connect(AddAction(menu, "&Neu", "Legt ein neues Projekt an.", QKeySequence::New), &QAction::triggered, this,
-            &HostWindow::NewProject);
+    connect(AddAction(menu, "&Neu", "Legt ein neues Projekt an.", QKeySequence::New), &QAction::triggered,
+            this, &HostWindow::NewProject);
     connect(AddAction(menu, "Ö&ffnen …", "Öffnet ein gespeichertes Projekt.", QKeySequence::Open),
             &QAction::triggered, this, &HostWindow::OpenProjectFromDialog);
     connect(AddAction(menu, "&Speichern", "Speichert das Projekt.", QKeySequence::Save), &QAction::triggered,
@@ -47,8 +47,8 @@ void HostWindow::BuildFileMenu()
                       QKeySequence::SaveAs),
             &QAction::triggered, this, &HostWindow::SaveProjectAs);
     menu.addSeparator();
-    connect(AddAction(menu, "&Beenden", "Beendet das Programm.", QKeySequence::Quit), &QAction::triggered, this,
-            &QWidget::close);
+    connect(AddAction(menu, "&Beenden", "Beendet das Programm.", QKeySequence::Quit), &QAction::triggered,
+            this, &QWidget::close);
 }
 
 void HostWindow::BuildEditMenu()
@@ -59,10 +59,11 @@ void HostWindow::BuildEditMenu()
         connect(action, &QAction::triggered, this, [this, type] { AddElement(type); });
         return action;
     };
-    m_actions.addSection = adder("Neuer &Bauabschnitt", "Fügt dem Projekt einen Bauabschnitt hinzu.",
-                                 ElementType::Section);
+    m_actions.addSection =
+        adder("Neuer &Bauabschnitt", "Fügt dem Projekt einen Bauabschnitt hinzu.", ElementType::Section);
     m_actions.addStorey = adder("Neues &Geschoss", "Fügt ein Geschoss hinzu.", ElementType::Storey);
-    m_actions.addDwelling = adder("Neue &Wohnung", "Fügt dem Geschoss eine Wohnung hinzu.", ElementType::Dwelling);
+    m_actions.addDwelling =
+        adder("Neue &Wohnung", "Fügt dem Geschoss eine Wohnung hinzu.", ElementType::Dwelling);
     m_actions.addRoom = adder("Neuer &Raum", "Fügt einen Raum hinzu.", ElementType::Room);
     m_actions.addRoom->setShortcut(Qt::CTRL | Qt::Key_R);
     menu.addSeparator();
@@ -90,8 +91,8 @@ void HostWindow::BuildProjectMenu()
     QMenu& menu = *menuBar()->addMenu(Tr("&Projekt"));
     connect(AddAction(menu, "&Konstruktionen …", "Bauteilaufbauten mit ihren Schichten oder U-Werten."),
             &QAction::triggered, this, &HostWindow::OpenConstructionEditor);
-    connect(AddAction(menu, "&Variablen …", "Benannte Temperaturen und Höhen des Projekts."), &QAction::triggered,
-            this, &HostWindow::OpenVariableEditor);
+    connect(AddAction(menu, "&Variablen …", "Benannte Temperaturen und Höhen des Projekts."),
+            &QAction::triggered, this, &HostWindow::OpenVariableEditor);
     m_actions.bulkEditor = AddAction(menu, "Bauteildaten &gemeinsam bearbeiten …",
                                      "Setzt einen Wert für viele Elemente auf einmal.");
     connect(m_actions.bulkEditor, &QAction::triggered, this, &HostWindow::OpenBulkEditor);
@@ -102,9 +103,11 @@ void HostWindow::BuildProjectMenu()
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this, action](bool on) {
             CQnDocument& document = *GetDocument();
-            if (action == m_actions.sectionsInUse ? document.SectionsInUse() == on : document.DwellingsInUse() == on)
+            if (action == m_actions.sectionsInUse ? document.SectionsInUse() == on
+                                                  : document.DwellingsInUse() == on)
                 return;
-            action == m_actions.sectionsInUse ? document.SetSectionsInUse(on) : document.SetDwellingsInUse(on);
+            action == m_actions.sectionsInUse ? document.SetSectionsInUse(on)
+                                              : document.SetDwellingsInUse(on);
             const int selected = SelectedElement() ? SelectedElement()->GetId() : 0;
             DetachViews();
             AttachViews();
@@ -114,8 +117,8 @@ void HostWindow::BuildProjectMenu()
         });
     }
     menu.addSeparator();
-    connect(AddAction(menu, "&Berechnen", "Berechnet das Projekt neu.", Qt::Key_F5), &QAction::triggered, this,
-            &HostWindow::Recalculate);
+    connect(AddAction(menu, "&Berechnen", "Berechnet das Projekt neu.", Qt::Key_F5), &QAction::triggered,
+            this, &HostWindow::Recalculate);
     m_actions.options = AddAction(menu, "&Optionen …", "Die Einstellungen der Module.");
     connect(m_actions.options, &QAction::triggered, this, &HostWindow::OpenOptions);
 }
@@ -123,7 +126,8 @@ void HostWindow::BuildProjectMenu()
 void HostWindow::ShowTreeMenu(const QPoint& position)
 {
     QMenu menu;
-    for (QAction* action : {m_actions.addSection, m_actions.addStorey, m_actions.addDwelling, m_actions.addRoom})
+    for (QAction* action :
+         {m_actions.addSection, m_actions.addStorey, m_actions.addDwelling, m_actions.addRoom})
         if (action->isVisible())
             menu.addAction(action);
     menu.addSeparator();

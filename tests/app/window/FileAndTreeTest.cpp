@@ -40,7 +40,8 @@ void AnswerBox(const QString& button, QString* said = nullptr)
 {
     WhenModal([button, said](QWidget& box) {
         if (said)
-            *said = static_cast<QMessageBox&>(box).text() + "\n" + static_cast<QMessageBox&>(box).informativeText();
+            *said = static_cast<QMessageBox&>(box).text() + "\n" +
+                    static_cast<QMessageBox&>(box).informativeText();
         ClickButton(box, button);
     });
 }
@@ -111,7 +112,8 @@ TEST_F(WindowTest, AFailedLoadKeepsTheOpenProjectAndSaysWhy)
     Raum& room = AddRoom(20.0);
     window->Select(room);
     const auto file = folder / "kaputt.clproj";
-    std::ofstream(file) << R"({"format": "coolload project", "version": 1, "project": {"id": 1, "colour": 3}})";
+    std::ofstream(file)
+        << R"({"format": "coolload project", "version": 1, "project": {"id": 1, "colour": 3}})";
     QString said;
     WhenModal([&said](QWidget& question) {
         AnswerBox("OK", &said);
@@ -153,12 +155,14 @@ TEST_F(WindowTest, TheTreeHidesUnusedLevelsAndShowsPeakLoadsAndPrintMarks)
     EXPECT_EQ(model.index(0, 0, project).data().toString(), "Geschoss"); // sections not in use
     const QModelIndex roomIndex = static_cast<const BuildingTreeModel&>(model).IndexOf(&room);
     EXPECT_EQ(roomIndex.parent().parent(), project); // nor dwellings
-    EXPECT_EQ(roomIndex.siblingAtColumn(BuildingTreeModel::kPeakLoadColumn).data().toString(), "1000 W"); // 20 m² × 50 W/m²
+    EXPECT_EQ(roomIndex.siblingAtColumn(BuildingTreeModel::kPeakLoadColumn).data().toString(),
+              "1000 W"); // 20 m² × 50 W/m²
 
     window->Tree().scrollTo(roomIndex);
     const QRect cell = window->Tree().visualRect(roomIndex);
     const int indicator = window->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-    QTest::mouseClick(window->Tree().viewport(), Qt::LeftButton, {}, QPoint(cell.left() + indicator / 2 + 3, cell.center().y()));
+    QTest::mouseClick(window->Tree().viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + indicator / 2 + 3, cell.center().y()));
     EXPECT_FALSE(room.IsMarkedForPrint());
 
     ClickMenu(*window, "Projekt", "Bauabschnitte verwenden");

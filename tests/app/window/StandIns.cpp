@@ -35,7 +35,8 @@ public:
     }
     const std::string& GetActivationPrompt() const override
     {
-        static const std::string prompt = "Möchten Sie die Kühllast dieses Raumes aktivieren oder deaktivieren?";
+        static const std::string prompt =
+            "Möchten Sie die Kühllast dieses Raumes aktivieren oder deaktivieren?";
         return prompt;
     }
     bool GetValue(int id, double& value) const override
@@ -182,7 +183,8 @@ void StandInPage::DoDataExchange(DataExchange& exchange)
 
 bool StandInPage::ShowMessageEntry(const MessageEntry& entry)
 {
-    const bool handled = GetElement()->GetType() != ElementType::Room || entry.controlId == kRoomMessageControl;
+    const bool handled =
+        GetElement()->GetType() != ElementType::Room || entry.controlId == kRoomMessageControl;
     if (handled)
         Received().emplace_back(GetElement()->GetId(), entry);
     return handled;
@@ -206,7 +208,8 @@ void StandInModule::Register(HostRegistry& registry)
         registry.RegisterPage({kStandInModuleId, level, "Probe", "P", page, level == int(ElementType::Room)});
     registry.RegisterOptionPage(std::make_shared<FormViewClassOf<StandInOptionPage>>());
     registry.RegisterTitle("Probemodul\nfür die Tests");
-    registry.RegisterDataClass(int(ElementType::Room), "TEST_RAUM", [] { return std::make_unique<StandInRoomRecord>(); });
+    registry.RegisterDataClass(int(ElementType::Room), "TEST_RAUM",
+                               [] { return std::make_unique<StandInRoomRecord>(); });
     registry.AddElementDataModifier(GlassShareModifier());
     registry.RegisterPrintEntry(StandInReport());
     printRuns = 0;
@@ -214,7 +217,7 @@ void StandInModule::Register(HostRegistry& registry)
     StandInPage::Received().clear();
 }
 
-void WhenModal(std::function<void(QWidget&)> answer)
+QObject* WhenModal(std::function<void(QWidget&)> answer)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
@@ -228,6 +231,7 @@ void WhenModal(std::function<void(QWidget&)> answer)
         answer(*shown);
     });
     timer->start(10);
+    return timer;
 }
 
 void ClickButton(QWidget& dialog, const QString& text)

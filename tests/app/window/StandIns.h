@@ -67,14 +67,15 @@ private:
 struct StandInModule
 {
     static void Register(HostRegistry& registry);
-    static int printRuns;                   ///< calls of the print entry's callback that produce
+    static int printRuns;                    ///< calls of the print entry's callback that produce
     static std::vector<bool> waitCursorSeen; ///< per room calculation: whether the wait cursor was on
 };
 
 /// Types a text key by key, umlauts included.
 void TypeText(QWidget& widget, const QString& text);
-/// Answers the next modal dialog or popup menu as soon as it shows, from the event loop.
-void WhenModal(std::function<void(QWidget&)> answer);
+/// Answers the next modal dialog or popup menu as soon as it shows, from the event loop. The watch
+/// ends with the answer; deleting the object that it returns ends it before.
+QObject* WhenModal(std::function<void(QWidget&)> answer);
 /// Clicks the button of the active modal dialog whose text is this one (mnemonics aside).
 void ClickButton(QWidget& dialog, const QString& text);
 /// Opens a menu of the window's menu bar and clicks an entry, by their texts, with the mouse.

@@ -97,7 +97,9 @@ TEST_F(WindowTest, BulkEditingThreeOutsideWindowsAndAWallChangesThree)
     WhenModal([&](QWidget& dialog) {
         auto& editor = dynamic_cast<BulkEditor&>(dialog);
         EXPECT_EQ(editor.Table().rowCount(), 4);
-        WhenModal([](QWidget& menu) { QTest::keyClick(&menu, Qt::Key_Down), QTest::keyClick(&menu, Qt::Key_Return); });
+        WhenModal([](QWidget& menu) {
+            QTest::keyClick(&menu, Qt::Key_Down), QTest::keyClick(&menu, Qt::Key_Return);
+        });
         QTest::mouseClick(&editor.ChooseButton(), Qt::LeftButton);
         chosen = editor.ValueEdit().text();
         editor.Table().setFocus();

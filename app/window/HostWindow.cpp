@@ -57,7 +57,10 @@ void HostWindow::BuildLayout()
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(BuildingTreeModel::kNameColumn, QHeaderView::Stretch);
-    m_tree->header()->setSectionResizeMode(BuildingTreeModel::kPeakLoadColumn, QHeaderView::ResizeToContents);
+    // A fixed width: fitting the column to its contents would ask every room for its load at each refresh.
+    m_tree->header()->setSectionResizeMode(BuildingTreeModel::kPeakLoadColumn, QHeaderView::Fixed);
+    m_tree->header()->resizeSection(BuildingTreeModel::kPeakLoadColumn,
+                                    fontMetrics().horizontalAdvance(" 9.999.999 W ") + 8);
     m_tree->setStatusTip(Tr("Das Häkchen nimmt das Element in die Ausdrucke auf."));
     connect(m_tree, &QWidget::customContextMenuRequested, this, &HostWindow::ShowTreeMenu);
     connect(m_model, &BuildingTreeModel::RenameRequested, this, &HostWindow::RenameElement);

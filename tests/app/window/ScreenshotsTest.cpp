@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QTableWidget>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -82,8 +82,8 @@ const Shot kShots[] = {
      }},
     {"options",
      [](HostWindow& window) {
-         return static_cast<QWidget*>(
-             new OptionsSheet(window.GetHost().Registry(), window.GetDocument()->GetProjectElement(), &window));
+         return static_cast<QWidget*>(new OptionsSheet(window.GetHost().Registry(),
+                                                       window.GetDocument()->GetProjectElement(), &window));
      }},
     {"print-menu",
      [](HostWindow& window) {
@@ -93,17 +93,20 @@ const Shot kShots[] = {
     {"question-remove",
      [](HostWindow& window) {
          window.Select(FirstRoom(window));
-         return Question(window, [&window] { window.RemoveSelectedElement(); }, "Nein");
+         return Question(
+             window, [&window] { window.RemoveSelectedElement(); }, "Nein");
      }},
     {"question-activation",
      [](HostWindow& window) {
          window.Select(FirstRoom(window));
-         return Question(window, [&window] { window.ToggleSelectedActivation(); }, "Abbrechen");
+         return Question(
+             window, [&window] { window.ToggleSelectedActivation(); }, "Abbrechen");
      }},
     {"question-unsaved",
      [](HostWindow& window) {
          window.GetDocument()->SetModified();
-         return Question(window, [&window] { window.MayDiscardChanges(); }, "Abbrechen");
+         return Question(
+             window, [&window] { window.MayDiscardChanges(); }, "Abbrechen");
      }},
 };
 
@@ -156,7 +159,8 @@ TEST_F(Screenshots, EveryWindowOpensOnTheExampleOffice)
         QApplication::processEvents();
         const QPixmap picture = shown->grab();
         ASSERT_FALSE(picture.isNull());
-        EXPECT_TRUE(picture.save(QString::fromStdString((folder / (std::string(shot.name) + ".png")).string())));
+        EXPECT_TRUE(
+            picture.save(QString::fromStdString((folder / (std::string(shot.name) + ".png")).string())));
         if (shown != window.get()) {
             shown->hide();
             if (shown != &window->PrintMenu())

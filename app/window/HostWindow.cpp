@@ -62,7 +62,9 @@ void HostWindow::BuildLayout()
     m_tree->header()->resizeSection(BuildingTreeModel::kPeakLoadColumn,
                                     fontMetrics().horizontalAdvance(" 9.999.999 W ") + 8);
     m_tree->setStatusTip(Tr("Das Häkchen nimmt das Element in die Ausdrucke auf."));
+    m_tree->setExpandsOnDoubleClick(false);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &HostWindow::ShowTreeMenu);
+    connect(m_tree, &QAbstractItemView::doubleClicked, this, &HostWindow::EditSelectedProperties);
     connect(m_model, &BuildingTreeModel::RenameRequested, this, &HostWindow::RenameElement);
     connect(m_model, &BuildingTreeModel::PrintMarkChanged, this, [this] {
         GetDocument()->SetModified();

@@ -65,6 +65,7 @@ TEST_F(WindowTest, MakesAProjectWithAStoreyARoomAndAConstructionSavesAndReopensI
     RenameSelected("Obergeschoss");
     PressInWindow(Qt::Key_R, Qt::ControlModifier);
     RenameSelected("Büro Nord");
+    ClickPrintMark(*window->SelectedElement());
     // The construction editor is the host dialogs' own; here the construction enters as it leaves it.
     Document().Constructions().push_back({7, "Außenwand Ziegel", "AW2", {}, 0.28});
     window->DataChanged();
@@ -88,6 +89,8 @@ TEST_F(WindowTest, MakesAProjectWithAStoreyARoomAndAConstructionSavesAndReopensI
     const auto rooms = storeys[1]->GetDescendantsOfType(ElementType::Room);
     ASSERT_EQ(rooms.size(), 1u);
     EXPECT_EQ(rooms[0]->GetName(), "Büro Nord");
+    EXPECT_FALSE(rooms[0]->IsMarkedForPrint());
+    EXPECT_TRUE(storeys[1]->IsMarkedForPrint());
     ASSERT_NE(Document().FindConstruction("Außenwand Ziegel"), nullptr);
     EXPECT_EQ(window->GetFile(), file);
 }
@@ -100,6 +103,10 @@ TEST_F(WindowTest, AsksBeforeChangesAreLost)
     PressInWindow(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(&Document(), before);
     EXPECT_EQ(Document().FindElement(room.GetId()), &room);
+
+    AnswerBox("Abbrechen");
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
 
     AnswerBox("Verwerfen");
     PressInWindow(Qt::Key_N, Qt::ControlModifier);
@@ -158,12 +165,9 @@ TEST_F(WindowTest, TheTreeHidesUnusedLevelsAndShowsPeakLoadsAndPrintMarks)
     EXPECT_EQ(roomIndex.siblingAtColumn(BuildingTreeModel::kPeakLoadColumn).data().toString(),
               "1000 W"); // 20 m² × 50 W/m²
 
-    window->Tree().scrollTo(roomIndex);
-    const QRect cell = window->Tree().visualRect(roomIndex);
-    const int indicator = window->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-    QTest::mouseClick(window->Tree().viewport(), Qt::LeftButton, {},
-                      QPoint(cell.left() + indicator / 2 + 3, cell.center().y()));
+    ClickPrintMark(room);
     EXPECT_FALSE(room.IsMarkedForPrint());
+    EXPECT_TRUE(Document().IsModified());
 
     ClickMenu(*window, "Projekt", "Bauabschnitte verwenden");
     EXPECT_TRUE(Document().SectionsInUse());

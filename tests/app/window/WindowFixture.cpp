@@ -1,9 +1,11 @@
 #include "WindowFixture.h"
 
+#include "BuildingTreeModel.h"
 #include "QnHost.h"
 #include "StandIns.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTreeView>
 
 void WindowTest::SetUp()
@@ -77,4 +79,14 @@ void WindowTest::RenameSelected(const QString& name)
     TypeText(*editor, name);
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents(); // the view takes the text over from its event loop
+}
+
+void WindowTest::ClickPrintMark(const CProElement& element)
+{
+    const QModelIndex index = static_cast<BuildingTreeModel*>(window->Tree().model())->IndexOf(&element);
+    window->Tree().scrollTo(index);
+    const QRect cell = window->Tree().visualRect(index);
+    const int indicator = window->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    QTest::mouseClick(window->Tree().viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + indicator / 2 + 3, cell.center().y()));
 }

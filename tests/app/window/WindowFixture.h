@@ -28,6 +28,8 @@ protected:
     /// for the tree's keys, else where the focus is.
     void PressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void PressInTree(Qt::Key key);
+    /// Clicks the check box of an element's print mark in the tree.
+    void ClickPrintMark(const CProElement& element);
     /// Types a new name into the selected element's tree editor and confirms it.
     void RenameSelected(const QString& name);
 

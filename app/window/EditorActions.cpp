@@ -1,5 +1,5 @@
 // The window's editors: constructions, variables, the bulk editor and the options sheet. Each ends
-// in a calculation when it changed anything.
+// in a calculation when it changed anything (the host's editors ask for one).
 
 #include "BulkEditor.h"
 #include "CQnDocument.h"
@@ -11,14 +11,14 @@
 void HostWindow::OpenConstructionEditor()
 {
     OpenConstructions(*this, *GetDocument());
-    if (GetDocument()->IsModified())
+    if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }
 
 void HostWindow::OpenVariableEditor()
 {
     OpenVariables(*this, *GetDocument());
-    if (GetDocument()->IsModified())
+    if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }
 

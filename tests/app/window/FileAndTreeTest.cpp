@@ -15,6 +15,12 @@
 #include <QMessageBox>
 #include <QTreeView>
 
+#if __has_include("dialogs/HostWindowDialogs.h")
+#include "../dialogs/DialogDriver.h"
+#include "dialogs/ConstructionEditor.h"
+#include "dialogs/DialogParts.h"
+#endif
+
 #include <fstream>
 
 namespace {
@@ -34,6 +40,28 @@ void AnswerFileDialog(const std::filesystem::path& file)
         QTest::keyClick(name, Qt::Key_Return);
     });
 }
+
+#if __has_include("dialogs/HostWindowDialogs.h")
+/// Adds a construction of one layer in the host's construction editor, opened from the menu.
+void AddConstruction(HostWindow& window, const QString& name)
+{
+    OnNextModal<ConstructionEditor>([name](ConstructionEditor& editor) {
+        Click(editor, ConstructionEditor::kNewButton);
+        TypeKeys(name);
+        auto& layers = Item<QTableWidget>(editor, ConstructionEditor::kLayerTable);
+        TypeCells(layers, 0, 0, {"Ziegel", "0,24", "0,5", "1400", "1000"});
+        Click(editor, kOkButton);
+    });
+    ClickMenu(window, "Projekt", "Konstruktionen …");
+}
+#else
+/// Without the host's dialogs in the build the construction enters as their editor leaves it.
+void AddConstruction(HostWindow& window, const QString& name)
+{
+    window.GetDocument()->Constructions().push_back({7, name.toStdString(), "AW2", {}, 0.28});
+    window.DataChanged();
+}
+#endif
 
 /// Answers the next message box with a button, keeping what it said.
 void AnswerBox(const QString& button, QString* said = nullptr)
@@ -66,9 +94,7 @@ TEST_F(WindowTest, MakesAProjectWithAStoreyARoomAndAConstructionSavesAndReopensI
     PressInWindow(Qt::Key_R, Qt::ControlModifier);
     RenameSelected("Büro Nord");
     ClickPrintMark(*window->SelectedElement());
-    // The construction editor is the host dialogs' own; here the construction enters as it leaves it.
-    Document().Constructions().push_back({7, "Außenwand Ziegel", "AW2", {}, 0.28});
-    window->DataChanged();
+    AddConstruction(*window, "Außenwand Ziegel");
     ASSERT_TRUE(Document().IsModified());
 
     const auto file = folder / "neu.clproj";

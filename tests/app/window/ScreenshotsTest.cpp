@@ -38,7 +38,7 @@ CProElement& FirstRoom(HostWindow& window)
     return *window.GetDocument()->GetElementsOfType(ElementType::Room).front();
 }
 
-/// Takes the first message box shown and cancels it and every later one.
+/// Takes the first modal dialog shown and cancels it and every later one.
 void TakeAndCancel(const QString& cancel, std::unique_ptr<QPixmap>& taken, QPointer<QObject>& watch)
 {
     watch = WhenModal([cancel, &taken, &watch](QWidget& box) {
@@ -49,8 +49,8 @@ void TakeAndCancel(const QString& cancel, std::unique_ptr<QPixmap>& taken, QPoin
     });
 }
 
-/// The (first) message box that an action of the window asks, taken; it and any later are cancelled.
-QWidget* Question(HostWindow& window, const std::function<void()>& ask, const QString& cancel)
+/// The (first) modal dialog that an action of the window opens, taken; it and any later are cancelled.
+QWidget* TakeModal(HostWindow& window, const std::function<void()>& ask, const QString& cancel)
 {
     std::unique_ptr<QPixmap> taken;
     QPointer<QObject> watch;
@@ -93,21 +93,45 @@ const Shot kShots[] = {
     {"question-remove",
      [](HostWindow& window) {
          window.Select(FirstRoom(window));
-         return Question(
+         return TakeModal(
              window, [&window] { window.RemoveSelectedElement(); }, "Nein");
      }},
     {"question-activation",
      [](HostWindow& window) {
          window.Select(FirstRoom(window));
-         return Question(
+         return TakeModal(
              window, [&window] { window.ToggleSelectedActivation(); }, "Abbrechen");
      }},
     {"question-unsaved",
      [](HostWindow& window) {
          window.GetDocument()->SetModified();
-         return Question(
+         return TakeModal(
              window, [&window] { window.MayDiscardChanges(); }, "Abbrechen");
      }},
+#if __has_include("dialogs/HostWindowDialogs.h")
+    {"room-properties",
+     [](HostWindow& window) {
+         window.Select(FirstRoom(window));
+         return TakeModal(
+             window, [&window] { window.EditSelectedProperties(); }, "Abbrechen");
+     }},
+    {"storey-properties",
+     [](HostWindow& window) {
+         window.Select(*FirstRoom(window).GetParent()->GetParent());
+         return TakeModal(
+             window, [&window] { window.EditSelectedProperties(); }, "Abbrechen");
+     }},
+    {"constructions",
+     [](HostWindow& window) {
+         return TakeModal(
+             window, [&window] { window.OpenConstructionEditor(); }, "Abbrechen");
+     }},
+    {"variables",
+     [](HostWindow& window) {
+         return TakeModal(
+             window, [&window] { window.OpenVariableEditor(); }, "Abbrechen");
+     }},
+#endif
 };
 
 class Screenshots : public testing::Test

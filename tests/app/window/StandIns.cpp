@@ -219,11 +219,21 @@ void StandInModule::Register(HostRegistry& registry)
 
 QObject* WhenModal(std::function<void(QWidget&)> answer)
 {
+    constexpr int kPollsBeforeGivingUp = 2000; // 20 s: a dialog that never comes fails the test
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, polls, answer = std::move(answer)] {
         QWidget* shown = QApplication::activePopupWidget();
         if (!shown)
             shown = QApplication::activeModalWidget();
+        if (++*polls > kPollsBeforeGivingUp) {
+            ADD_FAILURE() << "no dialog came";
+            timer->stop();
+            timer->deleteLater();
+            while (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
         if (!shown || !shown->isVisible())
             return;
         timer->stop();

@@ -43,6 +43,23 @@ std::optional<double> PeakLoad(const CProElement& element)
     return peak && *peak >= 0.0 ? peak : std::nullopt;
 }
 
+/// How an element that is switched off for a module looks: grey and slanted, with a hint.
+QVariant SwitchedOffLook(int role)
+{
+    QFont slanted;
+    slanted.setItalic(true);
+    switch (role) {
+    case Qt::ForegroundRole:
+        return QPalette().brush(QPalette::Disabled, QPalette::Text);
+    case Qt::FontRole:
+        return slanted;
+    case Qt::ToolTipRole:
+        return Tr("Deaktiviert");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QString ElementText(const CProElement& element)
@@ -189,30 +206,18 @@ QVariant BuildingTreeModel::data(const QModelIndex& index, int role) const
     const CProElement* element = ElementAt(index);
     if (!element)
         return {};
+    const bool name = index.column() == kNameColumn;
     switch (role) {
     case Qt::DisplayRole:
+        return DisplayText(*element, index.column());
     case Qt::EditRole:
-        return role == Qt::EditRole ? QString::fromStdString(element->GetName())
-                                    : DisplayText(*element, index.column());
+        return QString::fromStdString(element->GetName());
     case Qt::CheckStateRole:
-        if (index.column() == kNameColumn)
-            return element->IsMarkedForPrint() ? Qt::Checked : Qt::Unchecked;
-        return {};
+        return name ? QVariant(element->IsMarkedForPrint() ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole:
-        return index.column() == kPeakLoadColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    case Qt::ForegroundRole:
-        return IsSwitchedOff(*element) ? QPalette().brush(QPalette::Disabled, QPalette::Text) : QVariant();
-    case Qt::FontRole:
-        if (IsSwitchedOff(*element)) {
-            QFont font;
-            font.setItalic(true);
-            return font;
-        }
-        return {};
-    case Qt::ToolTipRole:
-        return IsSwitchedOff(*element) ? Tr("Deaktiviert") : QVariant();
+        return name ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
-        return {};
+        return IsSwitchedOff(*element) ? SwitchedOffLook(role) : QVariant();
     }
 }
 

@@ -220,9 +220,9 @@ void HostWindow::ShowHelpLine(QObject* watched)
 int RunHostWindow(QnHost& host, const std::filesystem::path& project)
 {
     HostWindow window(host);
-    MessageBoxDialogs dialogs(&window);
+    const auto dialogs = CreateWindowUserDialogs(window);
     UserDialogs& before = CurrentUserDialogs();
-    InstallUserDialogs(&dialogs);
+    InstallUserDialogs(dialogs.get());
     window.show();
     if (!project.empty())
         window.OpenProject(project);

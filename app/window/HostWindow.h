@@ -85,6 +85,7 @@ private:
     void BuildEditMenu();
     void BuildProjectMenu();
     void ShowTreeMenu(const QPoint& position);
+    void SetLevelInUse(ElementType level, bool inUse);
     void UpdateActions();
     void UpdateTitle();
     /// Lets go of the document before it goes: pages first, then tree and messages.

@@ -1,5 +1,12 @@
 #include "MessageBoxDialogs.h"
 
+#if __has_include("WindowDialogs.h")
+#include "WindowDialogs.h"
+#define COOLLOAD_WINDOW_DIALOGS 1
+#else
+#define COOLLOAD_WINDOW_DIALOGS 0
+#endif
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
@@ -25,6 +32,15 @@ QString Text(std::string_view text)
 }
 
 } // namespace
+
+std::unique_ptr<UserDialogs> CreateWindowUserDialogs([[maybe_unused]] QWidget& window)
+{
+#if COOLLOAD_WINDOW_DIALOGS
+    return std::make_unique<WindowDialogs>();
+#else
+    return std::make_unique<MessageBoxDialogs>(&window);
+#endif
+}
 
 void MessageBoxDialogs::ShowMessage(std::string_view caption, std::string_view text, MessageIcon icon)
 {

@@ -1,11 +1,17 @@
 #pragma once
 // The window's way of speaking to the user from the layers below: message boxes, the support report
-// and the wait cursor. A small stand-in for the window layer's full set of dialogs.
+// and the wait cursor. The window layer's own set (WindowDialogs) where the build has it, else a
+// small one of plain message boxes.
 
 #include "UserDialogs.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
+
+/// The dialogs that the window installs while it is open.
+std::unique_ptr<UserDialogs> CreateWindowUserDialogs(QWidget& window);
 
 class MessageBoxDialogs final : public UserDialogs
 {

@@ -102,18 +102,8 @@ void HostWindow::BuildProjectMenu()
     for (QAction* action : {m_actions.sectionsInUse, m_actions.dwellingsInUse}) {
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this, action](bool on) {
-            CQnDocument& document = *GetDocument();
-            if (action == m_actions.sectionsInUse ? document.SectionsInUse() == on
-                                                  : document.DwellingsInUse() == on)
-                return;
-            action == m_actions.sectionsInUse ? document.SetSectionsInUse(on)
-                                              : document.SetDwellingsInUse(on);
-            const int selected = SelectedElement() ? SelectedElement()->GetId() : 0;
-            DetachViews();
-            AttachViews();
-            if (const CProElement* element = document.FindElement(selected))
-                Select(*element);
-            DataChanged();
+            SetLevelInUse(action == m_actions.sectionsInUse ? ElementType::Section : ElementType::Dwelling,
+                          on);
         });
     }
     menu.addSeparator();
@@ -121,6 +111,22 @@ void HostWindow::BuildProjectMenu()
             this, &HostWindow::Recalculate);
     m_actions.options = AddAction(menu, "&Optionen …", "Die Einstellungen der Module.");
     connect(m_actions.options, &QAction::triggered, this, &HostWindow::OpenOptions);
+}
+
+// The tree shows or hides the sections or the dwellings; the selection stays where it can.
+void HostWindow::SetLevelInUse(ElementType level, bool inUse)
+{
+    CQnDocument& document = *GetDocument();
+    const bool sections = level == ElementType::Section;
+    if ((sections ? document.SectionsInUse() : document.DwellingsInUse()) == inUse)
+        return;
+    sections ? document.SetSectionsInUse(inUse) : document.SetDwellingsInUse(inUse);
+    const int selected = SelectedElement() ? SelectedElement()->GetId() : 0;
+    DetachViews();
+    AttachViews();
+    if (const CProElement* element = document.FindElement(selected))
+        Select(*element);
+    DataChanged();
 }
 
 void HostWindow::ShowTreeMenu(const QPoint& position)

@@ -144,9 +144,9 @@ TEST_F(WindowTest, TheWaitCursorShowsWhileTheProjectCalculates)
 {
     AddRoom(20.0);
     AddRoom(30.0);
-    MessageBoxDialogs dialogs(window.get());
+    const auto dialogs = CreateWindowUserDialogs(*window);
     UserDialogs& before = CurrentUserDialogs();
-    InstallUserDialogs(&dialogs);
+    InstallUserDialogs(dialogs.get());
     StandInModule::waitCursorSeen.clear();
     PressInWindow(Qt::Key_F5);
     InstallUserDialogs(&before);

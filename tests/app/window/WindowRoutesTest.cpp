@@ -154,4 +154,16 @@ TEST_F(WindowTest, TheWaitCursorShowsWhileTheProjectCalculates)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(WindowTest, AModulesUpdatesCalculateOnceTheEditIsDone)
+{
+    Raum& room = AddRoom(20.0);
+    StandInModule::waitCursorSeen.clear();
+    room.RequestRecalculation(0, 0);
+    Document().Update();
+    Document().Update();
+    EXPECT_TRUE(StandInModule::waitCursorSeen.empty()); // not inside the module's edit
+    QApplication::processEvents();
+    EXPECT_EQ(StandInModule::waitCursorSeen.size(), 1u); // one calculation of the one room
+}
+
 } // namespace

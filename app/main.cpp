@@ -11,6 +11,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -80,6 +81,15 @@ std::vector<std::string> Arguments(int argc, char** argv)
     return {argv + 1, argv + argc};
 }
 
+/// Whether the window has somewhere to show: a display, or a platform that Qt was told to use.
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    return false;
+}
+
 /// The window needs a display; the other commands run without one.
 std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, const Options& options)
 {
@@ -96,6 +106,9 @@ int main(int argc, char** argv)
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return Fail(*problem);
     const Options& options = std::get<Options>(parsed);
+    if (options.command == Command::Window && !HasDisplay())
+        return Fail(
+            "the window needs a display; without one use coolload calc PROJECT (see coolload --help)");
     const auto application = CreateApplication(argc, argv, options); // sets the process locale
     switch (options.command) {
     case Command::Help:

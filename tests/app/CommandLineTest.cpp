@@ -156,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                               "--data-dir needs a folder"}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(Coolload, TheWindowWithoutADisplaySaysWhatToDoInstead)
+{
+    const ProgramRun run = RunProgram(BuiltProgram(), {kExample.string()},
+                                      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(LinesWith(run.err, "coolload calc PROJECT"), 1) << run.err;
+}
+
 TEST_F(Coolload, ADataFolderThatCannotBeMadeIsUnusable)
 {
     std::ofstream(folder / "plain") << "a file";

@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); echo $$(( n > 8 ? 8 : n )))
 SOURCES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all deps build test sanitize run bench pictures format format-check clean
+.PHONY: all deps build test sanitize run screenshots bench pictures format format-check clean
 all: build
 
 deps:
@@ -22,8 +22,19 @@ sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
+# The example office: in the window where there is a display, else its results.
 run: build
-	@build/bin/coolload calc examples/office.clproj
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then build/bin/coolload examples/office.clproj; \
+	else build/bin/coolload calc examples/office.clproj; fi
+
+# A picture of each page, tab and dialog on the example office, in build/screenshots/ and, at twice
+# the scale, in build/screenshots/scale2/.
+screenshots: build
+	@COOLLOAD_SCREENSHOTS=$(CURDIR)/build/screenshots QT_QPA_PLATFORM=offscreen \
+		build/bin/test_app --gtest_filter='Screenshots.*' >/dev/null
+	@COOLLOAD_SCREENSHOTS=$(CURDIR)/build/screenshots/scale2 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen \
+		build/bin/test_app --gtest_filter='Screenshots.*' >/dev/null
+	@ls build/screenshots build/screenshots/scale2
 
 # The page pictures and click maps, written anew from their sources.
 pictures: build

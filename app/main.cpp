@@ -5,11 +5,13 @@
 #include "CommandLine.h"
 #include "ConsoleDialogs.h"
 #include "DataFolders.h"
+#include "HostWindow.h"
 #include "ModuleLoader.h"
 #include "QnHost.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -69,7 +71,8 @@ int Run(const Options& options, const ConsoleDialogs& dialogs)
     if (auto problem = PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder))
         return Fail(*problem);
     LoadAndRegisterModule(host);
-    const int status = Calc(host, options, dialogs);
+    const int status = options.command == Command::Window ? RunHostWindow(host, options.project)
+                                                          : Calc(host, options, dialogs);
     host.Shutdown();
     return status;
 }
@@ -79,15 +82,35 @@ std::vector<std::string> Arguments(int argc, char** argv)
     return {argv + 1, argv + argc};
 }
 
+/// Whether the window has somewhere to show: a display, or a platform that Qt was told to use.
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value)
+            return true;
+    return false;
+}
+
+/// The window needs a display; the other commands run without one.
+std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, const Options& options)
+{
+    if (options.command == Command::Window)
+        return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv); // sets the process locale from the environment
     const auto parsed = ParseCommandLine(Arguments(argc, argv));
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return Fail(*problem);
     const Options& options = std::get<Options>(parsed);
+    if (options.command == Command::Window && !HasDisplay())
+        return Fail(
+            "the window needs a display; without one use coolload calc PROJECT (see coolload --help)");
+    const auto application = CreateApplication(argc, argv, options); // sets the process locale
     switch (options.command) {
     case Command::Help:
         std::cout << UsageText();
@@ -99,7 +122,6 @@ int main(int argc, char** argv)
         return Fail(
             "print comes with the printed reports and is not part of this build; use coolload calc PROJECT");
     case Command::Window:
-        return Fail("the window is not part of this build; use coolload calc PROJECT (see coolload --help)");
     case Command::Calc:
         break;
     }

@@ -69,6 +69,10 @@ public:
     /// The modules for which the element is switched off, in ascending order.
     std::vector<int> GetInactiveModules() const;
 
+    /// Whether the element's results go into the printed reports (on by default).
+    bool IsMarkedForPrint() const { return m_markedForPrint; }
+    void SetMarkedForPrint(bool marked) { m_markedForPrint = marked; }
+
     // Counts that the modules raise after each message of the element.
     int GetErrorCount() const { return m_errorCount; }
     int GetWarningCount() const { return m_warningCount; }
@@ -104,6 +108,7 @@ private:
     std::vector<std::unique_ptr<CProElex>> m_records;
     std::vector<CProNodeBase> m_storedNodes;
     std::map<int, bool> m_active;
+    bool m_markedForPrint = true;
     int m_errorCount = 0;
     int m_warningCount = 0;
 };

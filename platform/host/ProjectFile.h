@@ -21,9 +21,10 @@
 //            "partialArea": 0.0, "outside": true, "uValue": "construction name or number",
 //            "children": [the components inserted into this one]}]}]}]}]}]}}
 //
-// Every element has an id above 0 of its own and may name "inactiveModules". Its "nodes" are the
-// modules' data-tree nodes: {"name": "KX_RAUM", "attributes": [["KX_ZONE", "0:"], ...],
-// "children": [...]}, attributes in order and possibly repeated. Keys may be left out (their
+// Every element has an id above 0 of its own, may name "inactiveModules" and, when it is left out
+// of the printed reports, has "printMark": false. Its "nodes" are the modules' data-tree nodes:
+// {"name": "KX_RAUM", "attributes": [["KX_ZONE", "0:"], ...], "children": [...]}, attributes in
+// order and possibly repeated. Keys may be left out (their
 // defaults are those above); unknown keys are refused, so that a misspelt one is found.
 
 #include <filesystem>

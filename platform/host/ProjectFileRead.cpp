@@ -25,9 +25,9 @@ public:
 
     std::unique_ptr<CQnDocument> Read(const ObjectReader& file)
     {
-        const ObjectReader project(
-            file.Required("project"), "project",
-            {"type", "id", "name", "number", "shortName", "inactiveModules", "nodes", "children"});
+        const ObjectReader project(file.Required("project"), "project",
+                                   {"type", "id", "name", "number", "shortName", "inactiveModules",
+                                    "printMark", "nodes", "children"});
         const int projectId = ReadId(project);
         if (project.Text("type", "project") != "project")
             throw FormatFault{project.PlaceOf("type"), "the top element must be of type \"project\""};
@@ -128,6 +128,7 @@ private:
         element.SetName(object.Text("name"));
         element.SetNumber(object.Text("number"));
         element.SetShortName(object.Text("shortName"));
+        element.SetMarkedForPrint(object.Flag("printMark", true));
         const Json& inactive = object.List("inactiveModules");
         for (std::size_t i = 0; i < inactive.size(); ++i)
             element.SetActiveFor(
@@ -199,16 +200,17 @@ private:
     static const std::vector<std::string_view>& KeysOf(ElementType type)
     {
         static const std::vector<std::string_view> common{
-            "type", "id", "name", "number", "shortName", "inactiveModules", "nodes", "children"};
+            "type", "id", "name", "number", "shortName", "inactiveModules", "printMark", "nodes", "children"};
         static const std::vector<std::string_view> storey{
-            "type",  "id",       "name",   "number",       "shortName", "inactiveModules",
-            "nodes", "children", "height", "slabThickness"};
+            "type",      "id",    "name",     "number", "shortName",    "inactiveModules",
+            "printMark", "nodes", "children", "height", "slabThickness"};
         static const std::vector<std::string_view> room{"type",
                                                         "id",
                                                         "name",
                                                         "number",
                                                         "shortName",
                                                         "inactiveModules",
+                                                        "printMark",
                                                         "nodes",
                                                         "children",
                                                         "floorArea",
@@ -219,10 +221,10 @@ private:
                                                         "coolingDesignTemperature",
                                                         "heatingDesignTemperature"};
         static const std::vector<std::string_view> component{
-            "type",        "id",       "name",          "number",      "shortName", "inactiveModules",
-            "nodes",       "children", "componentType", "kind",        "medium",    "width",
-            "height",      "area",     "count",         "orientation", "tilt",      "glassShare",
-            "partialArea", "outside",  "uValue"};
+            "type",       "id",          "name",     "number",        "shortName",   "inactiveModules",
+            "printMark",  "nodes",       "children", "componentType", "kind",        "medium",
+            "width",      "height",      "area",     "count",         "orientation", "tilt",
+            "glassShare", "partialArea", "outside",  "uValue"};
         switch (type) {
         case ElementType::Storey:
             return storey;

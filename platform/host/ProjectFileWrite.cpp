@@ -119,6 +119,8 @@ Json ElementToJson(const CProElement& element)
     json["shortName"] = element.GetShortName();
     if (const std::vector<int> inactive = element.GetInactiveModules(); !inactive.empty())
         json["inactiveModules"] = inactive;
+    if (!element.IsMarkedForPrint())
+        json["printMark"] = false;
     AddFields(json, element);
     json["nodes"] = NodesToJson(element);
     Json& children = json["children"] = Json::array();

@@ -202,8 +202,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
     testing::Values(Arguments{"help", {"--help"}, 0, "coolload calc PROJECT"},
                     Arguments{"version", {"--version"}, 0, "coolload 0."},
-                    Arguments{"window", {}, 2, "window is not part of this build"},
-                    Arguments{"window_with_project", {kExample.string()}, 2, "window is not part"},
                     Arguments{"print", {"print", kExample.string(), "Kühlbilanz"}, 2, "print comes with"},
                     Arguments{"calc_without_project", {"calc"}, 2, "calc needs exactly one project"},
                     Arguments{
@@ -213,6 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
                               2,
                               "--data-dir needs a folder"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Coolload, TheWindowWithoutADisplaySaysWhatToDoInstead)
+{
+    const ProgramRun run = RunProgram(BuiltProgram(), {kExample.string()},
+                                      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(LinesWith(run.err, "coolload calc PROJECT"), 1) << run.err;
+}
 
 TEST_F(Coolload, ADataFolderThatCannotBeMadeIsUnusable)
 {

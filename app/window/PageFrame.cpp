@@ -1,0 +1,102 @@
+#include "PageFrame.h"
+
+#include "BuildingTreeModel.h"
+#include "CProElement.h"
+#include "CTevformView.h"
+#include "HostRegistry.h"
+#include "Messages.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kProjectPageLevel = 0;
+} // namespace
+
+int PageLevel(const CProElement& element)
+{
+    return element.GetType() == ElementType::Project ? kProjectPageLevel : int(element.GetType());
+}
+
+PageFrame::PageFrame(const HostRegistry& registry, QWidget* parent)
+    : QWidget(parent), m_registry(registry), m_area(new QScrollArea(this)), m_title(new QLabel(this)),
+      m_summary(new QLabel(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_title->setFont(bold);
+    m_title->setContentsMargins(8, 6, 8, 2);
+    m_area->setWidgetResizable(true);
+    m_area->setFrameShape(QFrame::NoFrame);
+    m_summary->setWordWrap(true);
+    m_summary->setContentsMargins(8, 4, 8, 6);
+    m_summary->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_title);
+    layout->addWidget(m_area, 1);
+    layout->addWidget(m_summary);
+}
+
+PageFrame::~PageFrame()
+{
+    Close();
+}
+
+std::unique_ptr<CTevformView> PageFrame::CreatePage(const CProElement& element) const
+{
+    const int level = PageLevel(element);
+    for (const PageRegistration& page : m_registry.Pages())
+        if (page.level == level)
+            if (const auto* viewClass = dynamic_cast<const FormViewClass*>(page.pageClass.get()))
+                return viewClass->Create();
+    return nullptr;
+}
+
+void PageFrame::Show(CProElement& element)
+{
+    if (m_element == &element && m_page)
+        return;
+    Close();
+    m_element = &element;
+    m_title->setText(ElementText(element));
+    m_page = CreatePage(element);
+    if (m_page) {
+        m_page->SetElement(&element);
+        m_page->OnInitialUpdate();
+        m_area->setWidget(m_page.get());
+    }
+    m_summary->setText(m_page ? m_page->GetSummaryText() : QString());
+    m_summary->setVisible(!m_summary->text().isEmpty());
+}
+
+void PageFrame::Close()
+{
+    if (m_page) {
+        m_area->takeWidget(); // the frame, not the scroll area, owns the page
+        m_page.reset();
+    }
+    m_element = nullptr;
+    m_title->clear();
+    m_summary->clear();
+}
+
+void PageFrame::Refresh()
+{
+    if (!m_element)
+        return;
+    m_title->setText(ElementText(*m_element));
+    if (!m_page)
+        return;
+    m_page->OnUpdate(0);
+    m_summary->setText(m_page->GetSummaryText());
+    m_summary->setVisible(!m_summary->text().isEmpty());
+}
+
+bool PageFrame::ShowMessageEntry(const MessageEntry& entry)
+{
+    const MessageEntry copy = entry; // the page may recalculate, which clears the list
+    return m_page && m_page->ShowMessageEntry(copy);
+}

@@ -1,0 +1,169 @@
+// The routes from the window into the modules: pages and the help line, going to a message,
+// activation, the bulk editor, the options sheet, the print menu and the wait cursor.
+
+#include "BuildingTreeModel.h"
+#include "BulkEditor.h"
+#include "MessageBoxDialogs.h"
+#include "MessageListView.h"
+#include "OptionsSheet.h"
+#include "PageFrame.h"
+#include "StandIns.h"
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeView>
+
+namespace {
+
+TEST_F(WindowTest, ShowsTheSelectedElementsPageWithItsSummaryAndTheHelpLine)
+{
+    Raum& room = AddRoom(20.0);
+    window->Select(room);
+    auto* page = dynamic_cast<StandInPage*>(window->Pages().GetPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetElement(), &room);
+    EXPECT_TRUE(window->Pages().findChild<QLabel*>() != nullptr);
+    window->Select(*Document().GetElementsOfType(ElementType::Storey).front()); // none for storeys
+    EXPECT_EQ(window->Pages().GetPage(), nullptr);
+    window->Select(room);
+
+    QWidget* edit = window->Pages().GetPage()->GetDlgItem(kNameEdit);
+    QTest::mouseMove(edit);
+    QApplication::processEvents();
+    const auto* help = window->statusBar()->findChild<QLabel*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), "Der Name des Elements");
+}
+
+TEST_F(WindowTest, GoingToAMessageHandsItToItsRoomPageElseToTheProjectPage)
+{
+    Raum& room = AddRoom(20.0);
+    CQnBauteil& pane = AddComponent(room, ComponentType::OuterWindow, 0.8);
+    Document().AddError(pane, kStandInModuleId, "Fenster ohne U-Wert", kRoomMessageControl, nullptr, 2, 3);
+    Document().AddWarning(room, kStandInModuleId, "Raum ohne Lasten", 0, nullptr, -1, -1);
+    window->Refresh();
+    MessageListView& list = window->MessageList();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+
+    list.setFocus();
+    list.setCurrentItem(list.topLevelItem(0));
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_EQ(StandInPage::Received().size(), 1u);
+    EXPECT_EQ(StandInPage::Received()[0].first, room.GetId());
+    EXPECT_EQ(StandInPage::Received()[0].second.column, 2);
+    EXPECT_EQ(StandInPage::Received()[0].second.row, 3);
+    EXPECT_EQ(window->SelectedElement(), &room);
+
+    list.setCurrentItem(list.topLevelItem(1));
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_EQ(StandInPage::Received().size(), 2u);
+    EXPECT_EQ(StandInPage::Received()[1].first, Document().GetProjectElement().GetId());
+    EXPECT_EQ(StandInPage::Received()[1].second.text, "Raum ohne Lasten");
+}
+
+TEST_F(WindowTest, ActivationAsksTheModulesQuestion)
+{
+    Raum& room = AddRoom(20.0);
+    window->Select(room);
+    QString asked;
+    WhenModal([&asked](QWidget& box) {
+        asked = static_cast<QMessageBox&>(box).text();
+        ClickButton(box, "Deaktivieren");
+    });
+    ClickMenu(*window, "Gebäude", "Aktivieren/Deaktivieren …");
+    EXPECT_EQ(asked, "Möchten Sie die Kühllast dieses Raumes aktivieren oder deaktivieren?");
+    EXPECT_FALSE(room.IsActiveFor(kStandInModuleId));
+    const QModelIndex index = static_cast<BuildingTreeModel*>(window->Tree().model())->IndexOf(&room);
+    EXPECT_TRUE(index.data(Qt::FontRole).value<QFont>().italic());
+    EXPECT_TRUE(index.siblingAtColumn(BuildingTreeModel::kPeakLoadColumn).data().toString().isEmpty());
+}
+
+TEST_F(WindowTest, BulkEditingThreeOutsideWindowsAndAWallChangesThree)
+{
+    Raum& room = AddRoom(20.0);
+    std::vector<CQnBauteil*> windows;
+    for (int i = 0; i < 3; ++i)
+        windows.push_back(&AddComponent(room, ComponentType::OuterWindow, 0.5));
+    CQnBauteil& wall = AddComponent(room, ComponentType::OuterWall, 0.0);
+    QString result;
+    QString chosen;
+    WhenModal([&](QWidget& dialog) {
+        auto& editor = dynamic_cast<BulkEditor&>(dialog);
+        EXPECT_EQ(editor.Table().rowCount(), 4);
+        WhenModal([](QWidget& menu) {
+            QTest::keyClick(&menu, Qt::Key_Down), QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(&editor.ChooseButton(), Qt::LeftButton);
+        chosen = editor.ValueEdit().text();
+        editor.Table().setFocus();
+        QTest::keyClick(&editor.Table(), Qt::Key_A, Qt::ControlModifier);
+        editor.ValueEdit().clear();
+        QTest::keyClicks(&editor.ValueEdit(), "80");
+        QTest::mouseClick(&editor.SetButton(), Qt::LeftButton);
+        result = editor.ResultLabel().text();
+        ClickButton(editor, "Schließen");
+    });
+    ClickMenu(*window, "Projekt", "Bauteildaten gemeinsam bearbeiten …");
+    EXPECT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(result, "3 von 4 Elementen geändert.");
+    for (const CQnBauteil* pane : windows)
+        EXPECT_DOUBLE_EQ(pane->GetGlassShare(), 0.8);
+    EXPECT_EQ(wall.GetGlassShare(), 0.0);
+    EXPECT_TRUE(Document().IsModified());
+}
+
+TEST_F(WindowTest, TheOptionsSheetShowsEachModulesPageAsATab)
+{
+    int tabs = 0;
+    QString title;
+    WhenModal([&](QWidget& dialog) {
+        auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
+        tabs = sheet.Tabs().count();
+        title = sheet.Tabs().tabText(0);
+        ClickButton(sheet, "OK");
+    });
+    ClickMenu(*window, "Projekt", "Optionen …");
+    EXPECT_EQ(tabs, 1);
+    EXPECT_EQ(title, "Probemodul");
+}
+
+TEST_F(WindowTest, ThePrintMenuRunsTheEntrysCallback)
+{
+    ClickMenu(*window, "Drucken", "Probebericht");
+    EXPECT_EQ(StandInModule::printRuns, 1);
+}
+
+TEST_F(WindowTest, TheWaitCursorShowsWhileTheProjectCalculates)
+{
+    AddRoom(20.0);
+    AddRoom(30.0);
+    const auto dialogs = CreateWindowUserDialogs(*window);
+    UserDialogs& before = CurrentUserDialogs();
+    InstallUserDialogs(dialogs.get());
+    StandInModule::waitCursorSeen.clear();
+    PressInWindow(Qt::Key_F5);
+    InstallUserDialogs(&before);
+    EXPECT_EQ(StandInModule::waitCursorSeen, std::vector<bool>({true, true}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WindowTest, AModulesUpdatesCalculateOnceTheEditIsDone)
+{
+    Raum& room = AddRoom(20.0);
+    StandInModule::waitCursorSeen.clear();
+    room.RequestRecalculation(0, 0);
+    Document().Update();
+    Document().Update();
+    EXPECT_TRUE(StandInModule::waitCursorSeen.empty()); // not inside the module's edit
+    QApplication::processEvents();
+    EXPECT_EQ(StandInModule::waitCursorSeen.size(), 1u); // one calculation of the one room
+}
+
+} // namespace

@@ -27,10 +27,9 @@ struct TopicCommand
 };
 
 constexpr TopicCommand kTopicCommands[] = {
-    {7, kResultsCommand},       {8, kUsageProfileCommand}, {9, kSetpointsCommand},
-    {10, kMethodCommand},       {11, kFacesCommand},       {12, kLightingCommand},
-    {13, kMachinesCommand},     {14, kInfiltrationCommand}, {15, kInfiltrationCommand},
-    {16, kPeopleCommand},
+    {7, kResultsCommand},       {8, kUsageProfileCommand}, {9, kSetpointsCommand}, {10, kMethodCommand},
+    {11, kFacesCommand},        {12, kLightingCommand},    {13, kMachinesCommand}, {14, kInfiltrationCommand},
+    {15, kInfiltrationCommand}, {16, kPeopleCommand},
 };
 
 int CommandOfTopic(int topic)

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr float kNoCount = 1e-5f;          ///< a total count at or below this is no load
-constexpr std::size_t kShortCaption = 24;  ///< characters of a caption that fits beside its anchor
+constexpr float kNoCount = 1e-5f;           ///< a total count at or below this is no load
+constexpr std::size_t kShortCaption = 24;   ///< characters of a caption that fits beside its anchor
 constexpr char32_t kTreeCorner = U'\u2514'; ///< marks a component inserted into the one above
 
 enum LoadTypeId : int
@@ -62,8 +62,8 @@ HeatSplit SplitOf(CInternalLoads& loads, int type)
 std::string SplitLines(std::string_view sumKey, const HeatSplit& split)
 {
     return TranslateText(sumKey) + Number(" 1!%.0f", split.Sum()) + Units("W") + "\n" +
-           TranslateText("davon konvektiver Anteil:") + Number(" 1!%.0f", split.convective) + Units("W") + "\n" +
-           TranslateText("davon sensibler Anteil:") + Number(" 1!%.0f", split.sensible) + Units("W");
+           TranslateText("davon konvektiver Anteil:") + Number(" 1!%.0f", split.convective) + Units("W") +
+           "\n" + TranslateText("davon sensibler Anteil:") + Number(" 1!%.0f", split.sensible) + Units("W");
 }
 
 double PerSize(double value, double size)
@@ -132,7 +132,8 @@ void KXRaumPage::BuildLoadTexts(emfbutton& button, int loadType)
     const HeatSplit split = SplitOf(loads, loadType);
     if (loadType == kMachines)
         button.caption = TranslateText("Maschinen und Geräte");
-    button.caption += Number(" (1!%.1f", count) + Units("St") + Number(", 1!%.0f", split.Sum()) + Units("W") + ")";
+    button.caption +=
+        Number(" (1!%.1f", count) + Units("St") + Number(", 1!%.0f", split.Sum()) + Units("W") + ")";
     button.hint = TranslateText(CountKey(loadType)) + Number(" 1!%.1f", count) + Units("St") + "\n" +
                   SplitLines("ungewichtete Lastsumme:", split);
 }
@@ -162,8 +163,8 @@ void KXRaumPage::BuildInfiltrationTexts(emfbutton& button)
         hint = TranslateText("Luftvolumenstrom absolut:") + Number(" 1!%.0f", flow) + Units("m³/h") + "\n" +
                TranslateText("pro m²:") + Number(" 1!%.2f", PerSize(flow, area)) +
                TranslateText("@Spezifischer Volumenstrom@m³/(hm²)") + "\n" + TranslateText("pro m³:") +
-               Number(" 1!%.2f", PerSize(flow, volume)) + TranslateText("@Spezifischer Volumenstrom@m³/(hm³)") +
-               "\n";
+               Number(" 1!%.2f", PerSize(flow, volume)) +
+               TranslateText("@Spezifischer Volumenstrom@m³/(hm³)") + "\n";
     }
     if (massFlowCount > kNoCount)
         hint += (infiltrationCount > kNoCount ? "\n" : "") +
@@ -179,10 +180,12 @@ void KXRaumPage::BuildFacesTexts(emfbutton& button)
     if (components.empty())
         return;
     button.caption += FormatText(" (1!%i", {int(components.size())}) + Units("St") + ")";
-    std::string hint = TranslateText("@ToolTip Hüllflächen@Folgende Bauteile hüllen diesen Raum ein:") + "\n\n";
+    std::string hint =
+        TranslateText("@ToolTip Hüllflächen@Folgende Bauteile hüllen diesen Raum ein:") + "\n\n";
     const CQnBauteil* before = nullptr;
     for (const CQnBauteil* component : components) {
-        if (before && component->GetKind() == ComponentKind::Inserted && component->GetParentComponent() == before)
+        if (before && component->GetKind() == ComponentKind::Inserted &&
+            component->GetParentComponent() == before)
             hint += FormatText(" %c ", {kTreeCorner});
         hint += GetComponentTypeName(component, false) + " " + component->GetName() + "\n";
         before = component;
@@ -212,9 +215,11 @@ void KXRaumPage::BuildSetpointTexts(emfbutton& button)
         TranslateText(m_room->m_setpointSource == int(SettingSource::Building)
                           ? "Für diesen Raum werden folgende Solltemperaturen verwendet (Projekteinstellung):"
                           : "Für diesen Raum werden folgende Solltemperaturen verwendet:") +
-        "\n\n" + TranslateText("obere Temperaturgrenze:") + "\n" + OneItemPerLine(cooling.Describe(true, false));
+        "\n\n" + TranslateText("obere Temperaturgrenze:") + "\n" +
+        OneItemPerLine(cooling.Describe(true, false));
     if (heatingInUse)
-        hint += "\n" + TranslateText("untere Temperaturgrenze:") + "\n" + OneItemPerLine(heating.Describe(true, false));
+        hint += "\n" + TranslateText("untere Temperaturgrenze:") + "\n" +
+                OneItemPerLine(heating.Describe(true, false));
     button.hint = hint;
 }
 
@@ -228,10 +233,11 @@ void KXRaumPage::BuildUsageTexts(emfbutton& button)
     if (Utf8Length(text) > kShortCaption)
         text = profile.Describe(false, shift);
     button.caption += Utf8Length(text) > kShortCaption ? " (" + TranslateText("variabel") + ")" : " " + text;
-    button.hint = TranslateText(m_room->m_usageSource == int(SettingSource::Building)
-                                    ? "Für diesen Raum wird folgendes Lastprofil verwendet (Projekteinstellung):"
-                                    : "Für diesen Raum wird folgendes Lastprofil verwendet:") +
-                  "\n\n" + OneItemPerLine(full);
+    button.hint =
+        TranslateText(m_room->m_usageSource == int(SettingSource::Building)
+                          ? "Für diesen Raum wird folgendes Lastprofil verwendet (Projekteinstellung):"
+                          : "Für diesen Raum wird folgendes Lastprofil verwendet:") +
+        "\n\n" + OneItemPerLine(full);
 }
 
 void KXRaumPage::BuildMethodTexts(emfbutton& button)
@@ -239,7 +245,8 @@ void KXRaumPage::BuildMethodTexts(emfbutton& button)
     using Method = CalculationKonfigData::Method;
     using Target = CalculationKonfigData::Target;
     const CalculationKonfigData& method = m_room->GetCalculationKonfigConst();
-    std::string hint = TranslateText("Stellen sie hier ggf. eine raumspezifische Berechnungsmethode ein.") + "\n\n" +
+    std::string hint = TranslateText("Stellen sie hier ggf. eine raumspezifische Berechnungsmethode ein.") +
+                       "\n\n" +
                        TranslateText(m_room->m_ownMethod
                                          ? "In diesem Raum aktive Berechnungsmethode (Raumeinstellung):"
                                          : "In diesem Raum aktive Berechnungsmethode (Projekteinstellung):") +

@@ -67,7 +67,8 @@ constexpr Component kComponents[] = {
     {"- Personen (%dUhr)", ResultArray::PeopleGain},
     {{}, ResultArray::CoolingLoad}, // an empty line
     {"- Solare Leistung auf Außenwände (%dUhr)", ResultArray::SolarAbsorbedOutside},
-    {"@Fenster ist Plural@- Transmittierte solare Leistung durch Fenster (%dUhr)", ResultArray::SolarTransmitted},
+    {"@Fenster ist Plural@- Transmittierte solare Leistung durch Fenster (%dUhr)",
+     ResultArray::SolarTransmitted},
 };
 
 /// The peak hours of one rebuild, as calculation hours 0 … 23.
@@ -98,20 +99,25 @@ void AddLoadResults(const KXRaumDaten& room, const KXGebDaten& building, const P
     };
     const float peak = std::max(results[ResultArray::CoolingLoad][std::size_t(peaks.cooling)], 0.0f);
     lines.push_back(Line(title("Kühllastergebnis (%s, %dUhr)", shown(peaks.components)), formats.load, peak));
-    lines.push_back(Line(TranslateText("- Kühllast pro m²"), formats.perArea, PerSize(peak, results.m_floorArea)));
-    lines.push_back(Line(TranslateText("- Kühllast pro m³"), formats.perVolume, PerSize(peak, results.m_volume)));
+    lines.push_back(
+        Line(TranslateText("- Kühllast pro m²"), formats.perArea, PerSize(peak, results.m_floorArea)));
+    lines.push_back(
+        Line(TranslateText("- Kühllast pro m³"), formats.perVolume, PerSize(peak, results.m_volume)));
     lines.emplace_back();
     if (room.IsHumidityBalanceEnabled()) {
         int hour = 0;
         float latent = 0.0f;
         results.GetPeakLatentLoad(hour, latent);
-        lines.push_back(Line(title("Feuchte Kühllast (%s, %dUhr)", shown(hour)), formats.load, std::max(latent, 0.0f)));
+        lines.push_back(
+            Line(title("Feuchte Kühllast (%s, %dUhr)", shown(hour)), formats.load, std::max(latent, 0.0f)));
         lines.emplace_back();
     }
     const float heat = std::max(-results[ResultArray::HeatingLoad][std::size_t(peaks.heating)], 0.0f);
     lines.push_back(Line(title("Heizlastergebnis (%s, %dUhr)", shown(peaks.heating)), formats.load, heat));
-    lines.push_back(Line(TranslateText("- Heizlast pro m²"), formats.perArea, PerSize(heat, results.m_floorArea)));
-    lines.push_back(Line(TranslateText("- Heizlast pro m³"), formats.perVolume, PerSize(heat, results.m_volume)));
+    lines.push_back(
+        Line(TranslateText("- Heizlast pro m²"), formats.perArea, PerSize(heat, results.m_floorArea)));
+    lines.push_back(
+        Line(TranslateText("- Heizlast pro m³"), formats.perVolume, PerSize(heat, results.m_volume)));
 }
 
 /// The mean cooling load over the day, for the room of the EN 15255 validation example.
@@ -119,7 +125,8 @@ double MeanLoadOverDay(const HourlyLoadResults& results)
 {
     double sum = 0.0;
     for (std::size_t hour = 0; hour < kResultHours; ++hour)
-        sum += double(results[ResultArray::CoolingLoad][hour]) + double(results[ResultArray::HeatingLoad][hour]);
+        sum +=
+            double(results[ResultArray::CoolingLoad][hour]) + double(results[ResultArray::HeatingLoad][hour]);
     return sum / kHoursPerDay;
 }
 
@@ -131,12 +138,16 @@ bool BuildRoomSummary(const KXRaumDaten& room, const CProElement* element, const
     summary.roomLines.clear();
     summary.resultLines.clear();
     if (!room.m_hasResults) {
-        summary.roomLines.push_back(TranslateText("Berechnung war nicht erfolgreich. Bitte Fehlermeldungen beachten."));
+        summary.roomLines.push_back(
+            TranslateText("Berechnung war nicht erfolgreich. Bitte Fehlermeldungen beachten."));
         summary.resultLines.emplace_back();
         return true;
     }
+    if (!building) // the shown hours follow the project's daylight saving
+        return false;
     const HourlyLoadResults& results = room.m_results;
-    const bool freeFloating = room.GetCalculationKonfigConst().method == CalculationKonfigData::Method::FreeFloating;
+    const bool freeFloating =
+        room.GetCalculationKonfigConst().method == CalculationKonfigData::Method::FreeFloating;
     const Peaks peaks = FindPeaks(results, freeFloating);
     const std::string name = element ? element->GetName() : std::string();
     summary.roomLines.push_back(FormatText(TranslateText("Raum: 1!%s (Nr. 2!%s, Kurzbez. 3!%s)"),
@@ -152,8 +163,6 @@ bool BuildRoomSummary(const KXRaumDaten& room, const CProElement* element, const
             summary.roomLines.push_back(Line(HourLabel(component.label, componentHour), formats.load,
                                              results[component.series][std::size_t(peaks.components)]));
     }
-    if (!building)
-        return false;
     if (freeFloating)
         summary.resultLines.push_back(TranslateText("Ermittlung freischwingender Temperaturen"));
     else
@@ -164,9 +173,11 @@ bool BuildRoomSummary(const KXRaumDaten& room, const CProElement* element, const
                                            formats.temperature, results[series][std::size_t(hour)]));
     };
     temperatureLine("Höchste Lufttemperatur (%dUhr)", peaks.air, ResultArray::AirTemperature);
-    temperatureLine("Höchste operative Temperatur (%dUhr)", peaks.operative, ResultArray::OperativeTemperature);
+    temperatureLine("Höchste operative Temperatur (%dUhr)", peaks.operative,
+                    ResultArray::OperativeTemperature);
     if (room.m_diagnostic && name.find("EN15255") != std::string::npos)
-        summary.resultLines.push_back(Line("Mittlere Kühllast über 24h", formats.load, MeanLoadOverDay(results)));
+        summary.resultLines.push_back(
+            Line("Mittlere Kühllast über 24h", formats.load, MeanLoadOverDay(results)));
     return true;
 }
 
@@ -174,7 +185,8 @@ void KXRaumPage::UpdateResultText()
 {
     if (!m_room)
         return;
-    const CQnDocument* document = m_roomElement ? &m_roomElement->GetDocument() : QnHost::Instance().GetDocument();
+    const CQnDocument* document =
+        m_roomElement ? &m_roomElement->GetDocument() : QnHost::Instance().GetDocument();
     const KXGebDaten* building = document ? KXGebDaten::Of(*document) : nullptr;
     RoomSummary summary;
     if (BuildRoomSummary(*m_room, m_roomElement, building, summary))

@@ -232,10 +232,10 @@ TEST(RoomPage, GoingToAMessageOpensItsDialogOnceAndMovesTheListToTheMessagesCell
         int command;
     };
     using Topic = KXAusPageInfo::Topic;
-    for (const Case c : {Case{Topic::Lighting, kLightingCommand}, Case{Topic::Machines, kMachinesCommand},
-                         Case{Topic::Infiltration, kInfiltrationCommand},
-                         Case{Topic::MassFlows, kInfiltrationCommand}, Case{Topic::People, kPeopleCommand},
-                         Case{Topic::EnvelopeFaces, kFacesCommand}}) {
+    for (const Case c :
+         {Case{Topic::Lighting, kLightingCommand}, Case{Topic::Machines, kMachinesCommand},
+          Case{Topic::Infiltration, kInfiltrationCommand}, Case{Topic::MassFlows, kInfiltrationCommand},
+          Case{Topic::People, kPeopleCommand}, Case{Topic::EnvelopeFaces, kFacesCommand}}) {
         SCOPED_TRACE(int(c.topic));
         ShownPage shown;
         MessageEntry entry;

@@ -56,8 +56,9 @@ TEST(RoomButtonTexts, LoadsShowTheirCountAndPowerAndATinyCountKeepsTheBaseTexts)
     people.m_count = 2.0f;
     people.m_convectiveShare = 40; // of 160 W: 64 W convective, 96 W the rest
     EXPECT_EQ(loaded.Button(kPeopleCommand).caption, "Personen (2.0St, 160W)");
-    EXPECT_EQ(loaded.Button(kPeopleCommand).hint, "Anzahl Personen: 2.0St\nungewichtete Lastsumme: 160W\n"
-                                                  "davon konvektiver Anteil: 64W\ndavon sensibler Anteil: 96W");
+    EXPECT_EQ(loaded.Button(kPeopleCommand).hint,
+              "Anzahl Personen: 2.0St\nungewichtete Lastsumme: 160W\n"
+              "davon konvektiver Anteil: 64W\ndavon sensibler Anteil: 96W");
 
     CInternalHeatLoad& machine = *loaded.Room().GetInternalLoadsOfType(2).AddHeatLoad(0);
     machine.m_count = 3.0f;
@@ -79,7 +80,8 @@ TEST(RoomButtonTexts, AirFlowsShowTheirVolumeFlowPerAreaAndVolumeAndMassFlowsThe
     loaded.Room().GetInternalLoadsOfType(3).AddInfiltrationLoad(0)->m_volumeFlow = 120.0f;
     EXPECT_EQ(loaded.Button(kInfiltrationCommand).caption, "Infiltration (120m³/h, 502W)");
     EXPECT_EQ(loaded.Button(kInfiltrationCommand).hint,
-              "Luftvolumenstrom absolut: 120m³/h\npro m²: 6.00m³/(hm²)\npro m³: 2.00m³/(hm³)\n\n" + massLines);
+              "Luftvolumenstrom absolut: 120m³/h\npro m²: 6.00m³/(hm²)\npro m³: 2.00m³/(hm³)\n\n" +
+                  massLines);
 }
 
 TEST(RoomButtonTexts, AWindowListedRightAfterTheWallItSitsInHangsBelowIt)
@@ -87,7 +89,8 @@ TEST(RoomButtonTexts, AWindowListedRightAfterTheWallItSitsInHangsBelowIt)
     LoadedPage loaded;
     CQnDocument& document = loaded.project.Document();
     for (const char* name : {"Ost", "West"}) {
-        auto& window = static_cast<CQnBauteil&>(document.AddElement(loaded.project.Wall(), ElementType::Component));
+        auto& window =
+            static_cast<CQnBauteil&>(document.AddElement(loaded.project.Wall(), ElementType::Component));
         window.SetComponentType(ComponentType::OuterWindow);
         window.SetKind(ComponentKind::Inserted);
         window.SetName(name);
@@ -113,7 +116,8 @@ TEST(RoomButtonTexts, SetTemperaturesShortenTheirCaptionToTheRangeAndJoinTheHeat
     ASSERT_GT(hours.size(), 24u);
     const emfbutton& hourly = loaded.Button(kSetpointsCommand);
     EXPECT_EQ(hourly.caption, "Solltemp. " + cooling.Describe(true, true));
-    EXPECT_TRUE(hourly.hint.ends_with("obere Temperaturgrenze:\n1-8h (19.0°C)\n9-18h (24.0°C)\n19-24h (19.0°C)"))
+    EXPECT_TRUE(
+        hourly.hint.ends_with("obere Temperaturgrenze:\n1-8h (19.0°C)\n9-18h (24.0°C)\n19-24h (19.0°C)"))
         << hourly.hint;
 
     loaded.Room().SetHeatingSetpointActive(1);
@@ -145,7 +149,8 @@ TEST(RoomButtonTexts, TheMethodHintNamesTheTargetOnlyForLoadCalculations)
 {
     LoadedPage loaded;
     const std::string lead = "Stellen sie hier ggf. eine raumspezifische Berechnungsmethode ein.\n\n";
-    loaded.project.Building().GetCalculationKonfig().target = CalculationKonfigData::Target::OperativeTemperature;
+    loaded.project.Building().GetCalculationKonfig().target =
+        CalculationKonfigData::Target::OperativeTemperature;
     EXPECT_EQ(loaded.Button(kMethodCommand).hint,
               lead + "In diesem Raum aktive Berechnungsmethode (Projekteinstellung):\n - Lastberechnung\n"
                      "Berechnungsziel:\n - Operative Temperatur\n - Gewichtsfaktor Lufttemperatur: 50%");

@@ -11,8 +11,11 @@
 #include "WidgetFixtures.h"
 #include "records/KXAusPageInfo.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -292,4 +295,23 @@ TEST(RoomPage, EveryDialogEditsTheRoomsRecordAndTheHiddenControlsStayHidden)
     EXPECT_EQ(shown.page.GetDialog(kShadingCommand), nullptr);
     for (const int id : {kSetpointText, kSetpointButton, kCtfTestButton})
         EXPECT_FALSE(shown.page.GetDlgItem(id)->isVisible()) << id;
+}
+
+TEST(RoomPage, AHintWithTheUsersNamesIsShownAsPlainText)
+{
+    ShownPage shown(RoomDialogTable());
+    shown.project.Wall().SetName("<b>Süd</b> & Co");
+    shown.page.grab(); // a paint builds the texts
+    shown.MoveTo(shown.PointOf(kFacesCommand));
+    QHelpEvent help(QEvent::ToolTip, shown.PointOf(kFacesCommand),
+                    shown.page.mapToGlobal(shown.PointOf(kFacesCommand)));
+    QCoreApplication::sendEvent(&shown.page, &help);
+    // What the tool tip's label shows: rich text when it looks like rich text, else the text itself.
+    QTextDocument shownText;
+    if (Qt::mightBeRichText(QToolTip::text()))
+        shownText.setHtml(QToolTip::text());
+    else
+        shownText.setPlainText(QToolTip::text());
+    EXPECT_EQ(shownText.toPlainText().toStdString(),
+              "Folgende Bauteile hüllen diesen Raum ein:\n\nAußenwand <b>Süd</b> & Co\n");
 }

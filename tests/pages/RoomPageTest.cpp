@@ -28,8 +28,8 @@ public:
     ProbeDlg() : CModelessBaseDlg(12100)
     {
         m_resizable = false;
-        m_preferredClientWidth = 320;
-        m_preferredClientHeight = 200;
+        m_preferredClientWidth = 200; // small, centred over the page: clear of the column of tools
+        m_preferredClientHeight = 80;
     }
 
 protected:
@@ -76,6 +76,9 @@ struct ShownPage
 {
     explicit ShownPage(const RoomDialogSlots& table = kProbeSlots, QSize size = {900, 600}) : page(table)
     {
+        // Without tool tips: the cursor is moved as a whole, and a tip below it would take the next
+        // move.
+        project.Building().m_tooltips = 0;
         page.SetElement(&project.Room());
         page.OnInitialUpdate();
         page.resize(size);
@@ -146,7 +149,8 @@ TEST(RoomPage, EachOfTheNineRegionsLightsUpUnderTheMouseAtTwoWindowSizes)
             shown.MoveTo(at);
             ASSERT_NE(shown.page.HoveredButton(), nullptr) << button->commandId;
             EXPECT_EQ(shown.page.HoveredButton()->commandId, button->commandId);
-            EXPECT_NE(shown.page.grab().toImage().pixel(at), unlit.pixel(at)) << button->commandId;
+            const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
+            EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
         }
         shown.MoveTo(shown.PointOf(kPeopleCommand));
         SavePicture(shown.page, QString("room-page-%1").arg(size.width()));
@@ -300,7 +304,9 @@ TEST(RoomPage, EveryDialogEditsTheRoomsRecordAndTheHiddenControlsStayHidden)
 TEST(RoomPage, AHintWithTheUsersNamesIsShownAsPlainText)
 {
     ShownPage shown(RoomDialogTable());
+    shown.project.Building().m_tooltips = 1;
     shown.project.Wall().SetName("<b>Süd</b> & Co");
+    shown.page.UpdateData(false);
     shown.page.grab(); // a paint builds the texts
     shown.MoveTo(shown.PointOf(kFacesCommand));
     QHelpEvent help(QEvent::ToolTip, shown.PointOf(kFacesCommand),

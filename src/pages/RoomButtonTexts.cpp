@@ -71,6 +71,18 @@ double PerSize(double value, double size)
     return size > 0.0 ? value / size : 0.0;
 }
 
+/// The three lines of an air flow in m³/h, absolute and per floor area and volume of the room.
+std::string FlowLines(double flow, const Raum* room)
+{
+    const double area = room ? room->GetFloorArea() : 0.0;
+    const double volume = room ? room->GetVolume() : 0.0;
+    return TranslateText("Luftvolumenstrom absolut:") + Number(" 1!%.0f", flow) + Units("m³/h") + "\n" +
+           TranslateText("pro m²:") + Number(" 1!%.2f", PerSize(flow, area)) +
+           TranslateText("@Spezifischer Volumenstrom@m³/(hm²)") + "\n" + TranslateText("pro m³:") +
+           Number(" 1!%.2f", PerSize(flow, volume)) + TranslateText("@Spezifischer Volumenstrom@m³/(hm³)") +
+           "\n";
+}
+
 /// The count's label in the hint of a load button.
 std::string_view CountKey(int loadType)
 {
@@ -156,16 +168,8 @@ void KXRaumPage::BuildInfiltrationTexts(emfbutton& button)
         inParentheses += Number("1!%.0f", split.Sum()) + Units("W");
     button.caption += " (" + inParentheses + ")";
     std::string hint;
-    const auto* room = dynamic_cast<const Raum*>(m_roomElement);
-    if (infiltrationCount > kNoCount && flow > 0.0) {
-        const double area = room ? room->GetFloorArea() : 0.0;
-        const double volume = room ? room->GetVolume() : 0.0;
-        hint = TranslateText("Luftvolumenstrom absolut:") + Number(" 1!%.0f", flow) + Units("m³/h") + "\n" +
-               TranslateText("pro m²:") + Number(" 1!%.2f", PerSize(flow, area)) +
-               TranslateText("@Spezifischer Volumenstrom@m³/(hm²)") + "\n" + TranslateText("pro m³:") +
-               Number(" 1!%.2f", PerSize(flow, volume)) +
-               TranslateText("@Spezifischer Volumenstrom@m³/(hm³)") + "\n";
-    }
+    if (infiltrationCount > kNoCount && flow > 0.0)
+        hint = FlowLines(flow, dynamic_cast<const Raum*>(m_roomElement));
     if (massFlowCount > kNoCount)
         hint += (infiltrationCount > kNoCount ? "\n" : "") +
                 SplitLines("ungewichtete Lastsumme durch Stoffdurchsatz:", split);

@@ -5,9 +5,9 @@
 
 namespace {
 
-// Each dialog takes its slot with one line, for example
-//     {kPeopleCommand, [] -> std::unique_ptr<CModelessBaseDlg> { return InnerLoadsDialog(0); }},
-// where the people dialog is a list of internal loads of type 0.
+// Each dialog takes its slot with one line: `&MakeDialog<CFacesDlg>` for a dialog without set-up,
+// else a function of its own, such as one that makes the list of internal loads of type 0 for the
+// people. Until then a slot is null and its button opens nothing.
 const RoomDialogSlots kSlots = {{
     {kResultsCommand, nullptr},      // results dialog
     {kUsageProfileCommand, nullptr}, // usage profile, edits the zone's usage profile (kind 1)

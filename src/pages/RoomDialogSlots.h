@@ -21,6 +21,12 @@ struct RoomDialogSlot
     RoomDialogFactory make; ///< null while the dialog is not there
 };
 
+/// The factory of a dialog that needs no set-up: `{kFacesCommand, &MakeDialog<CFacesDlg>}`.
+template <class Dialog> std::unique_ptr<CModelessBaseDlg> MakeDialog()
+{
+    return std::make_unique<Dialog>();
+}
+
 /// The slots in the order in which the page builds its dialogs: results, usage profile, set
 /// temperatures, configuration, faces, infiltration, people, lighting, machines.
 using RoomDialogSlots = std::array<RoomDialogSlot, 9>;

@@ -53,22 +53,17 @@ protected:
     grid::GridControl* MakeGrid() override { return new FakeGrid(*this); }
 };
 
-template <class Dialog> std::unique_ptr<CModelessBaseDlg> Make()
-{
-    return std::make_unique<Dialog>();
-}
-
 /// All nine slots filled: the five lists on the grid stand-in, the others plain.
 const RoomDialogSlots kProbeSlots = {{
-    {kResultsCommand, &Make<ProbeDlg>},
-    {kUsageProfileCommand, &Make<ProbeDlg>},
-    {kSetpointsCommand, &Make<ProbeDlg>},
-    {kMethodCommand, &Make<ProbeDlg>},
-    {kFacesCommand, &Make<ProbeListDlg>},
-    {kInfiltrationCommand, &Make<ProbeListDlg>},
-    {kPeopleCommand, &Make<ProbeListDlg>},
-    {kLightingCommand, &Make<ProbeListDlg>},
-    {kMachinesCommand, &Make<ProbeListDlg>},
+    {kResultsCommand, &MakeDialog<ProbeDlg>},
+    {kUsageProfileCommand, &MakeDialog<ProbeDlg>},
+    {kSetpointsCommand, &MakeDialog<ProbeDlg>},
+    {kMethodCommand, &MakeDialog<ProbeDlg>},
+    {kFacesCommand, &MakeDialog<ProbeListDlg>},
+    {kInfiltrationCommand, &MakeDialog<ProbeListDlg>},
+    {kPeopleCommand, &MakeDialog<ProbeListDlg>},
+    {kLightingCommand, &MakeDialog<ProbeListDlg>},
+    {kMachinesCommand, &MakeDialog<ProbeListDlg>},
 }};
 
 /// The page of the project's room, set up as the host does and shown.
@@ -320,4 +315,29 @@ TEST(RoomPage, AHintWithTheUsersNamesIsShownAsPlainText)
         shownText.setPlainText(QToolTip::text());
     EXPECT_EQ(shownText.toPlainText().toStdString(),
               "Folgende Bauteile hüllen diesen Raum ein:\n\nAußenwand <b>Süd</b> & Co\n");
+}
+
+TEST(RoomPage, ItsDialogsLeaveAndReturnWithThePage)
+{
+    ShownPage shown;
+    shown.ClickButton(kPeopleCommand);
+    ASSERT_TRUE(shown.Shown(kPeopleCommand));
+    shown.page.hide();
+    EXPECT_FALSE(shown.Shown(kPeopleCommand));
+    shown.page.show();
+    EXPECT_TRUE(shown.Shown(kPeopleCommand));
+}
+
+TEST(RoomPage, LaysItselfOutWhenItsInterfaceLoadsIntoAPageOnScreen)
+{
+    RoomProject project;
+    KXRaumPage page(RoomDialogTable());
+    page.SetElement(&project.Room());
+    page.resize(900, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.OnInitialUpdate(); // no resize follows
+    EXPECT_EQ(page.ClickMapRect(), QRect(0, 0, 900, 600));
+    for (const auto& button : page.Buttons())
+        EXPECT_GT(button->captionX, 450) << button->commandId; // in the column of tools
 }

@@ -190,6 +190,7 @@ TEST(RoomPage, ADockedDialogDimsThePageASecondReplacesItAndAClickOnThePageCloses
     EXPECT_TRUE(shown.Shown(kPeopleCommand));
     EXPECT_TRUE(shown.page.IsAnySubDialogVisible());
     EXPECT_NE(shown.page.grab().toImage().pixel(corner), undimmed);
+    SavePicture(shown.page, "room-page-dimmed");
 
     shown.ClickButton(kLightingCommand);
     EXPECT_TRUE(shown.Shown(kLightingCommand));

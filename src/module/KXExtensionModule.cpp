@@ -5,6 +5,7 @@
 #include "CDataTree.h"
 #include "HostRegistry.h"
 #include "HostTypes.h"
+#include "KXRaumPage.h"
 #include "ModuleTranslation.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
@@ -24,10 +25,24 @@ void RegisterTitle(HostRegistry& registry, CQnExtensionModule& module)
     registry.RegisterTitle(module.title);
 }
 
+/// The navigation pages, by level: the room page for rooms.
+void RegisterPages(HostRegistry& registry, CQnExtensionModule&)
+{
+    PageRegistration room;
+    room.moduleId = kCoolingLoadModuleId;
+    room.level = int(ElementType::Room);
+    room.text = TranslateText("Kühllast dynamisch");
+    room.shortText = room.text;
+    room.pageClass = std::make_shared<FormViewClassOf<KXRaumPage>>();
+    room.isRoomPage = true;
+    registry.RegisterPage(std::move(room));
+}
+
 /// What the module registers with the host, in the host's order: the navigation pages, the title,
 /// the option page, the record classes and the bulk modifiers of component data.
 using Registration = void (*)(HostRegistry&, CQnExtensionModule&);
 constexpr Registration kRegistrations[] = {
+    RegisterPages,
     RegisterTitle,
     RegisterRecordClass<KXGebDaten, DataClassLevel::Building, KX_BUILDING>,
     RegisterRecordClass<KXAbschnittDaten, DataClassLevel::Section, KX_BAUAB>,

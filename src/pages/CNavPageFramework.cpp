@@ -145,7 +145,10 @@ void CNavPageFramework::UpdateToolTip()
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(QCursor::pos(), QString::fromStdString(hovered->hint).toHtmlEscaped(), this, rect(),
+    // Hints hold the user's names (components, loads): shown as plain text, whatever they contain.
+    const QString text =
+        QString::fromStdString(hovered->hint).toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+    QToolTip::showText(QCursor::pos(), QStringLiteral("<qt>") + text + QStringLiteral("</qt>"), this, rect(),
                        kToolTipShownFor);
 }
 

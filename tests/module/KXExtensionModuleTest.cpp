@@ -4,6 +4,7 @@
 
 #include "HostRegistry.h"
 #include "HostTypes.h"
+#include "KXRaumPage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,24 @@ TEST(KXExtensionModule, RegistersItsTitleAndIdentifiers)
     EXPECT_EQ(module.titleModuleId, 0x300);
     EXPECT_EQ(module.self, &module);
     EXPECT_EQ(registry.Titles(), std::vector<std::string>{module.title});
+}
+
+TEST(KXExtensionModule, RegistersTheRoomPageForRooms)
+{
+    KXExtensionModule module;
+    HostRegistry registry;
+    module.RegisterWithHost(registry);
+
+    ASSERT_EQ(registry.Pages().size(), 1u);
+    const PageRegistration& room = registry.Pages().front();
+    EXPECT_EQ(room.level, 5);
+    EXPECT_EQ(room.moduleId, 0x300);
+    EXPECT_TRUE(room.isRoomPage);
+    const auto* pageClass = dynamic_cast<const FormViewClass*>(room.pageClass.get());
+    ASSERT_NE(pageClass, nullptr);
+    const std::unique_ptr<CTevformView> page = pageClass->Create();
+    EXPECT_NE(dynamic_cast<KXRaumPage*>(page.get()), nullptr);
+    EXPECT_EQ(page->GetTemplateId(), 12005);
 }
 
 TEST(KXExtensionModule, ReleasingPrintDataEmptiesTheList)

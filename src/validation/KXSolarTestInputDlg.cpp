@@ -27,8 +27,9 @@ struct InputRow
     const char* toolTip;
 };
 
-constexpr const char* kTauBeamToolTip = "@tau_b Clear Sky Optical Depth for Beam Irradiance@Faktor der optischen "
-                                        "Trübung der Atmosphäre für direkte Strahlung";
+constexpr const char* kTauBeamToolTip =
+    "@tau_b Clear Sky Optical Depth for Beam Irradiance@Faktor der optischen "
+    "Trübung der Atmosphäre für direkte Strahlung";
 constexpr const char* kTauDiffuseToolTip = "@tau_d Clear Sky Optical Depth for Diffuse Irradiance@Faktor der "
                                            "optischen Trübung der Atmosphäre für diffuse Strahlung";
 
@@ -63,7 +64,7 @@ constexpr const char* kTauBeamLabelText =
     "@tau_b Clear Sky Optical Depth for Beam Irradiance@1!%sb Trübungsfaktor für direkte Strahlung";
 constexpr const char* kTauDiffuseLabelText =
     "@tau_d Clear Sky Optical Depth for Diffuse Irradiance@1!%sd Trübungsfaktor für diffuse Strahlung";
-constexpr char32_t kTau = U'\u03C4';
+constexpr const char* kTau = "τ"; // U+03C4
 
 constexpr double kCoordinateLimit = 180; // degrees, both coordinates
 constexpr double kTimeZoneLimit = 12;    // hours
@@ -119,8 +120,8 @@ void KXSolarTestInputDlg::SetTexts()
                                                      {kTauDiffuseLabel, kTauDiffuseLabelText}};
     for (const auto& [id, key] : tauLabels)
         if (auto* label = FindControlAs<QLabel>(*this, id))
-            label->setText(QString::fromStdString(
-                FormatText(Tr(key, Translations()).toStdString(), {FmtPar(kTau)})));
+            label->setText(
+                QString::fromStdString(FormatText(Tr(key, Translations()).toStdString(), {FmtPar(kTau)})));
     for (const InputRow& row : kRows) {
         if (!*row.toolTip)
             continue;
@@ -197,13 +198,14 @@ void KXSolarTestInputDlg::LayOut()
         const int top = units.Y(kRowTops[i]);
         const int rowHeight = std::max(units.Y(kRowHeight), m_edits[i]->sizeHint().height());
         m_edits[i]->setGeometry(units.X(kMargin), top, units.X(kEditWidth), rowHeight);
-        m_labels[i]->setGeometry(units.X(kLabelLeft), top, width() - units.X(kLabelLeft + kMargin), rowHeight);
+        m_labels[i]->setGeometry(units.X(kLabelLeft), top, width() - units.X(kLabelLeft + kMargin),
+                                 rowHeight);
     }
     if (QWidget* close = GetDlgItem(kCloseButton)) {
         const int buttonHeight = std::max(units.Y(kRowHeight), close->sizeHint().height());
         const int buttonWidth = std::max(units.X(kButtonWidth), close->sizeHint().width());
-        close->setGeometry(width() - units.X(kMargin) - buttonWidth, height() - units.Y(kMargin) - buttonHeight,
-                           buttonWidth, buttonHeight);
+        close->setGeometry(width() - units.X(kMargin) - buttonWidth,
+                           height() - units.Y(kMargin) - buttonHeight, buttonWidth, buttonHeight);
     }
     setMinimumSize(sizeHint());
 }

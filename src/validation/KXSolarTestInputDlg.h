@@ -38,8 +38,8 @@ public:
     double m_latitude = 50.5; ///< degrees north
     int m_month = 7;
     int m_day = 21;
-    double m_timeZone = 1.0;  ///< hours from UTC, without daylight saving
-    double m_tauBeam = 0.48;  ///< clear-sky optical depth of the beam
+    double m_timeZone = 1.0;   ///< hours from UTC, without daylight saving
+    double m_tauBeam = 0.48;   ///< clear-sky optical depth of the beam
     double m_tauDiffuse = 1.9; ///< clear-sky optical depth of the diffuse radiation
 
     void DoDataExchange(DataExchange& exchange) override;

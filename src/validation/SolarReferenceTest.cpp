@@ -13,9 +13,9 @@
 namespace {
 
 /// The test's site and days; fixed, not the project's.
-constexpr double kLatitude = 50.033;  // degrees north
-constexpr double kLongitude = 8.6;    // degrees east
-constexpr double kTimeZone = 1.0;     // hours east of UTC
+constexpr double kLatitude = 50.033; // degrees north
+constexpr double kLongitude = 8.6;   // degrees east
+constexpr double kTimeZone = 1.0;    // hours east of UTC
 constexpr double kGroundReflectance = 0.2;
 constexpr int kDayOfMonth = 21;
 
@@ -32,8 +32,8 @@ constexpr ReferenceDay kDays[] = {
 };
 
 constexpr SolarReferenceSurface kSurfaces[kSolarReferenceCases] = {
-    {0, 90, true},    {0, 0, false},   {180, 90, false}, {225, 90, false}, {270, 90, false},
-    {315, 90, false}, {0, 90, false},  {45, 90, false},  {90, 90, false},  {135, 90, false},
+    {0, 90, true},    {0, 0, false},  {180, 90, false}, {225, 90, false}, {270, 90, false},
+    {315, 90, false}, {0, 90, false}, {45, 90, false},  {90, 90, false},  {135, 90, false},
 };
 
 /// Limits of a passing hour.

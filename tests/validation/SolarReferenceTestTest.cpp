@@ -23,7 +23,8 @@ struct ToleranceCase
 TEST(SolarReferenceTest, AnIrradiancePassesWithinThreePercentOrTwoWatts)
 {
     const ToleranceCase cases[] = {
-        {231.4, 229, true}, {5.9, 4, true}, {7, 4, false}, {250, 0, true}, {103.6, 100, false}, {102.4, 100, true},
+        {231.4, 229, true}, {5.9, 4, true},      {7, 4, false},
+        {250, 0, true},     {103.6, 100, false}, {102.4, 100, true},
     };
     for (const auto& [computed, reference, passes] : cases)
         EXPECT_EQ(IrradiancePasses(computed, reference), passes) << computed << " against " << reference;
@@ -36,7 +37,8 @@ TEST(SolarReferenceTest, AnIrradiancePassesWithinThreePercentOrTwoWatts)
 TEST(SolarReferenceTest, AnAnglePassesWithinThreePercentOrOneDegree)
 {
     const ToleranceCase cases[] = {
-        {53, 50, false}, {50.9, 50, true}, {20.9, 20, true}, {21.5, 20, false}, {37, 0, true}, {120, 90, true},
+        {53, 50, false},   {50.9, 50, true}, {20.9, 20, true},
+        {21.5, 20, false}, {37, 0, true},    {120, 90, true},
     };
     for (const auto& [computed, reference, passes] : cases)
         EXPECT_EQ(AnglePasses(computed, reference), passes) << computed << " against " << reference;

@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -52,6 +53,7 @@ constexpr int kButtonHeight = 14;
 constexpr int kEdgeGap = 7;          // pixels, to the dialog's edges and above the status bar
 constexpr int kFirstPaneWidth = 200; // pixels, at the start
 constexpr int kLeastPaneWidth = 50;  // pixels
+constexpr int kPaneMargin = 3;       // pixels, before and after a pane's text
 
 constexpr const char* kLinkText = "User-Standards-Pfad";
 constexpr const char* kFileFilter =
@@ -119,6 +121,7 @@ bool KXUnitTestDlg::OnInitDialog()
     for (int pane = 0; pane < 2; ++pane) {
         m_panes[pane] = new QLabel(m_statusBar);
         m_panes[pane]->setTextFormat(Qt::PlainText);
+        m_panes[pane]->setContentsMargins(kPaneMargin, 0, kPaneMargin, 0);
         m_statusBar->addWidget(m_panes[pane], pane); // the second pane stretches
     }
     m_panes[0]->setFixedWidth(kFirstPaneWidth);
@@ -150,6 +153,9 @@ void KXUnitTestDlg::FitFirstPane()
     const int margins = m_panes[0]->contentsMargins().left() + m_panes[0]->contentsMargins().right() +
                         2 * m_panes[0]->margin();
     m_panes[0]->setFixedWidth(std::max(kLeastPaneWidth, text + margins));
+    if (QLayout* layout = m_statusBar->layout())
+        layout->activate(); // the panes take their places before they are drawn again
+    m_statusBar->repaint();
 }
 
 QString KXUnitTestDlg::StatusText(int pane) const
@@ -166,6 +172,7 @@ void KXUnitTestDlg::SetStatus(const QString& first, const QString& second)
 {
     m_panes[0]->setText(first);
     m_panes[1]->setText(second);
+    m_panes[1]->setToolTip(second); // a long path may be cut off at the window's edge
     m_panes[0]->repaint();
     m_panes[1]->repaint();
 }
@@ -244,7 +251,8 @@ void KXUnitTestDlg::LayOut()
     const DialogUnits units(*this);
     for (const auto& [control, place] : m_placed) {
         // The template's size, or more where the font asks for it.
-        const QSize size = units.Rect(0, 0, place.width(), place.height()).size().expandedTo(control->sizeHint());
+        const QSize size =
+            units.Rect(0, 0, place.width(), place.height()).size().expandedTo(control->sizeHint());
         control->setGeometry(QRect(QPoint(units.X(place.x()), units.Y(place.y())), size));
     }
     const int barHeight = m_statusBar->sizeHint().height();

@@ -33,9 +33,9 @@ TEST(SolarTestInput, ShowsItsDefaultsAndTheTauLabels)
     KXSolarTestInputDlg& dialog = open.dialog;
     EXPECT_EQ(dialog.windowTitle(), "Testdaten für Solare Testfunktion");
     const std::pair<int, QString> shown[] = {
-        {KXSolarTestInputDlg::kMonthEdit, "7"},       {KXSolarTestInputDlg::kDayEdit, "21"},
-        {KXSolarTestInputDlg::kLongitudeEdit, "6"},   {KXSolarTestInputDlg::kLatitudeEdit, "50,5"},
-        {KXSolarTestInputDlg::kTimeZoneEdit, "1"},    {KXSolarTestInputDlg::kTauBeamEdit, "0,48"},
+        {KXSolarTestInputDlg::kMonthEdit, "7"},        {KXSolarTestInputDlg::kDayEdit, "21"},
+        {KXSolarTestInputDlg::kLongitudeEdit, "6"},    {KXSolarTestInputDlg::kLatitudeEdit, "50,5"},
+        {KXSolarTestInputDlg::kTimeZoneEdit, "1"},     {KXSolarTestInputDlg::kTauBeamEdit, "0,48"},
         {KXSolarTestInputDlg::kTauDiffuseEdit, "1,9"},
     };
     for (const auto& [id, text] : shown)
@@ -125,8 +125,8 @@ TEST(SolarTestInput, TheAllDirectionsTestComputesFiftySurfaces)
     EXPECT_EQ(surfaces[0].tilt, 180);
     EXPECT_EQ(surfaces[0].azimuth, 180);
     EXPECT_EQ(surfaces[1].tilt, 135);
-    const double azimuths[] = {180, 202.5, 225, 247.5, 270, 292.5, 315, 337.5, 360, 22.5, 45, 67.5, 90, 112.5,
-                               135, 157.5};
+    const double azimuths[] = {180, 202.5, 225, 247.5, 270, 292.5, 315, 337.5,
+                               360, 22.5,  45,  67.5,  90,  112.5, 135, 157.5};
     for (std::size_t i = 0; i < 16; ++i)
         EXPECT_EQ(surfaces[1 + i].azimuth, azimuths[i]) << i;
     EXPECT_EQ(surfaces[49].tilt, 0);

@@ -99,7 +99,9 @@ TEST(UnitTestDialog, TheSolarTestFunctionsLogEverySurface)
     ValidationProject project;
     OpenTests open(project.Building());
     KXUnitTestDlg& dialog = open.dialog;
-    const auto close = [](KXSolarTestInputDlg& input) { Click(input.GetDlgItem(KXSolarTestInputDlg::kCloseButton)); };
+    const auto close = [](KXSolarTestInputDlg& input) {
+        Click(input.GetDlgItem(KXSolarTestInputDlg::kCloseButton));
+    };
 
     WhenModal<KXSolarTestInputDlg>(close);
     Click(dialog.GetDlgItem(KXUnitTestDlg::kAllDirectionsButton));
@@ -144,10 +146,11 @@ TEST(UnitTestDialog, TheClimateCheckLogsEveryWeatherFileOfAFolderNamedLikeAForma
     EXPECT_EQ(dialog.StatusText(1), "Log in Klimadatentest V1.txt");
 
     const std::string rule(74, '/');
-    const std::string expected = "\n" + rule + "\nPrüfung der epw- und zugehöriger stat-Dateien\n" + rule +
-                                 "\nPfad:\n" + folder.string() + "/\nAnzahl zu prüfender Dateipaare: 2\n" + rule +
-                                 "\n\nEinzeln%d.epw\t->\tFehler beim Laden. Fehlertext: " + lone.GetErrorText() +
-                                 "\nTeststadt.epw\t->\tLaden erfolgreich!";
+    const std::string expected =
+        "\n" + rule + "\nPrüfung der epw- und zugehöriger stat-Dateien\n" + rule + "\nPfad:\n" +
+        folder.string() + "/\nAnzahl zu prüfender Dateipaare: 2\n" + rule +
+        "\n\nEinzeln%d.epw\t->\tFehler beim Laden. Fehlertext: " + lone.GetErrorText() +
+        "\nTeststadt.epw\t->\tLaden erfolgreich!";
     EXPECT_EQ(ReadFile(project.UserStandards() / kClimateLogName), expected);
     EXPECT_TRUE(Dialogs().messages.empty());
 }

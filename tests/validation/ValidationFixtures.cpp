@@ -107,3 +107,10 @@ GermanUserLocale::~GermanUserLocale()
         setenv("LC_ALL", m_previous.c_str(), 1);
     unsetenv("LOCPATH");
 }
+
+// The C library keeps the folder list of LOCPATH that newlocale builds and never frees it; only the
+// German test locale, which needs LOCPATH, meets that. Nothing of ours is suppressed.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}

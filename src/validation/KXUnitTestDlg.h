@@ -61,8 +61,6 @@ private:
     void FitFirstPane();
     /// The chosen file's folder, with a trailing separator; nothing when the choice was cancelled.
     std::optional<std::filesystem::path> ChooseClimateFolder();
-    /// The header, one row per weather file and the count, into the climate log; the count.
-    void CheckClimateFiles(const std::filesystem::path& folder, const std::vector<std::string>& names);
     void OpenUserStandardsFolder();
     void LayOut();
 

@@ -51,18 +51,18 @@ struct CaseResult
     bool passed = true;
 };
 
+/// The three irradiances of a series, judged alike.
+constexpr HourlyDoubles SolarSeries::*kIrradiances[] = {&SolarSeries::direct, &SolarSeries::diffuse,
+                                                        &SolarSeries::ground};
+
 CaseResult Compare(const SolarSeries& computed, const SolarSeries& reference)
 {
     CaseResult result;
     for (std::size_t h = 0; h < std::size_t(kHoursPerDay); ++h) {
-        const HourlyDoubles* computedSeries[] = {&computed.direct, &computed.diffuse, &computed.ground};
-        const HourlyDoubles* referenceSeries[] = {&reference.direct, &reference.diffuse, &reference.ground};
-        HourlyDoubles* percentSeries[] = {&result.percent.direct, &result.percent.diffuse,
-                                          &result.percent.ground};
-        for (std::size_t s = 0; s < 3; ++s) {
-            const double value = (*computedSeries[s])[h];
-            const double expected = (*referenceSeries[s])[h];
-            (*percentSeries[s])[h] = IrradianceDifferencePercent(value, expected);
+        for (const auto series : kIrradiances) {
+            const double value = (computed.*series)[h];
+            const double expected = (reference.*series)[h];
+            (result.percent.*series)[h] = IrradianceDifferencePercent(value, expected);
             result.passed = IrradiancePasses(value, expected) && result.passed;
         }
         result.percent.incidence[h] = AngleDifferencePercent(computed.incidence[h], reference.incidence[h]);

@@ -1,5 +1,7 @@
 #include "LogRows.h"
 
+#include "LogDecimalSeparator.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -26,7 +28,7 @@ int FieldWidth(std::span<const double> values, int width, int decimals)
     return int(negative) + IntegerDigits(values) + 1 + decimals;
 }
 
-/// Like printf "%W.Df", without the locale.
+/// Like printf "%W.Df", without the locale, with the logs' decimal separator.
 void AppendFixed(std::string& row, double value, int fieldWidth, int decimals)
 {
     constexpr int kMostIntegerDigits = 310; // sign and digits of the largest double
@@ -35,6 +37,7 @@ void AppendFixed(std::string& row, double value, int fieldWidth, int decimals)
         std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals)
             .ptr;
     digits.resize(std::size_t(end - digits.data()));
+    digits = WithLogDecimalSeparator(std::move(digits));
     row.append(std::size_t(std::max(fieldWidth - int(digits.size()), 0)), ' ');
     row += digits;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of numbers for the diagnostic logs. Every value is written with one fixed-point format and
-// followed by the separator, the last one too. The decimal point is always ".", whatever the locale.
+// followed by the separator, the last one too. The decimal separator is the logs' own
+// (LogDecimalSeparator.h), whatever the process locale.
 
 #include <span>
 #include <string>

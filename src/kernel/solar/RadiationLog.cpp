@@ -5,6 +5,7 @@
 
 #include "solar/SurfaceIrradiance.h"
 
+#include "LogDecimalSeparator.h"
 #include "LogRegistry.h"
 #include "LogRows.h"
 
@@ -39,15 +40,15 @@ constexpr RowFormat kDegreeFormat{4, 1};
 constexpr RowFormat kRadianFormat{2, 3};
 constexpr RowFormat kIrradianceFormat{5, 0};
 
-/// A number as printf's "%W.Df" writes it, but always with a decimal point, whatever the locale.
+/// A number as printf's "%W.Df" writes it, with the logs' decimal separator, whatever the locale.
 std::string Fixed(double value, int decimals, int fieldWidth = 0)
 {
     char digits[400];
     const auto end =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals).ptr;
-    const auto length = static_cast<int>(end - digits);
-    return std::string(static_cast<std::size_t>(std::max(fieldWidth - length, 0)), ' ') +
-           std::string(digits, end);
+    const std::string number = WithLogDecimalSeparator(std::string(digits, end));
+    const auto length = static_cast<int>(number.size());
+    return std::string(static_cast<std::size_t>(std::max(fieldWidth - length, 0)), ' ') + number;
 }
 
 /// Every value right-aligned in digits + 1 + decimals characters and followed by a tab.

@@ -6,6 +6,7 @@
 #include "ConsoleDialogs.h"
 #include "DataFolders.h"
 #include "ModuleLoader.h"
+#include "PrintCommand.h"
 #include "QnHost.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,8 @@ int Run(const Options& options, const ConsoleDialogs& dialogs)
     if (auto problem = PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder))
         return Fail(*problem);
     LoadAndRegisterModule(host);
-    const int status = Calc(host, options, dialogs);
+    const int status = options.command == Command::Print ? PrintReport(host, options, dialogs)
+                                                         : Calc(host, options, dialogs);
     host.Shutdown();
     return status;
 }
@@ -82,11 +84,12 @@ std::vector<std::string> Arguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv); // sets the process locale from the environment
     const auto parsed = ParseCommandLine(Arguments(argc, argv));
     if (const auto* problem = std::get_if<std::string>(&parsed))
         return Fail(*problem);
     const Options& options = std::get<Options>(parsed);
+    // The application sets the process locale from the environment.
+    const auto application = MakeApplication(argc, argv, options.command);
     switch (options.command) {
     case Command::Help:
         std::cout << UsageText();
@@ -94,12 +97,10 @@ int main(int argc, char** argv)
     case Command::Version:
         std::cout << "coolload " << COOLLOAD_VERSION << '\n';
         return int(ExitStatus::Done);
-    case Command::Print:
-        return Fail(
-            "print comes with the printed reports and is not part of this build; use coolload calc PROJECT");
     case Command::Window:
         return Fail("the window is not part of this build; use coolload calc PROJECT (see coolload --help)");
     case Command::Calc:
+    case Command::Print:
         break;
     }
     ConsoleDialogs dialogs;

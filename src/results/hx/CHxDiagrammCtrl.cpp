@@ -39,10 +39,9 @@ bool Change(int& stored, int value)
 } // namespace
 
 CHxDiagrammCtrl::CHxDiagrammCtrl(QWidget* parent)
-    : QWidget(parent),
-      m_colours{QColor(0, 0, 0),       QColor(0, 0, 0),     QColor(100, 100, 100),
-                QColor(250, 50, 50),   QColor(0, 150, 0),   QColor(0, 0, 255),
-                QColor(0, 0, 0),       QColor(255, 0, 0),   QColor(200, 0, 0, 40)}
+    : QWidget(parent), m_colours{QColor(0, 0, 0),     QColor(0, 0, 0),   QColor(100, 100, 100),
+                                 QColor(250, 50, 50), QColor(0, 150, 0), QColor(0, 0, 255),
+                                 QColor(0, 0, 0),     QColor(255, 0, 0), QColor(200, 0, 0, 40)}
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -107,11 +106,13 @@ CHxDiagrammCtrl::Layout CHxDiagrammCtrl::ComputeLayout(const QRectF& client) con
     const double small = QFontMetricsF(ArialPixels(10)).boundingRect(sample).height();
     Layout layout;
     layout.client = client;
-    layout.title = QRectF(client.left(), client.top(), client.width(), std::ceil(large) + 8 + std::ceil(small));
+    layout.title =
+        QRectF(client.left(), client.top(), client.width(), std::ceil(large) + 8 + std::ceil(small));
     const double xTop = client.bottom() - 40;
     const double yTop = layout.title.bottom() + 1;
     layout.yLabels = QRectF(client.left(), yTop, 60, xTop - 1 - yTop);
-    layout.plot = QRectF(QPointF(layout.yLabels.right() + 1, yTop), QPointF(client.right() - 33, layout.yLabels.bottom()));
+    layout.plot = QRectF(QPointF(layout.yLabels.right() + 1, yTop),
+                         QPointF(client.right() - 33, layout.yLabels.bottom()));
     layout.xLabels = QRectF(layout.plot.left(), xTop, layout.plot.width(), 40);
     return layout;
 }
@@ -132,7 +133,8 @@ double CHxDiagrammCtrl::YOnPhiCurve(const QRectF& plot, double x, double phi) co
 {
     if (phi <= DBL_EPSILON)
         return plot.top();
-    const double ordinate = std::clamp(Ordinate(m_air.GetEnthalpyFromXPhi(x, phi), x), kOrdinateMin, kOrdinateMax);
+    const double ordinate =
+        std::clamp(Ordinate(m_air.GetEnthalpyFromXPhi(x, phi), x), kOrdinateMin, kOrdinateMax);
     return std::clamp(FromOrdinate(plot, x, ordinate).y(), plot.top(), plot.bottom());
 }
 
@@ -141,11 +143,13 @@ void CHxDiagrammCtrl::ClipSegment(const QRectF& plot, QPointF& s, QPointF& e)
     // The point at height y, or at abscissa x, of the line through `from` and `to`.
     const auto atY = [](const QPointF& from, const QPointF& to, double y) {
         const double dy = to.y() - from.y();
-        return dy == 0.0 ? QPointF(to.x(), y) : QPointF(from.x() + (to.x() - from.x()) / dy * (y - from.y()), y);
+        return dy == 0.0 ? QPointF(to.x(), y)
+                         : QPointF(from.x() + (to.x() - from.x()) / dy * (y - from.y()), y);
     };
     const auto atX = [](const QPointF& from, const QPointF& to, double x) {
         const double dx = to.x() - from.x();
-        return dx == 0.0 ? QPointF(x, to.y()) : QPointF(x, from.y() + (to.y() - from.y()) / dx * (x - from.x()));
+        return dx == 0.0 ? QPointF(x, to.y())
+                         : QPointF(x, from.y() + (to.y() - from.y()) / dx * (x - from.x()));
     };
     if (s.y() < plot.top())
         s = atY(s, e, plot.top());
@@ -192,10 +196,11 @@ void CHxDiagrammCtrl::DrawTitle(QPainter& painter, const Layout& layout) const
 {
     painter.setFont(ArialPixels(20));
     painter.setPen(Colour(HxColour::Text));
-    const QString title = QString::fromStdString(FormatText(TranslateText("h,x-Diagramm (%0.2f mbar)"),
-                                                            {m_air.GetPressure() / 100.0}));
-    painter.drawText(QRectF(layout.title.left(), layout.title.top() + 4, layout.title.width(), layout.title.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, title);
+    const QString title = QString::fromStdString(
+        FormatText(TranslateText("h,x-Diagramm (%0.2f mbar)"), {m_air.GetPressure() / 100.0}));
+    painter.drawText(
+        QRectF(layout.title.left(), layout.title.top() + 4, layout.title.width(), layout.title.height()),
+        Qt::AlignHCenter | Qt::AlignTop, title);
 }
 
 void CHxDiagrammCtrl::DrawXAxisLabels(QPainter& painter, const Layout& layout) const

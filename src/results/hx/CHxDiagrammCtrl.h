@@ -17,12 +17,12 @@
 /// One state point; any two usable quantities define it.
 struct zustandsPunkt
 {
-    int kind = 1;                     ///< 0: not drawn
-    double relativeHumidity = -1.0;   ///< fraction; usable when 0 or more
-    double humidityRatio = -1.0;      ///< kg/kg; usable when 0 or more
-    double enthalpy = -1.0;           ///< kJ/kg; usable when 0 or more
-    double temperature = -DBL_MAX;    ///< °C; usable when above -50
-    double dewPoint = -DBL_MAX;       ///< °C; usable when above -50
+    int kind = 1;                   ///< 0: not drawn
+    double relativeHumidity = -1.0; ///< fraction; usable when 0 or more
+    double humidityRatio = -1.0;    ///< kg/kg; usable when 0 or more
+    double enthalpy = -1.0;         ///< kJ/kg; usable when 0 or more
+    double temperature = -DBL_MAX;  ///< °C; usable when above -50
+    double dewPoint = -DBL_MAX;     ///< °C; usable when above -50
     std::string name = "Zustandspunkt";
     QColor colour = QColor::fromRgba(0); ///< marker fill
     float size = 5.0f;                   ///< marker radius in pixels

@@ -36,7 +36,8 @@ void CHxDiagrammCtrl::DrawLegend(QPainter& painter, const QRectF& plot) const
         {text("Isohygren (x)"), HxColour::HumidityRatio},
         {text("Isothermen (t)"), HxColour::Isotherm},
         {text("Isenthalpen (h)"), HxColour::Isenthalp},
-        {QString::fromStdString(FormatText(TranslateText("Luftdichte (%c)"), {char32_t(0x03C1)})), HxColour::Density},
+        {QString::fromStdString(FormatText(TranslateText("Luftdichte (%c)"), {char32_t(0x03C1)})),
+         HxColour::Density},
         {QString::fromStdString(FormatText(TranslateText("rel. Feuchte (%c)"), {char32_t(0x03C6)})),
          HxColour::RelativeHumidity},
     };
@@ -82,7 +83,8 @@ void CHxDiagrammCtrl::DrawLegend(QPainter& painter, const QRectF& plot) const
     // A row's text stands right of its sample, centred in the row's height.
     const auto label = [&](const QString& s, double rowHeight) {
         painter.setPen(Colour(HxColour::Text));
-        painter.drawText(QPointF(x0 + rowHeight + 4, y + (rowHeight - entry.height()) / 2 + entry.ascent()), s);
+        painter.drawText(QPointF(x0 + rowHeight + 4, y + (rowHeight - entry.height()) / 2 + entry.ascent()),
+                         s);
     };
     for (const Row& row : families) {
         painter.setPen(QPen(Colour(row.colour), 3));

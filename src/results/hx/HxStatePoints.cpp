@@ -46,14 +46,17 @@ bool CHxDiagrammCtrl::CompleteStatePoint(zustandsPunkt& point, double& ordinate)
     const bool dewPoint = UsableTemperature(point.dewPoint);
     const auto fromPhiAndTemperature = [&] {
         point.humidityRatio = m_air.GetXFromPhiTemp(point.relativeHumidity, point.temperature);
-        ordinate = Ordinate(m_air.GetEnthalpyFromXPhi(point.humidityRatio, point.relativeHumidity), point.humidityRatio);
+        ordinate = Ordinate(m_air.GetEnthalpyFromXPhi(point.humidityRatio, point.relativeHumidity),
+                            point.humidityRatio);
     };
     if (x && t) {
-        ordinate = Ordinate(CMoistAir::GetEnthalpy(point.temperature, point.humidityRatio), point.humidityRatio);
+        ordinate =
+            Ordinate(CMoistAir::GetEnthalpy(point.temperature, point.humidityRatio), point.humidityRatio);
     } else if (x && phi) {
-        point.temperature =
-            m_air.GetTempFromSatPressure(m_air.GetSatPressureFromXPhi(point.humidityRatio, point.relativeHumidity));
-        ordinate = Ordinate(CMoistAir::GetEnthalpy(point.temperature, point.humidityRatio), point.humidityRatio);
+        point.temperature = m_air.GetTempFromSatPressure(
+            m_air.GetSatPressureFromXPhi(point.humidityRatio, point.relativeHumidity));
+        ordinate =
+            Ordinate(CMoistAir::GetEnthalpy(point.temperature, point.humidityRatio), point.humidityRatio);
     } else if (phi && t) {
         fromPhiAndTemperature();
     } else if (h && t) {

@@ -90,7 +90,8 @@ int PrintReport(QnHost& host, const Options& options, const ConsoleDialogs& dial
     const std::vector<PrintMenuEntry*> reports = MenuReports(host.Registry());
     PrintMenuEntry* report = FindReport(reports, options.report);
     if (!report || !report->callback || !report->engine)
-        return Unusable("no report is titled \"" + options.report + "\"; the reports are:" + KnownTitles(reports));
+        return Unusable("no report is titled \"" + options.report +
+                        "\"; the reports are:" + KnownTitles(reports));
     if (!report->callback(0, nullptr, report->engine))
         return Unusable("the report \"" + options.report + "\" is not available for " +
                         options.project.string() + ": the project holds nothing that it prints");

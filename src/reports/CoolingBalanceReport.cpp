@@ -37,15 +37,16 @@ std::string Quoted(const std::string& text)
 /// The room's values: L, C, F, K and the floor area A.
 struct RoomValues
 {
-    double load;         // L, W
-    double adjusted;     // C, W
-    double surface;      // F, W
-    double ceiling;      // K, W
+    double load;     // L, W
+    double adjusted; // C, W
+    double surface;  // F, W
+    double ceiling;  // K, W
 };
 
 RoomValues ReadRoom(const Raum& room)
 {
-    return {room.QueryValue(kPeakCoolingLoadValueId, -1.0), room.QueryValue(int(RoomValueId::AdjustedCoolingLoad), -1.0),
+    return {room.QueryValue(kPeakCoolingLoadValueId, -1.0),
+            room.QueryValue(int(RoomValueId::AdjustedCoolingLoad), -1.0),
             room.QueryValue(kSurfaceCoolingValueId, 0.0), room.QueryValue(kCoolingCeilingValueId, 0.0)};
 }
 
@@ -60,7 +61,8 @@ void AddRoomRow(CDataTree& table, const Raum& room, const KXRaumDaten& record, b
     if (loadsOnly && v.load < 0.0 && v.ceiling + v.surface <= 0.0)
         return;
     if (v.load < 0.0)
-        v.load = v.adjusted = kHostCoolingLoad > 0.0 ? kHostCoolingLoad : kHostLoadPerArea * room.GetFloorArea();
+        v.load = v.adjusted =
+            kHostCoolingLoad > 0.0 ? kHostCoolingLoad : kHostLoadPerArea * room.GetFloorArea();
     const CoolingBalance balance = BalanceOf(v.adjusted, v.ceiling, v.surface);
     CDataTree& row = table.AddChild();
     row.AddValue("RAUMBEZ", Quoted(room.GetNumber()) + " / " + Quoted(room.GetName()));
@@ -70,7 +72,8 @@ void AddRoomRow(CDataTree& table, const Raum& room, const KXRaumDaten& record, b
     row.AddValue("LEISTUNG_KK", WholeIf(v.ceiling != 0.0, v.ceiling));
     row.AddValue("LEISTUNG_FLK", WholeIf(v.surface > 0.0, v.surface));
     row.AddValue("RESTLEISTUNG", WholeIf(v.adjusted >= 0.0 && balance.remaining >= 0.0, balance.remaining));
-    row.AddValue("GEDECKT", WholeIf(v.adjusted >= 0.0 && balance.coveredPercent >= 0.0, balance.coveredPercent));
+    row.AddValue("GEDECKT",
+                 WholeIf(v.adjusted >= 0.0 && balance.coveredPercent >= 0.0, balance.coveredPercent));
 }
 
 void AddStorey(CDataTree& list, const CProElement& storey, bool loadsOnly)
@@ -96,8 +99,8 @@ bool HasData(const CProElement& element, bool loadsOnly)
 {
     if (element.QueryValue(kPeakCoolingLoadValueId, -1.0) >= 0.0)
         return true;
-    return !loadsOnly &&
-           (element.QueryValue(kSurfaceCoolingValueId, 0.0) > 0.0 || element.QueryValue(kCoolingCeilingValueId, 0.0) > 0.0);
+    return !loadsOnly && (element.QueryValue(kSurfaceCoolingValueId, 0.0) > 0.0 ||
+                          element.QueryValue(kCoolingCeilingValueId, 0.0) > 0.0);
 }
 
 bool HasDataBelow(const CProElement& element, bool loadsOnly)

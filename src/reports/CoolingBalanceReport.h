@@ -23,7 +23,7 @@ bool HasCoolingBalanceData(bool loadsOnly);
 /// The remaining load and the covered share of a room, as the balance prints them.
 struct CoolingBalance
 {
-    double remaining = 0.0; ///< W: load less capacities; 0 within half a watt
+    double remaining = 0.0;       ///< W: load less capacities; 0 within half a watt
     double coveredPercent = -1.0; ///< %, -1 without a load above 0; 0 within half a percent
 };
 CoolingBalance BalanceOf(double load, double ceilingCapacity, double surfaceCapacity);

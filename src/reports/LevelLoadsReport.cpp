@@ -23,13 +23,13 @@ namespace {
 using Series = HourlyLoadResults::Series;
 using R = ResultArray;
 
-constexpr int kChartHeight = 500; // px
+constexpr int kChartHeight = 500;    // px
 constexpr unsigned kBlue = 0xFF0000; // 0xBBGGRR
 constexpr unsigned kRed = 0x0000FF;
 constexpr unsigned kGreen = 0x00FF00;
-constexpr double kFlatStep = 0.001;        // a curve with a larger step between hours is drawn
-constexpr double kFlatLoad = 0.1;          // W, else a load curve is drawn above this
-constexpr double kFlatMoisture = 0.001;    // kg/h, and a moisture curve above this
+constexpr double kFlatStep = 0.001;     // a curve with a larger step between hours is drawn
+constexpr double kFlatLoad = 0.1;       // W, else a load curve is drawn above this
+constexpr double kFlatMoisture = 0.001; // kg/h, and a moisture curve above this
 
 /// The hourly load columns of a row: key and quantity, "%.0f" W.
 struct LoadColumn
@@ -114,15 +114,19 @@ ReportChartSpec LoadCurve(const HourlyLoadResults& results, const KXGebDaten& bu
 {
     const Series& cooling = results[R::CoolingLoad];
     const Series& heating = results[R::HeatingLoad];
-    ReportChartSpec spec{LoadTexts(), {{ReportText("Kühllast"), kBlue, cooling, true}}, kChartHeight,
-                         ReportText("@Ausdruck: Überschrift des Charts@Kühllast: Lastverlauf"), {}};
+    ReportChartSpec spec{LoadTexts(),
+                         {{ReportText("Kühllast"), kBlue, cooling, true}},
+                         kChartHeight,
+                         ReportText("@Ausdruck: Überschrift des Charts@Kühllast: Lastverlauf"),
+                         {}};
     const int peak = ArgMaxFloat(cooling);
-    spec.infoLines.push_back(PeakLine("max. Kühllast %.0f %s (%dUhr)", peak, cooling[std::size_t(peak)], building));
+    spec.infoLines.push_back(
+        PeakLine("max. Kühllast %.0f %s (%dUhr)", peak, cooling[std::size_t(peak)], building));
     if (IsPresent(heating, AtMax(heating), kFlatLoad)) {
         spec.series.push_back({ReportText("Heizlast"), kRed, heating, false});
         const int low = ArgMinFloat(heating);
-        spec.infoLines.push_back(PeakLine("max. Heizlast %.0f %s (%dUhr)", low,
-                                          std::fabs(heating[std::size_t(low)]), building));
+        spec.infoLines.push_back(
+            PeakLine("max. Heizlast %.0f %s (%dUhr)", low, std::fabs(heating[std::size_t(low)]), building));
     }
     return spec;
 }
@@ -136,13 +140,16 @@ ReportChartSpec HumidLoadCurve(const HourlyLoadResults& results, const KXGebDate
         total[h] = humidification[h] + dehumidification[h] + results[R::CoolingLoad][h];
     }
     ReportChartSpec spec{LoadTexts(), {}, kChartHeight, ReportText("Kühllastverlauf - feuchte Kühllast"), {}};
-    spec.series.push_back({ReportText("@Kühllast Entfeuchtung@Kühllast Entf."), kBlue, dehumidification, false});
+    spec.series.push_back(
+        {ReportText("@Kühllast Entfeuchtung@Kühllast Entf."), kBlue, dehumidification, false});
     const bool humidifies = IsPresent(humidification, AtMax(humidification), kFlatLoad);
     if (humidifies)
-        spec.series.push_back({ReportText("@Kühllast Befeuchtung@Kühllast Bef."), kGreen, humidification, false});
+        spec.series.push_back(
+            {ReportText("@Kühllast Befeuchtung@Kühllast Bef."), kGreen, humidification, false});
     spec.series.push_back({ReportText("Kühllast ges."), kRed, total, false});
     const int peak = ArgMaxFloat(total);
-    spec.infoLines.push_back(PeakLine("max. Kühllast ges. %.0f %s (%dUhr)", peak, total[std::size_t(peak)], building));
+    spec.infoLines.push_back(
+        PeakLine("max. Kühllast ges. %.0f %s (%dUhr)", peak, total[std::size_t(peak)], building));
     const int dry = ArgMaxFloat(dehumidification);
     std::string line = PeakLine("max. Kühllast Entfeuchtung. %.0f %s (%dUhr)", dry,
                                 dehumidification[std::size_t(dry)], building);
@@ -159,8 +166,8 @@ ReportChartSpec MoistureBalance(const HourlyLoadResults& results, const KXGebDat
 {
     const Series& removed = results[R::MoistureToRemove];
     const Series& added = results[R::MoistureToAdd];
-    ReportChartSpec spec{{ReportText("Zeit/h"), ReportText("abzuführende Feuchtigkeit kg/h"), ReportText("Feuchte"),
-                          "%.0f", "%.2f"},
+    ReportChartSpec spec{{ReportText("Zeit/h"), ReportText("abzuführende Feuchtigkeit kg/h"),
+                          ReportText("Feuchte"), "%.0f", "%.2f"},
                          {{ReportText("abzuführen"), kBlue, removed, false}},
                          kChartHeight,
                          ReportText("Feuchtebilanz"),
@@ -181,12 +188,7 @@ void AddCharts(CDataTree& sheet, ReportChart& chart, KXGebDaten& building, const
                const KXZoneDaten& record, const std::string& title)
 {
     CDataTree& blocks = sheet.AddChild();
-    std::vector<ReportChartSpec> specs{LoadCurve(record.m_results, building)};
-    if (IsHumidityBalanceUsed(building)) {
-        specs.push_back(HumidLoadCurve(record.m_results, building));
-        specs.push_back(MoistureBalance(record.m_results, building));
-    }
-    for (const ReportChartSpec& spec : specs) {
+    for (const ReportChartSpec& spec : LevelCharts(record.m_results, building)) {
         CDataTree& block = blocks.AddChild();
         AddHeading(block, level, title);
         chart.Export(block, spec, &building);
@@ -222,6 +224,16 @@ void Walk(CPrintEngine& engine, ReportChart& chart, CQnDocument& document, KXGeb
 }
 
 } // namespace
+
+std::vector<ReportChartSpec> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building)
+{
+    std::vector<ReportChartSpec> specs{LoadCurve(results, building)};
+    if (IsHumidityBalanceUsed(building)) {
+        specs.push_back(HumidLoadCurve(results, building));
+        specs.push_back(MoistureBalance(results, building));
+    }
+    return specs;
+}
 
 bool IsHumidityBalanceUsed(const KXGebDaten& building)
 {

@@ -3,14 +3,16 @@
 // the level's hourly loads over the design day, its load curve and, where the humidity balance is
 // used, its humid load curve and its moisture balance.
 
+#include "ReportChart.h"
+
 #include <string>
+#include <vector>
 
 class CDataTree;
 class CPrintEngine;
 class CProElement;
 class KXGebDaten;
 class KXZoneDaten;
-class ReportChart;
 
 inline constexpr const char* kLevelLoadsLayout = "XKAZusammenstellungAbschnitte.prx";
 
@@ -21,7 +23,10 @@ bool PrintSectionsReport(int mode, void* unused, CPrintEngine* engine);
 /// Whether the humidity balance is used: in the project or in any room.
 bool IsHumidityBalanceUsed(const KXGebDaten& building);
 
+/// The charts of a level's sheet: its load curve and, where the humidity balance is used, its humid
+/// load curve and its moisture balance.
+std::vector<ReportChartSpec> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building);
+
 /// One sheet: a new child of the root, handed to the engine.
-void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart,
-                       KXGebDaten& building, const CProElement& level, KXZoneDaten& record,
-                       const std::string& title);
+void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart, KXGebDaten& building,
+                       const CProElement& level, KXZoneDaten& record, const std::string& title);

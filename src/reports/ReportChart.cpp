@@ -43,10 +43,11 @@ void ApplyLook(chart::ChartControl& chart, const ReportChartTexts& texts)
 // One curve at the shown hours 1 … 24, each with the value of its calculation hour.
 void AddSeries(chart::ChartControl& chart, const ReportChartSeries& series, const KXGebDaten* building)
 {
-    const int index = chart.AddDataSeries(QString::fromStdString(series.name), series.colour,
-                                          series.yAxisStyle ? 1 : 0, 0);
+    const int index =
+        chart.AddDataSeries(QString::fromStdString(series.name), series.colour, series.yAxisStyle ? 1 : 0, 0);
     for (int shown = 1; shown <= 24; ++shown)
-        chart.AddDataPoint({double(shown), double(series.values[std::size_t(CalcHourOfShown(building, shown))]),
+        chart.AddDataPoint({double(shown),
+                            double(series.values[std::size_t(CalcHourOfShown(building, shown))]),
                             series.colour},
                            index);
     chart.AddLegendItem(QString::fromStdString(series.name), series.colour);

@@ -21,7 +21,7 @@ class ChartControl;
 /// A curve over the design day: the values by calculation hour, drawn at the shown hours 1 … 24.
 struct ReportChartSeries
 {
-    std::string name; ///< translated
+    std::string name;    ///< translated
     unsigned colour = 0; ///< 0xBBGGRR
     HourlyLoadResults::Series values{};
     bool yAxisStyle = false; ///< the curve sets the style of the y axis
@@ -41,8 +41,8 @@ struct ReportChartSpec
 {
     ReportChartTexts texts;
     std::vector<ReportChartSeries> series;
-    int height = 500; ///< px at the chart's width of kReportChartWidth
-    std::string title; ///< CHART_TITLE
+    int height = 500;                   ///< px at the chart's width of kReportChartWidth
+    std::string title;                  ///< CHART_TITLE
     std::vector<std::string> infoLines; ///< each a CHART_INFO below the chart
 };
 

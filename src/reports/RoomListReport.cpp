@@ -39,7 +39,7 @@ struct Line
     double volume = 0.0; // m³
     const HourlyLoadResults* results = nullptr;
     double people = 0.0;
-    bool humidity = false;            // the humidity columns
+    bool humidity = false;                       // the humidity columns
     const HourlyLoadResults* airRange = nullptr; // rooms: the range of the air temperature
 };
 
@@ -84,8 +84,13 @@ std::string LevelName(const CProElement& element)
 
 Line LevelLine(const CProElement& element, const KXZoneDaten& record, bool humidity)
 {
-    return {LevelName(element), element.SumOfRoomFloorAreas(), element.SumOfRoomVolumes(), &record.m_results,
-            record.GetInternalLoadCount(kPeopleLoads), humidity, nullptr};
+    return {LevelName(element),
+            element.SumOfRoomFloorAreas(),
+            element.SumOfRoomVolumes(),
+            &record.m_results,
+            record.GetInternalLoadCount(kPeopleLoads),
+            humidity,
+            nullptr};
 }
 
 class Walk
@@ -98,7 +103,8 @@ public:
 
     void Run()
     {
-        for (const CProElement* section : m_document.GetProjectElement().GetChildrenOfType(ElementType::Section))
+        for (const CProElement* section :
+             m_document.GetProjectElement().GetChildrenOfType(ElementType::Section))
             if (const KXZoneDaten* record = PrintableLevel(*section, KX_BAUAB))
                 Section(*section, *record);
     }

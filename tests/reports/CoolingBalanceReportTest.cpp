@@ -14,7 +14,10 @@ using R = ResultArray;
 class CoolingBalanceOfRooms : public testing::Test
 {
 protected:
-    CoolingBalanceOfRooms() : room(project.AddRoom(project.Dwelling())) { project.Storey().SetName("Erdgeschoss"); }
+    CoolingBalanceOfRooms() : room(project.AddRoom(project.Dwelling()))
+    {
+        project.Storey().SetName("Erdgeschoss");
+    }
 
     /// The room's results with its peak load (and the cleaned load) at calculation hour 15.
     void Load(float watts)
@@ -25,7 +28,10 @@ protected:
         r[R::AirTemperature].fill(24.0f);
         r[R::AirTemperature][15] = 26.4f;
     }
-    const CDataTree& Rows() { return project.Build(PrintCoolingBalanceReport).GetDataTrees().front()->GetChild(0); }
+    const CDataTree& Rows()
+    {
+        return project.Build(PrintCoolingBalanceReport).GetDataTrees().front()->GetChild(0);
+    }
 
     ReportProject project;
     Raum& room;
@@ -89,9 +95,10 @@ TEST(CoolingBalanceOffer, NeedsThisModuleBesideTheHeatingLoadModule)
         std::vector<int> modules;
         bool offered;
     };
-    for (const Case& c : {Case{{kCoolingLoadModuleId}, true}, Case{{kCoolingCeilingModuleId}, true},
-                          Case{{kHeatingLoadModuleId, kCoolingCeilingModuleId, kSurfaceCoolingModuleId}, false},
-                          Case{{kHeatingLoadModuleId, kCoolingLoadModuleId}, true}, Case{{0x42}, false}}) {
+    for (const Case& c :
+         {Case{{kCoolingLoadModuleId}, true}, Case{{kCoolingCeilingModuleId}, true},
+          Case{{kHeatingLoadModuleId, kCoolingCeilingModuleId, kSurfaceCoolingModuleId}, false},
+          Case{{kHeatingLoadModuleId, kCoolingLoadModuleId}, true}, Case{{0x42}, false}}) {
         ReportProject project({}, c.modules);
         Raum& room = project.AddRoom(project.Dwelling());
         room.SetCoolingCeilingCapacity(500.0);

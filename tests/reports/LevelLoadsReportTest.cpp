@@ -35,8 +35,8 @@ protected:
         m_engine = CPrintEngine::newInstance(ModuleTranslation());
         CProElement& storey = project.First(ElementType::Storey);
         m_root.cleanUp();
-        PrintLevelSummary(*m_engine, m_root, chart, project.Building(), storey, ReportProject::LevelRecord(storey),
-                          "Kühllast: Geschoss");
+        PrintLevelSummary(*m_engine, m_root, chart, project.Building(), storey,
+                          ReportProject::LevelRecord(storey), "Kühllast: Geschoss");
         return m_root.GetChild(0);
     }
     static const CDataTree& Rows(const CDataTree& sheet) { return sheet.GetChild(0).GetChild(0).GetChild(0); }
@@ -55,7 +55,8 @@ TEST_F(LevelLoads, SheetsFollowTheBuildingAndItsSwitches)
 
     project.Document().SetSectionsInUse(true);
     project.Document().SetDwellingsInUse(true);
-    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Kühllast: Bauabschnitt", "Kühllast: Geschoss", "Kühllast: Wohnung"}));
+    EXPECT_EQ(Sheets(), (std::vector<std::string>{"Kühllast: Bauabschnitt", "Kühllast: Geschoss",
+                                                  "Kühllast: Wohnung"}));
 
     storey.SetMarkedForPrint(false); // hides its dwelling too
     EXPECT_EQ(Sheets(), (std::vector<std::string>{"Kühllast: Bauabschnitt"}));
@@ -136,9 +137,10 @@ TEST_F(LevelLoads, TheHumidityChartsLeaveOutFlatHumidification)
     ASSERT_EQ(charts[1].series.size(), 2u); // dehumidification and the total
     EXPECT_EQ(charts[1].series[1].values[14], 1300.0f);
     EXPECT_EQ(charts[1].infoLines, (std::vector<std::string>{"max. Kühllast ges. 1300 W (15Uhr)",
-                                                              "max. Kühllast Entfeuchtung. 300 W (15Uhr)"}));
+                                                             "max. Kühllast Entfeuchtung. 300 W (15Uhr)"}));
     EXPECT_EQ(charts[2].series.size(), 1u);
-    EXPECT_EQ(charts[2].infoLines, (std::vector<std::string>{"max. abzuführende Feuchte 0.430 kg/h (15Uhr)"}));
+    EXPECT_EQ(charts[2].infoLines,
+              (std::vector<std::string>{"max. abzuführende Feuchte 0.430 kg/h (15Uhr)"}));
 
     r[R::LatentHumidification][3] = -200.0f;
     r[R::MoistureToAdd][3] = -0.2f;

@@ -28,9 +28,9 @@ TEST(ReportFormats, AnHourlyRangeRoundsEachEndHalfAwayFromZero)
         int decimals;
         const char* text;
     };
-    for (const Case& c : {Case{22.4f, 26.6f, 0, "22 - 27"}, Case{23.5f, 24.4f, 0, "24"},
-                          Case{-5.2f, 2.0f, 0, "-5 - 2"}, Case{-2.5f, -2.5f, 0, "-3"},
-                          Case{21.04f, 21.06f, 1, "21.0 - 21.1"}, Case{26.0f, 26.0f, 1, "26.0"}})
+    for (const Case& c :
+         {Case{22.4f, 26.6f, 0, "22 - 27"}, Case{23.5f, 24.4f, 0, "24"}, Case{-5.2f, 2.0f, 0, "-5 - 2"},
+          Case{-2.5f, -2.5f, 0, "-3"}, Case{21.04f, 21.06f, 1, "21.0 - 21.1"}, Case{26.0f, 26.0f, 1, "26.0"}})
         EXPECT_EQ(FormatHourlyRangeText(Day(c.low, c.high), c.decimals), c.text) << c.low << " " << c.high;
 }
 
@@ -41,8 +41,8 @@ TEST(ReportFormats, AMoistureFlowTakesTheDecimalsOfItsSize)
         double flow;
         const char* text;
     };
-    for (const Case& c : {Case{150.0, "150.0"}, Case{100.0, "100.0"}, Case{12.5, "12.50"}, Case{10.0, "10.00"},
-                          Case{0.5, "0.500"}, Case{-20.0, "-20.000"}})
+    for (const Case& c : {Case{150.0, "150.0"}, Case{100.0, "100.0"}, Case{12.5, "12.50"},
+                          Case{10.0, "10.00"}, Case{0.5, "0.500"}, Case{-20.0, "-20.000"}})
         EXPECT_EQ(FormatMoistureFlow(c.flow), c.text) << c.flow;
 }
 
@@ -57,7 +57,8 @@ TEST(ReportFormats, TheBalanceOfARoomHasAHalfWattDeadBand)
                           Case{1000.0, 0.0, 0.0, 1000.0, 0.0}, Case{1000.0, 995.2, 0.0, 4.8, 99.52}}) {
         const CoolingBalance balance = BalanceOf(c.load, c.ceiling, c.surface);
         EXPECT_NEAR(balance.remaining, c.remaining, 1e-9) << c.load << " " << c.ceiling << " " << c.surface;
-        EXPECT_NEAR(balance.coveredPercent, c.covered, 1e-9) << c.load << " " << c.ceiling << " " << c.surface;
+        EXPECT_NEAR(balance.coveredPercent, c.covered, 1e-9)
+            << c.load << " " << c.ceiling << " " << c.surface;
     }
 }
 

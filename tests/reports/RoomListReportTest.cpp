@@ -50,7 +50,8 @@ TEST_F(RoomList, WithoutSectionsEachStoreysTableStartsWithTheProject)
     std::vector<std::string> kinds;
     for (std::size_t i = 0; i < List(root).GetChild(0).GetChildCount(); ++i)
         kinds.push_back(*List(root).GetChild(0).GetChild(i).FindValue("UEB_ALLG"));
-    EXPECT_EQ(kinds, (std::vector<std::string>{"Projekt", "Geschoss", "Wohnung", "Räume", "Wohnung", "Räume"}));
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"Projekt", "Geschoss", "Wohnung", "Räume", "Wohnung", "Räume"}));
     EXPECT_EQ(*List(root).GetChild(1).GetChild(0).FindValue("UEB_ALLG"), "Projekt");
     EXPECT_EQ(List(root).GetChild(0).GetChild(5).GetChildCount(), 0u); // the empty dwelling's rooms
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-const std::filesystem::path kOffice = std::filesystem::path(COOLLOAD_SOURCE_DIR) / "examples" / "office.clproj";
+const std::filesystem::path kOffice =
+    std::filesystem::path(COOLLOAD_SOURCE_DIR) / "examples" / "office.clproj";
 
 class PrintCommand : public testing::Test
 {
@@ -24,8 +25,8 @@ protected:
 
     ProgramRun Print(const std::string& report)
     {
-        return RunProgram(BuiltProgram(), {"print", kOffice.string(), report, "-o", Pdf().string(), "--data-dir",
-                                           (folder / "data").string()});
+        return RunProgram(BuiltProgram(), {"print", kOffice.string(), report, "-o", Pdf().string(),
+                                           "--data-dir", (folder / "data").string()});
     }
     std::filesystem::path Pdf() const { return folder / "report.pdf"; }
     std::filesystem::path Layout(const char* name) const
@@ -62,9 +63,11 @@ TEST_F(PrintCommand, AnUnknownTitleListsTheKnownOnes)
 TEST_F(PrintCommand, AReportThatIsNotAvailableIsAnError)
 {
     const auto empty = folder / "empty.clproj";
-    std::ofstream(empty) << R"({"format": "coolload project", "version": 1, "project": {"type": "project", "id": 1}})";
-    const ProgramRun run = RunProgram(
-        BuiltProgram(), {"print", empty.string(), "Kühlbilanz", "-o", Pdf().string(), "--data-dir", (folder / "data").string()});
+    std::ofstream(empty)
+        << R"({"format": "coolload project", "version": 1, "project": {"type": "project", "id": 1}})";
+    const ProgramRun run =
+        RunProgram(BuiltProgram(), {"print", empty.string(), "Kühlbilanz", "-o", Pdf().string(), "--data-dir",
+                                    (folder / "data").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(LinesWith(run.err, "\"Kühlbilanz\" is not available for " + empty.string()), 1) << run.err;
     EXPECT_FALSE(std::filesystem::exists(Pdf()));

@@ -141,7 +141,8 @@ TEST_F(OfficeReports, TheRoomListShowsEachRoomsPeakAtItsHourWithAndWithoutDaylig
             const auto& cooling = ReportProject::RoomRecord(*room).m_results[ResultArray::CoolingLoad];
             const int peak = ArgMaxFloat(cooling);
             const int shift = daylightSaving ? project.Building().m_daylightSavingHours : 0;
-            const std::vector<std::string> words = Words(LineWith(text, room->GetNumber() + ", " + room->GetName()));
+            const std::vector<std::string> words =
+                Words(LineWith(text, room->GetNumber() + ", " + room->GetName()));
             ASSERT_GE(words.size(), 10u) << room->GetName() << "\n" << text;
             // The humidity layout: ... load, per m², per m³, hour, latent, total, moisture.
             const std::size_t load = words.size() - 7;

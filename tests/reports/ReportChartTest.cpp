@@ -52,7 +52,10 @@ public:
         series.emplace_back();
         return int(series.size()) - 1;
     }
-    void AddDataPoint(const chart::DataPoint& point, int index) override { series[std::size_t(index)].push_back(point); }
+    void AddDataPoint(const chart::DataPoint& point, int index) override
+    {
+        series[std::size_t(index)].push_back(point);
+    }
     void PurgeSeries() override { series.clear(); }
     chart::DataExtents GetExtents() const override { return {}; }
     void SetAxisScale(unsigned, double, double) override {}

@@ -10,6 +10,7 @@ deps:
 
 build: deps
 	@cmake --preset default >/dev/null
+	@tools/refresh-autogen.sh build
 	@cmake --build --preset default -j $(JOBS)
 
 test: build
@@ -17,6 +18,7 @@ test: build
 
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
+	@tools/refresh-autogen.sh build/sanitize
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
@@ -29,6 +31,7 @@ pictures: build
 
 bench: deps
 	@cmake --preset release >/dev/null
+	@tools/refresh-autogen.sh build/release
 	@cmake --build --preset release -j $(JOBS)
 	@build/release/bin/coolload-bench
 

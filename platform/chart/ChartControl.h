@@ -3,6 +3,12 @@
 // QPainter on screen and into a bitmap alike. The control lives in its own shared library,
 // "cl_chart", which the module loads at first use; this header is all that the module sees of it.
 // Every operation is virtual, so that only the factory function is looked up.
+//
+// A page sets the look once, then per rebuild purges the series and the legend, adds a legend item
+// and a series per curve with its points in ascending x, sets the texts and the scales, and lets the
+// widget repaint (Widget()->update()).
+
+#include "ChartStyle.h"
 
 #include <QImage>
 #include <QString>
@@ -15,35 +21,30 @@ namespace chart {
 inline constexpr const char* kLibraryName = "cl_chart";
 inline constexpr const char* kCreateFunctionName = "CreateChartControl";
 
-/// Axis codes.
-inline constexpr unsigned kAxisX = 0x10000000;
-inline constexpr unsigned kAxisY = 0x20000000;
-
-enum class ChartType
-{
-    Lines = 1,
-    Bars = 2, ///< grouped: the series of one x stand side by side
-    PointsWithLines = 5,
-};
-
-/// Where a text stands; the header is at the top.
-inline constexpr int kHeaderTop = 3;
-
 struct DataPoint
 {
     double x = 0.0;
     double y = 0.0;
-    unsigned colour = 0; ///< 0xBBGGRR
+    unsigned colour = 0; ///< 0xBBGGRR; the colour of the point's marker or bar
 };
 
-/// The smallest and largest x and y of all points; the largest double (negative for the minimum)
-/// while the chart holds none.
+/// The smallest and largest x and y of all points that are numbers; the largest double (negative
+/// for the minimum) while the chart holds none.
 struct DataExtents
 {
     double minX = 1.7976931348623157e308;
     double maxX = -1.7976931348623157e308;
     double minY = 1.7976931348623157e308;
     double maxY = -1.7976931348623157e308;
+};
+
+/// The last scale set on an axis. A step of 0 lets the chart choose round steps itself.
+struct AxisScale
+{
+    double minimum = 0.0;
+    double maximum = 1.0;
+    double firstStep = 0.0;  ///< between tick marks
+    double secondStep = 0.0; ///< between numbers and grid lines
 };
 
 class ChartControl
@@ -55,42 +56,48 @@ public:
 
     // Look.
     virtual void SetChartType(ChartType type) = 0;
-    virtual void SetLineColor1(unsigned colour) = 0; ///< axis lines
-    virtual void SetLineColor2(unsigned colour) = 0; ///< grid lines
-    virtual void SetLineWeight1(int weight) = 0;
-    virtual void SetLineWeight2(int weight) = 0;
-    virtual void SetWindowColor(unsigned colour) = 0;
-    virtual void SetInfoColor(unsigned colour) = 0;
-    /// A font for a kind of text (1 header, 2 axis titles, 3-5 axis numbers, 6 legend).
-    virtual void SetFont(int size, const QString& face, int weight, int textKind) = 0;
+    virtual void SetLineColor1(unsigned colour) = 0; ///< axis lines and the zero line
+    virtual void SetLineColor2(unsigned colour) = 0; ///< grid lines and tick marks
+    virtual void SetLineWeight1(int pixels) = 0;
+    virtual void SetLineWeight2(int pixels) = 0;
+    virtual void SetWindowColor(unsigned colour) = 0; ///< the background
+    virtual void SetInfoColor(unsigned colour) = 0;   ///< the background of the value tip
+    virtual void SetFont(int pointSize, const QString& face, TextStyle style, TextKind kind) = 0;
+    /// The axis' style bits together with its axis code.
     virtual unsigned GetAxisStyle(unsigned axis) const = 0;
-    /// The style of the axis that the code's axis bit names.
-    virtual void SetAxisStyle(unsigned styleWithAxisBit) = 0;
-    virtual void SetDisplaySetting(int which, int value) = 0;
+    /// The style of the axis whose code the word holds; a word without an axis code changes nothing.
+    virtual void SetAxisStyle(unsigned styleWithAxisCode) = 0;
+    virtual void SetDisplaySetting(DisplaySetting setting, int value) = 0;
+    /// Lays out header, legend, axes and plot again for the current size and texts.
     virtual void RecalculateLayout() = 0;
 
     // Texts.
     virtual void SetAxisText(unsigned axis, const QString& text) = 0;
+    /// A printf format for one number, such as "%.0f" or "%g"; shown with a decimal comma.
     virtual void SetAxisFormatString(unsigned axis, const std::string& printfFormat) = 0;
-    virtual void SetHeaderText(int position, const QString& text) = 0;
+    virtual void SetHeaderText(TextPosition position, const QString& text) = 0;
 
-    // Legend.
+    // Legend: its own list of names and colours, in the order added.
     virtual void AddLegendItem(const QString& name, unsigned colour) = 0;
     virtual void SetLegendVisible(bool visible) = 0;
-    virtual void SetLegendAutoHide(int a, int b) = 0;
+    /// The legend hides while it would take more than these shares of the chart's width or height
+    /// (%, 0 for no limit).
+    virtual void SetLegendAutoHide(int maxWidthPercent, int maxHeightPercent) = 0;
     virtual void PurgeLegend() = 0;
 
     // Curves.
-    /// A new series; returns its index (0 for the first, then consecutive).
-    virtual int AddDataSeries(const QString& name, unsigned colour, int style, int second) = 0;
-    /// Appends a copy of the point to the series.
+    /// A new series; returns its index (0 for the first, then consecutive). A band colour other than
+    /// kNoBand fills the area between this series and the next one (lines and points only).
+    virtual int AddDataSeries(const QString& name, unsigned colour, SeriesLine line, unsigned bandColour) = 0;
+    /// Appends a copy of the point to the series; a point that is no number leaves a gap.
     virtual void AddDataPoint(const DataPoint& point, int series) = 0;
     virtual void PurgeSeries() = 0;
     virtual DataExtents GetExtents() const = 0;
 
-    // Scales.
+    // Scales. The axes follow the last scale set, unless their style lets an end follow the data.
     virtual void SetAxisScale(unsigned axis, double minimum, double maximum) = 0;
-    virtual void SetScaleStep(unsigned axis, double first, double second) = 0;
+    virtual void SetScaleStep(unsigned axis, double firstStep, double secondStep) = 0;
+    virtual AxisScale GetAxisScale(unsigned axis) const = 0;
 
     /// Draws the chart into an image of the size (the same drawing as on screen).
     virtual QImage RenderToImage(const QSize& size) const = 0;

@@ -1,5 +1,6 @@
 #include "CEnvironment.h"
 
+#include "Rounding.h"
 #include "ShadowGeometry.h"
 
 #include <array>
@@ -18,9 +19,17 @@ constexpr double kSmallestDepth = 1e-4;  ///< m; a shallower corner lies on the 
 constexpr double kSmallestReveal = 1e-6; ///< m
 constexpr double kSmallestTilt = 1e-5;   ///< degrees
 
+constexpr int kElementDecimals = 7; ///< an element's lengths and angles count to 7 decimals
+constexpr int kRevealDecimals = 6;  ///< as a stored configuration gives its reveal depth
+
 double RoundTo7(double value)
 {
-    return std::round(value * 1e7) / 1e7;
+    return RoundToDecimals(value, kElementDecimals);
+}
+
+double RevealDepthOf(const ShadingConfiguration* configuration)
+{
+    return configuration != nullptr ? RoundToDecimals(configuration->revealDepth, kRevealDecimals) : 0.0;
 }
 
 constexpr double kSmallestRelative = std::numeric_limits<float>::epsilon();
@@ -146,7 +155,7 @@ void CEnvironment::SetWindow(const ShadowConfig& window, const ShadingProject* p
     m_configurationNumber = window.configurationNumber;
     m_project = project;
     m_configuration = project != nullptr ? project->FindConfiguration(m_configurationNumber) : nullptr;
-    m_revealDepth = m_configuration != nullptr ? std::round(m_configuration->revealDepth * 1e6) / 1e6 : 0.0;
+    m_revealDepth = RevealDepthOf(m_configuration);
     m_storeys.clear();
     m_storeyIndex = -1;
     BuildWindow();
@@ -224,7 +233,7 @@ void CEnvironment::BuildShadingObjects()
         BuildRevealObjects();
         return;
     }
-    m_revealDepth = std::round(m_configuration->revealDepth * 1e6) / 1e6;
+    m_revealDepth = RevealDepthOf(m_configuration);
     for (std::size_t i = 0; i < m_configuration->elements.size(); ++i) {
         ShadingElement& element = m_configuration->elements[i];
         NormalizeElement(element, m_revealDepth);

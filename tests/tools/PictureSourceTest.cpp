@@ -75,6 +75,8 @@ TEST(PictureSource, AnErrorNamesTheFileAndLine)
         {"style a\nrect a : 1,1\n", "p.pic:2: a rectangle or ellipse takes two corners"},
         {"style a\npolygon a button=300 : 1,1 2,2\n", "p.pic:2: a button number lies from 1 to 255"},
         {"circle 1\n", "p.pic:1: unknown line \"circle\""},
+        {"style a\npolyline a button=2 : 1,1 2,2\n",
+         "p.pic:2: a polyline encloses nothing to click; give the button a polygon or a region"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

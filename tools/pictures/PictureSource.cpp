@@ -139,6 +139,8 @@ bool ReadShape(const std::vector<std::string>& words, ShapeKind kind, PictureSou
     }
     if (shape.button < 0 || shape.button > 255)
         return reader.Fail("a button number lies from 1 to 255");
+    if (kind == ShapeKind::Polyline && shape.button != 0)
+        return reader.Fail("a polyline encloses nothing to click; give the button a polygon or a region");
     if (!ReadPoints(words, colon + 1, shape.points, reader))
         return false;
     const bool box = kind == ShapeKind::Rect || kind == ShapeKind::Ellipse;

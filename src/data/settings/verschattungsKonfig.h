@@ -30,7 +30,7 @@ struct verschattungsElement
     float edgeDistance = 0.15f;  ///< lateral distance to the window or reveal edge
     float absoluteLength = 0.0f; ///< height of a side element, width of a top element
     float relativeLength = 0.0f; ///< the same as a fraction of the window's height or width
-    float absoluteShift = 0.0f;  ///< from the middle of the window or reveal edge, down or right
+    float absoluteShift = 0.0f;  ///< from the middle of the window or reveal edge, up or right
     float relativeShift = 0.0f;  ///< the same as a fraction
     float depth1 = 0.2f;         ///< top or left part, without the wall distance
     float depth2 = 0.2f;         ///< bottom or right part, without the wall distance

@@ -1,0 +1,29 @@
+#include "KXZYTabPage.h"
+
+#include <QKeyEvent>
+
+KXZYTabPage::KXZYTabPage(int templateId, QWidget* parent) : CDialog(templateId, parent)
+{
+    setWindowFlags(Qt::Widget);
+}
+
+void KXZYTabPage::SetNode(CProElex* node)
+{
+    if (!m_node && node)
+        setGeometry(0, 0, m_preferredWidth, m_preferredHeight);
+    m_node = node;
+}
+
+void KXZYTabPage::keyPressEvent(QKeyEvent* event)
+{
+    // A page is no dialog of its own: OK and cancel belong to the dialog around the tabs.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();
+        return;
+    default:
+        CDialog::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,137 @@
+// What only a window manager shows: translucency, frames that can or cannot be dragged, and places
+// on the screen. These tests run under Xvfb with openbox (run-under-window-manager.sh, a test of its
+// own in `make test`); elsewhere they skip.
+
+#include "ModelessBaseDlg.h"
+#include "QnHost.h"
+#include "TestDialogs.h"
+#include "WidgetFixtures.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+/// A tool dialog of a room.
+class RoomToolDlg : public CModelessBaseDlg
+{
+public:
+    explicit RoomToolDlg(QWidget* parent) : CModelessBaseDlg(12101, parent)
+    {
+        m_minimumWidth = 200;
+        m_minimumHeight = 120;
+    }
+
+protected:
+    void BuildControls() override { new QVBoxLayout(this); }
+};
+
+bool UnderWindowManager()
+{
+    return QGuiApplication::platformName() == "xcb" && qEnvironmentVariableIsSet("COOLLOAD_WINDOW_MANAGER");
+}
+
+#define SKIP_WITHOUT_WINDOW_MANAGER()                                                                        \
+    if (!UnderWindowManager())                                                                               \
+    GTEST_SKIP() << "needs X with a window manager: tests/widgets/run-under-window-manager.sh runs it"
+
+int Alpha(const QWidget& window)
+{
+    return qRound(window.windowOpacity() * 255);
+}
+
+struct Desk
+{
+    explicit Desk(bool docked, int transparency = 0) : project(docked, transparency)
+    {
+        page.setGeometry(200, 150, 800, 500);
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+    OpenProject project;
+    CountingPage page;
+
+    std::unique_ptr<RoomToolDlg> OpenDialog()
+    {
+        auto dialog = std::make_unique<RoomToolDlg>(&page);
+        dialog->SetData(&project.RoomRecord());
+        page.hoverDialog = dialog.get();
+        dialog->Toggle(&page);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+};
+
+} // namespace
+
+TEST(UnderWindowManager, ADockedDialogIsTranslucentUntilTheMouseComesOverIt)
+{
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    Desk desk(true, 50);
+    auto dialog = desk.OpenDialog();
+    EXPECT_EQ(Alpha(*dialog), 255);
+    QTest::mouseMove(&desk.page, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Alpha(*dialog) == 191; }));
+    QTest::mouseMove(dialog.get(), dialog->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Alpha(*dialog) == 255; }));
+}
+
+TEST(UnderWindowManager, ADockedDialogCannotBeDraggedAwayFromItsPage)
+{
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    Desk desk(true);
+    auto dialog = desk.OpenDialog();
+    const QRect docked = dialog->frameGeometry();
+    EXPECT_EQ(docked, dialog->geometry()); // no frame to take hold of
+    QTest::mousePress(dialog.get(), Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(dialog.get(), QPoint(160, 105));
+    QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, QPoint(160, 105));
+    dialog->windowHandle()->setFramePosition(docked.topLeft() + QPoint(150, 100)); // as the manager would
+    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->frameGeometry() == docked; }));
+}
+
+TEST(UnderWindowManager, AFloatingDialogReturnsToItsPlaceAfterARestart)
+{
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    ClearStoredPlacements();
+    Desk desk(false);
+    const QPoint place(300, 240);
+    {
+        auto dialog = desk.OpenDialog();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); })); // framed
+        dialog->resize(420, 260);
+        dialog->move(place);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == place; }));
+    }
+    auto dialog = desk.OpenDialog();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == place; }));
+    EXPECT_EQ(dialog->size(), QSize(420, 260));
+}
+
+TEST(UnderWindowManager, APlaceOnAScreenThatIsGoneIsPulledOntoTheNearestOne)
+{
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    ClearStoredPlacements();
+    Desk desk(false);
+    {
+        const HostSettings& settings = QnHost::Instance().Settings();
+        QSettings store(QString::fromStdString(settings.companyKey),
+                        QString::fromStdString(settings.applicationKey));
+        store.beginGroup("KX_RAUM/12101");
+        for (const auto& [name, value] : {std::pair{"xPos", 5000}, {"yPos", 300}, {"cx", 400}, {"cy", 250}})
+            store.setValue(name, value);
+    }
+    auto dialog = desk.OpenDialog();
+    const QRect work = dialog->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return work.contains(dialog->frameGeometry()); }));
+    EXPECT_EQ(dialog->size(), QSize(400, 250));
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the window bases' tests that need a window manager: under a virtual X server with openbox.
+# Without either program the tests run all the same and skip, saying why.
+#   run-under-window-manager.sh TEST_PROGRAM [GTEST ARGUMENTS...]
+set -euo pipefail
+program=$1
+shift
+if ! command -v xvfb-run >/dev/null || ! command -v openbox >/dev/null; then
+    exec "$program" "$@"
+fi
+export COOLLOAD_WINDOW_MANAGER=openbox QT_QPA_PLATFORM=xcb
+# Under the leak checker: the system's D-Bus library that the X platform loads keeps its buffers.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/x11-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+exec xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    # openbox takes the screen within a moment; the tests wait for frames themselves.
+    sleep 1
+    "$@"
+    status=$?
+    kill $manager 2>/dev/null || true
+    exit $status' run-under-window-manager "$program" "$@"

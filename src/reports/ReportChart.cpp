@@ -7,6 +7,7 @@
 #include "FormatText.h"
 #include "LateControls.h"
 #include "TempFiles.h"
+#include "charts/ChartSetup.h"
 
 #include <QImage>
 #include <QWidget>
@@ -15,42 +16,19 @@
 
 namespace {
 
-constexpr unsigned kAxisColour = 0x000000; // black axes, weight 2
-constexpr unsigned kGridColour = 0xB4B4B4; // grey grid, weight 1
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr const char* kChartFont = "DejaVu Sans";
-
-// The report look of every chart: points with lines, black axes over a grey grid on white, with
-// its texts and number formats.
+// The report look of every chart: points with lines and a legend, with its texts and formats.
 void ApplyLook(chart::ChartControl& chart, const ReportChartTexts& texts)
 {
-    chart.SetChartType(chart::ChartType::PointsWithLines);
-    chart.SetLineColor1(kAxisColour);
-    chart.SetLineColor2(kGridColour);
-    chart.SetLineWeight1(2);
-    chart.SetLineWeight2(1);
-    chart.SetWindowColor(kWhite);
-    for (int kind = 1; kind <= 6; ++kind)
-        chart.SetFont(kind == 1 ? 11 : 9, kChartFont, kind == 1 ? 75 : 50, kind);
-    chart.SetLegendVisible(true);
-    chart.SetAxisText(chart::kAxisX, QString::fromStdString(texts.xTitle));
-    chart.SetAxisText(chart::kAxisY, QString::fromStdString(texts.yTitle));
-    chart.SetHeaderText(chart::kHeaderTop, QString::fromStdString(texts.header));
-    chart.SetAxisFormatString(chart::kAxisX, texts.xFormat);
-    chart.SetAxisFormatString(chart::kAxisY, texts.yFormat);
+    SetupReportChart(&chart, chart::ChartType::PointsWithLines, true, 0, 0);
+    SetChartTexts(&chart, QString::fromStdString(texts.xTitle), QString::fromStdString(texts.yTitle),
+                  QString::fromStdString(texts.header), texts.xFormat, texts.yFormat);
 }
 
 // One curve at the shown hours 1 … 24, each with the value of its calculation hour.
 void AddSeries(chart::ChartControl& chart, const ReportChartSeries& series, const KXGebDaten* building)
 {
-    const int index =
-        chart.AddDataSeries(QString::fromStdString(series.name), series.colour, series.yAxisStyle ? 1 : 0, 0);
-    for (int shown = 1; shown <= 24; ++shown)
-        chart.AddDataPoint({double(shown),
-                            double(series.values[std::size_t(CalcHourOfShown(building, shown))]),
-                            series.colour},
-                           index);
-    chart.AddLegendItem(QString::fromStdString(series.name), series.colour);
+    AddHourlyChartSeries(&chart, building, std::span<const float>(series.values), {},
+                         QString::fromStdString(series.name), series.colour, series.yAxisStyle);
 }
 
 } // namespace

@@ -35,19 +35,19 @@ public:
     void SetLineWeight2(int) override {}
     void SetWindowColor(unsigned) override {}
     void SetInfoColor(unsigned) override {}
-    void SetFont(int, const QString&, int, int) override {}
+    void SetFont(int, const QString&, chart::TextStyle, chart::TextKind) override {}
     unsigned GetAxisStyle(unsigned) const override { return 0; }
     void SetAxisStyle(unsigned) override {}
-    void SetDisplaySetting(int, int) override {}
+    void SetDisplaySetting(chart::DisplaySetting, int) override {}
     void RecalculateLayout() override {}
     void SetAxisText(unsigned, const QString&) override {}
     void SetAxisFormatString(unsigned, const std::string&) override {}
-    void SetHeaderText(int, const QString& text) override { header = text; }
+    void SetHeaderText(chart::TextPosition, const QString& text) override { header = text; }
     void AddLegendItem(const QString&, unsigned) override {}
     void SetLegendVisible(bool) override {}
     void SetLegendAutoHide(int, int) override {}
     void PurgeLegend() override {}
-    int AddDataSeries(const QString&, unsigned, int, int) override
+    int AddDataSeries(const QString&, unsigned, chart::SeriesLine, unsigned) override
     {
         series.emplace_back();
         return int(series.size()) - 1;
@@ -60,6 +60,7 @@ public:
     chart::DataExtents GetExtents() const override { return {}; }
     void SetAxisScale(unsigned, double, double) override {}
     void SetScaleStep(unsigned, double, double) override {}
+    chart::AxisScale GetAxisScale(unsigned) const override { return {}; }
     QImage RenderToImage(const QSize& size) const override
     {
         QImage image(size, QImage::Format_RGB32);

@@ -24,7 +24,8 @@ namespace {
 struct ReportScratch
 {
     ReportScratch()
-        : folder(std::filesystem::temp_directory_path() / ("coolload-report-bench-" + std::to_string(getpid())))
+        : folder(std::filesystem::temp_directory_path() /
+                 ("coolload-report-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(folder / "data");
     }
@@ -51,8 +52,8 @@ std::pair<double, double> RunPrint(const std::filesystem::path& project, const c
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), "print", project.c_str(), report, "-o", pdf.c_str(), "--data-dir",
-              data.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), "print", project.c_str(), report, "-o", pdf.c_str(),
+              "--data-dir", data.c_str(), nullptr);
         _exit(127);
     }
     int status = 0;

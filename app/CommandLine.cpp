@@ -20,7 +20,11 @@ std::optional<std::string> TakeOption(const std::vector<std::string>& arguments,
         parsed.options.command = Command::Version;
     else if (argument == "--diagnostic")
         parsed.options.diagnostic = true;
-    else if (argument == kDataDirOption) {
+    else if (argument == "-o" || argument == "--output") {
+        if (++i == arguments.size() || arguments[i].empty())
+            return "-o needs a file: -o FILE.pdf";
+        parsed.options.output = arguments[i];
+    } else if (argument == kDataDirOption) {
         if (++i == arguments.size() || arguments[i].empty())
             return "--data-dir needs a folder: --data-dir DIR";
         parsed.options.dataFolder = arguments[i];
@@ -44,7 +48,12 @@ std::variant<Options, std::string> ForWords(Parsed parsed)
         options.command = Command::Calc;
         options.project = words[1];
     } else if (!words.empty() && words[0] == "print") {
+        if (words.size() != 3 || options.output.empty())
+            return std::string(
+                "print needs a project, a report and a file: coolload print PROJECT REPORT -o FILE.pdf");
         options.command = Command::Print;
+        options.project = words[1];
+        options.report = words[2];
     } else if (words.size() > 1) {
         return "too many arguments (" + words[1] + "); see coolload --help";
     } else if (!words.empty()) {
@@ -76,6 +85,9 @@ std::string UsageText()
            "  coolload [PROJECT]             open the window (not part of this build)\n"
            "  coolload calc PROJECT          calculate a project (*.clproj) and list the peak cooling\n"
            "                                 load of each room and the messages\n"
+           "  coolload print PROJECT REPORT -o FILE.pdf\n"
+           "                                 write a report of the print menu, named by its title\n"
+           "                                 (\"Kühllast Raumliste\"), as PDF\n"
            "Options:\n"
            "  --diagnostic                   let the module write its diagnostic logs\n"
            "  --data-dir DIR                 keep catalogues, layouts and logs in DIR instead of the\n"

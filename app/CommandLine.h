@@ -2,7 +2,7 @@
 // The command line of coolload:
 //   coolload [PROJECT]                          the window
 //   coolload calc PROJECT                       peak load of each room and the messages
-//   coolload print PROJECT REPORT -o FILE.pdf   one report (comes with the reports)
+//   coolload print PROJECT REPORT -o FILE.pdf   one report of the print menu as PDF
 //   --diagnostic   --data-dir DIR   --help   --version
 
 #include <filesystem>
@@ -33,6 +33,8 @@ struct Options
     std::filesystem::path project; ///< empty when none was named
     bool diagnostic = false;
     std::optional<std::filesystem::path> dataFolder;
+    std::string report;           ///< print: the report's title in the print menu
+    std::filesystem::path output; ///< print: the PDF to write
 };
 
 /// The options of the arguments after the program's name, or what is wrong with them.

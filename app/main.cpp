@@ -7,6 +7,7 @@
 #include "DataFolders.h"
 #include "HostWindow.h"
 #include "ModuleLoader.h"
+#include "PrintCommand.h"
 #include "QnHost.h"
 
 #include <QApplication>
@@ -71,8 +72,9 @@ int Run(const Options& options, const ConsoleDialogs& dialogs)
     if (auto problem = PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder))
         return Fail(*problem);
     LoadAndRegisterModule(host);
-    const int status = options.command == Command::Window ? RunHostWindow(host, options.project)
-                                                          : Calc(host, options, dialogs);
+    const int status = options.command == Command::Window  ? RunHostWindow(host, options.project)
+                       : options.command == Command::Print ? PrintReport(host, options, dialogs)
+                                                           : Calc(host, options, dialogs);
     host.Shutdown();
     return status;
 }
@@ -96,7 +98,7 @@ std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, cons
 {
     if (options.command == Command::Window)
         return std::make_unique<QApplication>(argc, argv);
-    return std::make_unique<QCoreApplication>(argc, argv);
+    return MakeApplication(argc, argv, options.command);
 }
 
 } // namespace
@@ -118,11 +120,9 @@ int main(int argc, char** argv)
     case Command::Version:
         std::cout << "coolload " << COOLLOAD_VERSION << '\n';
         return int(ExitStatus::Done);
-    case Command::Print:
-        return Fail(
-            "print comes with the printed reports and is not part of this build; use coolload calc PROJECT");
     case Command::Window:
     case Command::Calc:
+    case Command::Print:
         break;
     }
     ConsoleDialogs dialogs;

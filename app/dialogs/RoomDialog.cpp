@@ -23,6 +23,7 @@ const NumberRange kLengthRange{0.0, 1000.0};    // m
 const NumberRange kAreaRange{0.0, 1.0e6};       // m²
 const NumberRange kHeightRange{0.0, 100.0};     // m
 const NumberRange kVolumeRange{0.0, 1.0e8};     // m³
+const NumberRange kCapacityRange{0.0, 1.0e7};   // W
 constexpr int kTemperatureCharacters = 16;      // a number or a variable's name
 constexpr NumberFormat kDerivedFormat{"%.10g"}; // hides the last bit of a product
 
@@ -33,7 +34,8 @@ RoomDialog::RoomDialog(Raum& room, QWidget* parent)
       m_number(room.GetNumber()), m_name(room.GetName()), m_length(room.GetLength()),
       m_width(room.GetWidth()), m_area(room.GetFloorArea()), m_height(room.GetHeight()),
       m_volume(room.GetVolume()), m_cooling(room.CoolingDesignTemperature()),
-      m_heating(room.HeatingDesignTemperature())
+      m_heating(room.HeatingDesignTemperature()), m_ceilingCapacity(room.GetCoolingCeilingCapacity()),
+      m_surfaceCapacity(room.GetSurfaceCoolingCapacity())
 {}
 
 void RoomDialog::BuildControls()
@@ -68,6 +70,12 @@ void RoomDialog::BuildControls()
     hint->setWordWrap(true);
     temperatureForm->addRow(hint);
     layout->addWidget(temperatures);
+
+    auto* capacities = new QGroupBox("Kühlleistungen", this);
+    auto* capacityForm = new QFormLayout(capacities);
+    AddNumberRow(*capacityForm, kCeilingCapacityEdit, "Kühldecke:", "W");
+    AddNumberRow(*capacityForm, kSurfaceCapacityEdit, "Flächenkühlung:", "W");
+    layout->addWidget(capacities);
     AddOkCancel(*this, *layout);
 }
 
@@ -101,6 +109,8 @@ void RoomDialog::DoDataExchange(DataExchange& exchange)
     exchange.Number(kVolumeEdit, m_volume, kVolumeRange);
     ExchangeTemperature(exchange, kCoolingEdit, m_cooling, m_document);
     ExchangeTemperature(exchange, kHeatingEdit, m_heating, m_document);
+    exchange.Number(kCeilingCapacityEdit, m_ceilingCapacity, kCapacityRange);
+    exchange.Number(kSurfaceCapacityEdit, m_surfaceCapacity, kCapacityRange);
     if (exchange.IsLoading()) {
         ShowVariableValue(kCoolingEdit, kCoolingUnit);
         ShowVariableValue(kHeatingEdit, kHeatingUnit);
@@ -156,7 +166,9 @@ RoomDialog::Changes RoomDialog::Apply()
                           m_volume != m_room.GetVolume() ||
                           !SameTemperature(m_cooling, m_room.CoolingDesignTemperature()) ||
                           !SameTemperature(m_heating, m_room.HeatingDesignTemperature());
-    changes.any = changes.any || changes.calculation;
+    changes.any = changes.any || changes.calculation ||
+                  m_ceilingCapacity != m_room.GetCoolingCeilingCapacity() ||
+                  m_surfaceCapacity != m_room.GetSurfaceCoolingCapacity();
     m_room.SetNumber(m_number);
     m_room.SetName(m_name);
     m_room.SetLength(m_length);
@@ -166,5 +178,7 @@ RoomDialog::Changes RoomDialog::Apply()
     m_room.SetVolume(m_volume);
     m_room.CoolingDesignTemperature() = m_cooling;
     m_room.HeatingDesignTemperature() = m_heating;
+    m_room.SetCoolingCeilingCapacity(m_ceilingCapacity);
+    m_room.SetSurfaceCoolingCapacity(m_surfaceCapacity);
     return changes;
 }

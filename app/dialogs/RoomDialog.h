@@ -2,7 +2,9 @@
 // The properties of a room: number and designation, its sizes, and its cooling and heating design
 // temperatures, each a number in °C or the name of a temperature variable. Length and width give
 // the floor area, floor area and clear height the volume, and a volume typed over a floor area
-// gives the clear height; every figure may also be typed as it stands. The dialog edits copies,
+// gives the clear height; every figure may also be typed as it stands. The cooling capacities of the
+// room's cooling ceiling and surface cooling are set against its load in the cooling balance. The
+// dialog edits copies,
 // which Apply hands to the room.
 
 #include "CDialog.h"
@@ -33,6 +35,8 @@ public:
         kHeatingEdit,
         kHeatingUnit,
         kHeatingVariableButton,
+        kCeilingCapacityEdit = 1030,
+        kSurfaceCapacityEdit,
     };
 
     RoomDialog(Raum& room, QWidget* parent);
@@ -67,4 +71,6 @@ private:
     double m_volume;
     CTemperatur m_cooling;
     CTemperatur m_heating;
+    double m_ceilingCapacity;
+    double m_surfaceCapacity;
 };

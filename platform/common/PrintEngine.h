@@ -14,7 +14,13 @@ class CPrintEngine
 public:
     static std::unique_ptr<CPrintEngine> newInstance(const CTranslationModule& translation);
 
-    void SetMaskFilePath(std::filesystem::path layoutFile) { m_layoutFile = std::move(layoutFile); }
+    /// Starts a new job with that layout: the trees of the last job are forgotten, since their
+    /// owner may have freed them.
+    void SetMaskFilePath(std::filesystem::path layoutFile)
+    {
+        m_layoutFile = std::move(layoutFile);
+        m_data.clear();
+    }
     /// Hands over one more tree; the caller keeps it alive until the job is printed. Null, and a
     /// tree already handed over, are ignored.
     void SetDataPtr(const CDataTree* data);

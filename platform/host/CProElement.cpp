@@ -113,7 +113,15 @@ std::optional<double> CProElement::QueryValue(int valueId) const
     for (const auto& record : m_records)
         if (double value = 0.0; record->GetValue(valueId, value))
             return value;
-    return std::nullopt;
+    return HostValue(valueId);
+}
+
+std::optional<double> Raum::HostValue(int valueId) const
+{
+    const double capacity = valueId == kSurfaceCoolingValueId   ? m_surfaceCoolingCapacity
+                            : valueId == kCoolingCeilingValueId ? m_coolingCeilingCapacity
+                                                                : 0.0;
+    return capacity != 0.0 ? std::optional<double>(capacity) : std::nullopt;
 }
 
 double CProElement::SumOfRoomFloorAreas() const

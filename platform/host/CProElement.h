@@ -83,9 +83,15 @@ public:
     /// Asks the document to recalculate (flags as the modules pass them).
     void RequestRecalculation(int flags, int mode);
 
-    /// A value of the element for the host's lists: the answer of the first record that has one.
+    /// A value of the element for the host's lists: the answer of the first record that has one,
+    /// else the element's own (HostValue).
     std::optional<double> QueryValue(int valueId) const;
     double QueryValue(int valueId, double fallback) const { return QueryValue(valueId).value_or(fallback); }
+
+    /// The print mark: whether the element is selected for printing (on by default). The reports
+    /// print only marked levels and rooms.
+    bool IsMarkedForPrint() const { return m_printMark; }
+    void SetMarkedForPrint(bool marked) { m_printMark = marked; }
 
     /// Whether the element takes part in the calculation. Every element of this host does; the
     /// modules still ask, so that a host which can park elements answers here.
@@ -94,6 +100,10 @@ public:
     /// Floor area (m²) and volume (m³) of the rooms at or below this element.
     double SumOfRoomFloorAreas() const;
     double SumOfRoomVolumes() const;
+
+protected:
+    /// A value that the element itself holds for the host's lists; none by default.
+    virtual std::optional<double> HostValue(int /*valueId*/) const { return std::nullopt; }
 
 private:
     friend class CQnDocument; // links and unlinks children
@@ -111,6 +121,7 @@ private:
     bool m_markedForPrint = true;
     int m_errorCount = 0;
     int m_warningCount = 0;
+    bool m_printMark = true;
 };
 
 /// A storey with its height and the thickness of its slab.
@@ -144,6 +155,13 @@ public:
     void SetLength(double metres) { m_length = metres; }
     void SetWidth(double metres) { m_width = metres; }
 
+    /// The cooling capacities that the room's plant provides, W: a cooling ceiling and surface
+    /// cooling (floor or wall). The cooling balance sets them against the room's load.
+    double GetCoolingCeilingCapacity() const { return m_coolingCeilingCapacity; }
+    double GetSurfaceCoolingCapacity() const { return m_surfaceCoolingCapacity; }
+    void SetCoolingCeilingCapacity(double watts) { m_coolingCeilingCapacity = watts; }
+    void SetSurfaceCoolingCapacity(double watts) { m_surfaceCoolingCapacity = watts; }
+
     CTemperatur& CoolingDesignTemperature() { return m_coolingDesign; }
     CTemperatur& HeatingDesignTemperature() { return m_heatingDesign; }
     const CTemperatur& CoolingDesignTemperature() const { return m_coolingDesign; }
@@ -157,6 +175,12 @@ private:
     double m_width = 0.0;
     CTemperatur m_coolingDesign{26.0};
     CTemperatur m_heatingDesign{20.0};
+    double m_coolingCeilingCapacity = 0.0;
+    double m_surfaceCoolingCapacity = 0.0;
+
+protected:
+    /// The capacities under kSurfaceCoolingValueId and kCoolingCeilingValueId, when not 0.
+    std::optional<double> HostValue(int valueId) const override;
 };
 
 /// A building component of a room, or one inserted into another component.

@@ -2,8 +2,10 @@
 
 #include "HostRegistry.h"
 #include "NumberText.h"
+#include "PrintMenuEntry.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -41,7 +43,17 @@ CQnDocument::CQnDocument(const HostRegistry& registry, ForLoading, int projectId
 // Elements go before the lists that their records may still reach.
 CQnDocument::~CQnDocument()
 {
+    RemoveTemporaryFiles();
     m_project.reset();
+}
+
+void CQnDocument::RemoveTemporaryFiles()
+{
+    for (const auto& file : m_temporaryFiles) {
+        std::error_code ignored; // a file that is gone already is fine
+        std::filesystem::remove(file, ignored);
+    }
+    m_temporaryFiles.clear();
 }
 
 std::unique_ptr<CQnDocument> CQnDocument::CreateForLoading(const HostRegistry& registry, int projectId)
@@ -200,4 +212,14 @@ void CQnDocument::CalculatePhase(CProElement& element, CalculationPhase phase, b
         CalculatePhase(*child, phase, succeeded);
     for (CProElex* record : element.GetRecords())
         succeeded = record->Calculate(phase) && succeeded;
+}
+
+bool CQnDocument::IsModulePresent(int moduleId) const
+{
+    const auto& pages = m_registry.Pages();
+    const auto& entries = m_registry.PrintEntries();
+    return std::any_of(pages.begin(), pages.end(),
+                       [&](const auto& page) { return page.moduleId == moduleId; }) ||
+           std::any_of(entries.begin(), entries.end(),
+                       [&](const PrintMenuEntry* entry) { return entry->moduleId == moduleId; });
 }

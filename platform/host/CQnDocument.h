@@ -8,6 +8,7 @@
 #include "Messages.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,15 @@ public:
     void SetSectionsInUse(bool inUse) { m_sectionsInUse = inUse; }
     void SetDwellingsInUse(bool inUse) { m_dwellingsInUse = inUse; }
 
+    /// Files that a module made for printing, such as chart bitmaps: the document deletes them once
+    /// the print is done (RemoveTemporaryFiles) and at the latest when it goes.
+    void AddTemporaryFile(std::filesystem::path file) { m_temporaryFiles.push_back(std::move(file)); }
+    const std::vector<std::filesystem::path>& TemporaryFiles() const { return m_temporaryFiles; }
+    void RemoveTemporaryFiles();
+
+    /// Whether a module is present in the host: it registered a page or a print entry.
+    bool IsModulePresent(int moduleId) const;
+
     // Constructions and variables
     std::vector<Construction>& Constructions() { return m_constructions; }
     const std::vector<Construction>& Constructions() const { return m_constructions; }
@@ -116,4 +126,5 @@ private:
     bool m_modified = false;
     bool m_recalculationRequested = false;
     UpdateListener m_updateListener;
+    std::vector<std::filesystem::path> m_temporaryFiles;
 };

@@ -77,6 +77,9 @@ inline constexpr int kCoolingLoadModuleId = 0x300;
 /// The value id with which a room record answers its peak cooling load in W (rounded; -1 without
 /// results).
 inline constexpr int kPeakCoolingLoadValueId = 0x7A7A7AA7;
+/// The value ids of a room's cooling capacities in W, which the host keeps with the room.
+inline constexpr int kSurfaceCoolingValueId = 0x7A7A7AA8;
+inline constexpr int kCoolingCeilingValueId = 0x7A7A7AA9;
 
 /// The type of the children an element of this type holds; none for a type that holds none.
 inline constexpr std::optional<ElementType> ChildLevel(ElementType type)

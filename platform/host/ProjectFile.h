@@ -15,6 +15,7 @@
 //        "children": [{"type": "dwelling", "children": [{"type": "room", "number": "1.01",
 //          "floorArea": 20.0, "volume": 55.0, "height": 2.75, "length": 5.0, "width": 4.0,
 //          "coolingDesignTemperature": 26.0 or {"variable": "Tsoll"}, "heatingDesignTemperature": 20.0,
+//          "coolingCeilingCapacity": 600.0, "surfaceCoolingCapacity": 300.0 (W, only when entered),
 //          "children": [{"type": "component", "shortName": "AW", "componentType": 3, "kind": 0,
 //            "medium": 0, "width": 5.0, "height": 2.75, "area": 0.0 (from width and height),
 //            "count": 1.0, "orientation": 180.0, "tilt": 90.0, "glassShare": 0.0,

@@ -219,7 +219,9 @@ private:
                                                         "length",
                                                         "width",
                                                         "coolingDesignTemperature",
-                                                        "heatingDesignTemperature"};
+                                                        "heatingDesignTemperature",
+                                                        "coolingCeilingCapacity",
+                                                        "surfaceCoolingCapacity"};
         static const std::vector<std::string_view> component{
             "type",       "id",          "name",     "number",        "shortName",   "inactiveModules",
             "printMark",  "nodes",       "children", "componentType", "kind",        "medium",
@@ -257,6 +259,8 @@ private:
         room.SetHeight(object.Number("height", 0.0));
         room.SetLength(object.Number("length", 0.0));
         room.SetWidth(object.Number("width", 0.0));
+        room.SetCoolingCeilingCapacity(object.Number("coolingCeilingCapacity", 0.0));
+        room.SetSurfaceCoolingCapacity(object.Number("surfaceCoolingCapacity", 0.0));
         room.CoolingDesignTemperature() =
             ReadTemperature(object, "coolingDesignTemperature", room.CoolingDesignTemperature().GetCelsius());
         room.HeatingDesignTemperature() =

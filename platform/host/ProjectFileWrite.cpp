@@ -90,6 +90,11 @@ void AddFields(Json& json, const CProElement& element)
         json["width"] = room.GetWidth();
         json["coolingDesignTemperature"] = TemperatureToJson(room.CoolingDesignTemperature());
         json["heatingDesignTemperature"] = TemperatureToJson(room.HeatingDesignTemperature());
+        // Written only where a plant is entered, so that files without one stay as they were.
+        if (room.GetCoolingCeilingCapacity() != 0.0)
+            json["coolingCeilingCapacity"] = room.GetCoolingCeilingCapacity();
+        if (room.GetSurfaceCoolingCapacity() != 0.0)
+            json["surfaceCoolingCapacity"] = room.GetSurfaceCoolingCapacity();
     } else if (element.GetType() == ElementType::Component) {
         const auto& component = static_cast<const CQnBauteil&>(element);
         json["componentType"] = int(component.GetComponentType());

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -379,8 +380,9 @@ std::variant<PrintLayout, LayoutError> PrintLayout::Parse(const std::string& tex
 
 std::variant<PrintLayout, LayoutError> PrintLayout::Load(const std::string& path)
 {
+    std::error_code ignored;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!std::filesystem::is_regular_file(path, ignored) || !in)
         return LayoutError{path, 0, "the layout cannot be read; reinstall it or choose another file"};
     std::ostringstream text;
     text << in.rdbuf();

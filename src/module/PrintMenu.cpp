@@ -1,5 +1,9 @@
 #include "PrintMenu.h"
 
+#include "CoolingBalanceReport.h"
+#include "LevelLoadsReport.h"
+#include "RoomListReport.h"
+
 #include "HostRegistry.h"
 #include "HostTypes.h"
 #include "ModuleTranslation.h"
@@ -7,12 +11,12 @@
 
 const GroupReportRows kCoolingLoadReports = {{
     {"Projektergebnisse"},
-    {"Kühllast der Abschnitte"},
-    {"Kühllast Raumliste"},
+    {"Kühllast der Abschnitte", PrintSectionsReport},
+    {"Kühllast Raumliste", PrintRoomListReport},
     {"Kühllast raumweise detailliert mit Grafik"},
     {"Kühllast raumweise detailliert ohne Grafik"},
 }};
-const PrintReportRow kCoolingBalanceReport = {"Kühlbilanz"};
+const PrintReportRow kCoolingBalanceReport = {"Kühlbilanz", PrintCoolingBalanceReport};
 
 namespace {
 constexpr std::string_view kGroupTitle = "Kühllastberechnung nach ASHRAE";

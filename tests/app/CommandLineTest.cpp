@@ -200,16 +200,16 @@ TEST_P(CommandLine, AnswersWithItsStatus)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    testing::Values(Arguments{"help", {"--help"}, 0, "coolload calc PROJECT"},
-                    Arguments{"version", {"--version"}, 0, "coolload 0."},
-                    Arguments{"print", {"print", kExample.string(), "Kühlbilanz"}, 2, "print comes with"},
-                    Arguments{"calc_without_project", {"calc"}, 2, "calc needs exactly one project"},
-                    Arguments{
-                        "unknown_option", {"calc", kExample.string(), "--fast"}, 2, "unknown option --fast"},
-                    Arguments{"data_dir_without_folder",
-                              {"calc", kExample.string(), "--data-dir"},
-                              2,
-                              "--data-dir needs a folder"}),
+    testing::Values(
+        Arguments{"help", {"--help"}, 0, "coolload calc PROJECT"},
+        Arguments{"version", {"--version"}, 0, "coolload 0."},
+        Arguments{"print_without_file", {"print", kExample.string(), "Kühlbilanz"}, 2, "-o FILE.pdf"},
+        Arguments{"calc_without_project", {"calc"}, 2, "calc needs exactly one project"},
+        Arguments{"unknown_option", {"calc", kExample.string(), "--fast"}, 2, "unknown option --fast"},
+        Arguments{"data_dir_without_folder",
+                  {"calc", kExample.string(), "--data-dir"},
+                  2,
+                  "--data-dir needs a folder"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Coolload, TheWindowWithoutADisplaySaysWhatToDoInstead)

@@ -21,10 +21,19 @@ bool CoolingBalance(int, void*, CPrintEngine*)
     return false;
 }
 
+/// The module's titles without callbacks.
+GroupReportRows NoReports()
+{
+    GroupReportRows rows = kCoolingLoadReports;
+    for (PrintReportRow& row : rows)
+        row.callback = nullptr;
+    return rows;
+}
+
 /// The module's rows with callbacks for two of the group's reports and for the separate entry.
 GroupReportRows TwoReports()
 {
-    GroupReportRows rows = kCoolingLoadReports;
+    GroupReportRows rows = NoReports();
     rows[0].callback = ProjectResults;
     rows[2].callback = RoomList;
     return rows;
@@ -89,7 +98,7 @@ TEST(PrintMenu, RegisteringAgainRefreshesTitlesAndKeepsReportsAndEngines)
 
 TEST(PrintMenu, ReportsWithoutCallbackAreNotOffered)
 {
-    PrintMenu menu(kCoolingLoadReports, {"Kühlbilanz", nullptr});
+    PrintMenu menu(NoReports(), {"Kühlbilanz", nullptr});
     HostRegistry registry;
 
     menu.RegisterEntries(registry);

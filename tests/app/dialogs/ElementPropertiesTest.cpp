@@ -62,6 +62,22 @@ TEST(RoomProperties, BindsADesignTemperatureToTheVariableChosenForIt)
     EXPECT_TRUE(project.document->IsRecalculationRequested());
 }
 
+TEST(RoomProperties, KeepsTheCoolingCapacitiesOfTheRoomWithoutARecalculation)
+{
+    DialogProject project;
+    OnNextModal<RoomDialog>([](RoomDialog& dialog) {
+        Type(dialog, RoomDialog::kCeilingCapacityEdit, "600");
+        Type(dialog, RoomDialog::kSurfaceCapacityEdit, "312,5");
+        Click(dialog, kOkButton);
+    });
+    EXPECT_TRUE(EditElementProperties(project.window, *project.document, *project.room));
+    EXPECT_EQ(project.room->GetCoolingCeilingCapacity(), 600.0);
+    EXPECT_EQ(project.room->GetSurfaceCoolingCapacity(), 312.5);
+    EXPECT_EQ(project.room->QueryValue(kCoolingCeilingValueId, 0.0), 600.0);
+    EXPECT_TRUE(project.document->IsModified());
+    EXPECT_FALSE(project.document->IsRecalculationRequested());
+}
+
 TEST(RoomProperties, DerivesTheFloorAreaAndTheVolumeFromWhatIsTyped)
 {
     DialogProject project;

@@ -110,16 +110,18 @@ TEST(PrintJob, AMissingOrDamagedLayoutIsAnError)
     const CTranslationModule translation("test");
     auto engine = CPrintEngine::newInstance(translation);
     const auto room = Room("1.01", 1);
-    engine->SetDataPtr(room.get());
 
     engine->SetMaskFilePath(folder.filePath("fehlt.prx").toStdString());
+    engine->SetDataPtr(room.get());
     auto missing = PrintJob::FromEngine(*engine);
     ASSERT_TRUE(std::holds_alternative<print::LayoutError>(missing));
     EXPECT_NE(std::get<print::LayoutError>(missing).ToText().find("cannot be read"), std::string::npos);
 
     const std::string damaged = folder.filePath("kaputt.prx").toStdString();
     std::ofstream(damaged) << "<p>\n{{#each}}\n";
-    engine->SetMaskFilePath(damaged);
+    engine->SetMaskFilePath(damaged); // a new job, without the trees of the last
+    EXPECT_TRUE(engine->GetDataTrees().empty());
+    engine->SetDataPtr(room.get());
     auto broken = PrintJob::FromEngine(*engine);
     ASSERT_TRUE(std::holds_alternative<print::LayoutError>(broken));
     EXPECT_EQ(std::get<print::LayoutError>(broken).line, 2);

@@ -1,0 +1,273 @@
+#include "LevelLoadsReport.h"
+
+#include "ReportChart.h"
+#include "ReportFrame.h"
+
+#include "records/KXGebDaten.h"
+#include "records/KXZoneDaten.h"
+#include "records/ProjectLookups.h"
+#include "records/RecordKeys.h"
+
+#include "CDataTree.h"
+#include "CQnDocument.h"
+#include "FormatText.h"
+#include "HourlyArrays.h"
+#include "PrintEngine.h"
+#include "PrintTree.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Series = HourlyLoadResults::Series;
+using R = ResultArray;
+
+constexpr int kChartHeight = 500;    // px
+constexpr unsigned kBlue = 0xFF0000; // 0xBBGGRR
+constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kGreen = 0x00FF00;
+constexpr double kFlatStep = 0.001;     // a curve with a larger step between hours is drawn
+constexpr double kFlatLoad = 0.1;       // W, else a load curve is drawn above this
+constexpr double kFlatMoisture = 0.001; // kg/h, and a moisture curve above this
+
+/// The hourly load columns of a row: key and quantity, "%.0f" W.
+struct LoadColumn
+{
+    const char* key;
+    ResultArray array;
+};
+constexpr std::array<LoadColumn, 8> kLoadColumns{{
+    {"VAR_KL_PER", R::PeopleGain},
+    {"VAR_KL_BEL", R::LightingGain},
+    {"VAR_KL_MAS", R::MachinesGain},
+    {"VAR_KL_STD", R::MassFlowGain},
+    {"VAR_KL_INF", R::InfiltrationLoad},
+    {"VAR_KL_GES", R::CoolingLoad},
+    {"VAR_KL_IFL", R::SurfaceConvection},
+    {"VAR_QT_FEN", R::SolarTransmitted},
+}};
+
+CDataTree& root()
+{
+    static CDataTree tree; // kept until the module unloads; each build empties it
+    return tree;
+}
+
+std::string Printf(const char* format, double value)
+{
+    return FormatText(format, {value});
+}
+
+/// Whether a curve is drawn: it steps between hours, or its reference value stands above the limit.
+bool IsPresent(const Series& values, float reference, double limit)
+{
+    return MaxAbsStepFloat(values) > kFlatStep || std::fabs(reference) > limit;
+}
+
+float AtMax(const Series& values)
+{
+    return values[std::size_t(ArgMaxFloat(values))];
+}
+float AtMin(const Series& values)
+{
+    return values[std::size_t(ArgMinFloat(values))];
+}
+
+/// The four heading keys of a sheet and of each chart block.
+void AddHeading(CDataTree& node, const CProElement& level, const std::string& title)
+{
+    node.AddValue("UEB_ALLG", title);
+    node.AddValue("NR", level.GetNumber());
+    node.AddValue("KURZBEZ", level.GetShortName());
+    node.AddValue("BEZ", level.GetName());
+}
+
+void AddRows(CDataTree& table, KXGebDaten& building, KXZoneDaten& record)
+{
+    const ClimateDay& day = building.GetClimateSetting().m_designDay;
+    const HourlyLoadResults& results = record.m_results;
+    for (int shown = 1; shown <= 24; ++shown) {
+        const int c = CalcHourOfShown(&building, shown);
+        CDataTree& row = table.AddChild();
+        row.AddValue("VAR_STUNDE", shown);
+        if (day.HasDryBulbs())
+            row.AddValue("VAR_TEMP_A", Printf("%.1f", day.GetDryBulb(c)));
+        row.AddValue("VAR_TEMP_S", Printf("%.1f", record.GetCoolingSetpoint().GetHourValue(c).GetCelsius()));
+        for (const LoadColumn& column : kLoadColumns)
+            row.AddValue(column.key, FormatText("%.0f", {results[column.array][std::size_t(c)]}));
+    }
+}
+
+std::string PeakLine(const char* pattern, int hour, double value, const KXGebDaten& building,
+                     std::string_view unit = "W")
+{
+    return ChartInfoLine(pattern, value, ReportUnit(unit), ShownHour(&building, hour));
+}
+
+ReportChartTexts LoadTexts()
+{
+    return {ReportText("Zeit/h"), ReportText("Kühllast/W"), ReportText("Lastverlauf"), "%.0f", "%.0f"};
+}
+
+ReportChartSpec LoadCurve(const HourlyLoadResults& results, const KXGebDaten& building)
+{
+    const Series& cooling = results[R::CoolingLoad];
+    const Series& heating = results[R::HeatingLoad];
+    ReportChartSpec spec{LoadTexts(),
+                         {{ReportText("Kühllast"), kBlue, cooling, true}},
+                         kChartHeight,
+                         ReportText("@Ausdruck: Überschrift des Charts@Kühllast: Lastverlauf"),
+                         {}};
+    const int peak = ArgMaxFloat(cooling);
+    spec.infoLines.push_back(
+        PeakLine("max. Kühllast %.0f %s (%dUhr)", peak, cooling[std::size_t(peak)], building));
+    if (IsPresent(heating, AtMax(heating), kFlatLoad)) {
+        spec.series.push_back({ReportText("Heizlast"), kRed, heating, false});
+        const int low = ArgMinFloat(heating);
+        spec.infoLines.push_back(
+            PeakLine("max. Heizlast %.0f %s (%dUhr)", low, std::fabs(heating[std::size_t(low)]), building));
+    }
+    return spec;
+}
+
+ReportChartSpec HumidLoadCurve(const HourlyLoadResults& results, const KXGebDaten& building)
+{
+    const Series& dehumidification = results[R::LatentDehumidification];
+    Series humidification{}, total{};
+    for (std::size_t h = 0; h < kResultHours; ++h) {
+        humidification[h] = std::fabs(results[R::LatentHumidification][h]);
+        total[h] = humidification[h] + dehumidification[h] + results[R::CoolingLoad][h];
+    }
+    ReportChartSpec spec{LoadTexts(), {}, kChartHeight, ReportText("Kühllastverlauf - feuchte Kühllast"), {}};
+    spec.series.push_back(
+        {ReportText("@Kühllast Entfeuchtung@Kühllast Entf."), kBlue, dehumidification, false});
+    const bool humidifies = IsPresent(humidification, AtMax(humidification), kFlatLoad);
+    if (humidifies)
+        spec.series.push_back(
+            {ReportText("@Kühllast Befeuchtung@Kühllast Bef."), kGreen, humidification, false});
+    spec.series.push_back({ReportText("Kühllast ges."), kRed, total, false});
+    const int peak = ArgMaxFloat(total);
+    spec.infoLines.push_back(
+        PeakLine("max. Kühllast ges. %.0f %s (%dUhr)", peak, total[std::size_t(peak)], building));
+    const int dry = ArgMaxFloat(dehumidification);
+    std::string line = PeakLine("max. Kühllast Entfeuchtung. %.0f %s (%dUhr)", dry,
+                                dehumidification[std::size_t(dry)], building);
+    if (humidifies) {
+        const int wet = ArgMaxFloat(humidification);
+        line += " / " + PeakLine("max. Kühllast Befeuchtung %.0f %s (%dUhr)", wet,
+                                 humidification[std::size_t(wet)], building);
+    }
+    spec.infoLines.push_back(line);
+    return spec;
+}
+
+ReportChartSpec MoistureBalance(const HourlyLoadResults& results, const KXGebDaten& building)
+{
+    const Series& removed = results[R::MoistureToRemove];
+    const Series& added = results[R::MoistureToAdd];
+    ReportChartSpec spec{{ReportText("Zeit/h"), ReportText("abzuführende Feuchtigkeit kg/h"),
+                          ReportText("Feuchte"), "%.0f", "%.2f"},
+                         {{ReportText("abzuführen"), kBlue, removed, false}},
+                         kChartHeight,
+                         ReportText("Feuchtebilanz"),
+                         {}};
+    const int peak = ArgMaxFloat(removed);
+    spec.infoLines.push_back(PeakLine("max. abzuführende Feuchte %.3f %s (%dUhr)", peak,
+                                      removed[std::size_t(peak)], building, "kg/h"));
+    if (IsPresent(added, AtMin(added), kFlatMoisture)) {
+        spec.series.push_back({ReportText("zuzuführen"), kRed, added, false});
+        const int low = ArgMinFloat(added);
+        spec.infoLines.push_back(PeakLine("max. zuzuführende Feuchte %.3f %s (%dUhr)", low,
+                                          std::fabs(added[std::size_t(low)]), building, "kg/h"));
+    }
+    return spec;
+}
+
+void AddCharts(CDataTree& sheet, ReportChart& chart, KXGebDaten& building, const CProElement& level,
+               const KXZoneDaten& record, const std::string& title)
+{
+    CDataTree& blocks = sheet.AddChild();
+    for (const ReportChartSpec& spec : LevelCharts(record.m_results, building)) {
+        CDataTree& block = blocks.AddChild();
+        AddHeading(block, level, title);
+        chart.Export(block, spec, &building);
+    }
+}
+
+/// The sheet of a level whose record exists, takes part and is marked.
+void SheetOf(CPrintEngine& engine, ReportChart& chart, KXGebDaten& building, const CProElement& level,
+             std::string_view key, std::string_view title)
+{
+    if (KXZoneDaten* record = PrintableLevel(level, key))
+        PrintLevelSummary(engine, root(), chart, building, level, *record, ReportText(title));
+}
+
+void Walk(CPrintEngine& engine, ReportChart& chart, CQnDocument& document, KXGebDaten& building)
+{
+    for (const CProElement* section : document.GetElementsOfType(ElementType::Section)) {
+        if (document.SectionsInUse()) {
+            if (!PrintableLevel(*section, KX_BAUAB))
+                continue;
+            SheetOf(engine, chart, building, *section, KX_BAUAB, "Kühllast: Bauabschnitt");
+        }
+        for (const CProElement* storey : section->GetChildrenOfType(ElementType::All)) {
+            if (!PrintableLevel(*storey, KX_GESCH))
+                continue;
+            SheetOf(engine, chart, building, *storey, KX_GESCH, "Kühllast: Geschoss");
+            if (!document.DwellingsInUse())
+                continue;
+            for (const CProElement* dwelling : storey->GetChildrenOfType(ElementType::All))
+                SheetOf(engine, chart, building, *dwelling, KX_WOHN, "Kühllast: Wohnung");
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ReportChartSpec> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building)
+{
+    std::vector<ReportChartSpec> specs{LoadCurve(results, building)};
+    if (IsHumidityBalanceUsed(building)) {
+        specs.push_back(HumidLoadCurve(results, building));
+        specs.push_back(MoistureBalance(results, building));
+    }
+    return specs;
+}
+
+bool IsHumidityBalanceUsed(const KXGebDaten& building)
+{
+    if (building.m_humidityKonfig.enabled)
+        return true;
+    const CProElement* project = building.GetElement();
+    return project && IsHumidityBalanceOnInAnyRoom(project->GetDocument());
+}
+
+void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart, KXGebDaten& building,
+                       const CProElement& level, KXZoneDaten& record, const std::string& title)
+{
+    CDataTree& sheet = root.AddChild();
+    engine.SetDataPtr(&sheet);
+    CDataTree& heading = sheet.AddChild().AddChild();
+    AddHeading(heading, level, title);
+    CDataTree& table = heading.AddChild();
+    table.AddValue("UEB_TAB", ReportText("Zusammenfassung Kühllast"));
+    AddRows(table, building, record);
+    AddCharts(sheet, chart, building, level, record, title);
+}
+
+bool PrintSectionsReport(int mode, void*, CPrintEngine* engine)
+{
+    if (mode == kAvailabilityMode)
+        return ProjectTest();
+    CQnDocument* document = ReportDocument();
+    KXGebDaten* building = document ? ReportBuilding(*document) : nullptr;
+    if (!engine || !building)
+        return true;
+    SetReportLayout(*engine, kLevelLoadsLayout);
+    root().cleanUp();
+    ReportChart chart;
+    Walk(*engine, chart, *document, *building);
+    ProcessPrintTree(&root());
+    return true;
+}

@@ -69,7 +69,8 @@ public:
     /// The modules for which the element is switched off, in ascending order.
     std::vector<int> GetInactiveModules() const;
 
-    /// Whether the element's results go into the printed reports (on by default).
+    /// The print mark: whether the element's results go into the printed reports (on by default);
+    /// the reports print only marked levels and rooms.
     bool IsMarkedForPrint() const { return m_markedForPrint; }
     void SetMarkedForPrint(bool marked) { m_markedForPrint = marked; }
 
@@ -87,11 +88,6 @@ public:
     /// else the element's own (HostValue).
     std::optional<double> QueryValue(int valueId) const;
     double QueryValue(int valueId, double fallback) const { return QueryValue(valueId).value_or(fallback); }
-
-    /// The print mark: whether the element is selected for printing (on by default). The reports
-    /// print only marked levels and rooms.
-    bool IsMarkedForPrint() const { return m_printMark; }
-    void SetMarkedForPrint(bool marked) { m_printMark = marked; }
 
     /// Whether the element takes part in the calculation. Every element of this host does; the
     /// modules still ask, so that a host which can park elements answers here.
@@ -121,7 +117,6 @@ private:
     bool m_markedForPrint = true;
     int m_errorCount = 0;
     int m_warningCount = 0;
-    bool m_printMark = true;
 };
 
 /// A storey with its height and the thickness of its slab.

@@ -133,8 +133,8 @@ CFacesDlg::Answer CFacesDlg::Ask(const std::string& text, bool withCancel)
     auto buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    const auto answer = QMessageBox::question(this, Tr("Hüllflächen", Translations()),
-                                              QString::fromStdString(text), buttons);
+    const auto answer =
+        QMessageBox::question(this, Tr("Hüllflächen", Translations()), QString::fromStdString(text), buttons);
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
@@ -197,7 +197,8 @@ void CFacesDlg::OnSize(int width, int height)
 {
     CListDlg::OnSize(width, height);
     const CScaleHelper& scale = ScaleHelper();
-    const int h = std::max(scale.Scale(kButtonHeight), m_exampleButton ? m_exampleButton->sizeHint().height() : 0);
+    const int h =
+        std::max(scale.Scale(kButtonHeight), m_exampleButton ? m_exampleButton->sizeHint().height() : 0);
     const int w = scale.Scale(kButtonWidth);
     const int m = scale.Scale(kMargin);
     if (GetGrid() && (IsDocked() || !m_exampleButton)) {
@@ -206,7 +207,8 @@ void CFacesDlg::OnSize(int width, int height)
         grid->setGeometry(place.adjusted(0, 0, 0, IsDocked() ? -(2 * m + h) : 0));
     }
     if (m_exampleButton)
-        m_exampleButton->setGeometry(m, height - m - h, std::max(w, m_exampleButton->sizeHint().width() + m), h);
+        m_exampleButton->setGeometry(m, height - m - h, std::max(w, m_exampleButton->sizeHint().width() + m),
+                                     h);
 }
 
 void CFacesDlg::keyReleaseEvent(QKeyEvent* event)
@@ -219,7 +221,8 @@ void CFacesDlg::keyReleaseEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_F9) {
         const int column = GetGrid() ? GetGrid()->CurrentColumn() : -1;
         const bool length = column == int(FacesColumn::Width) || column == int(FacesColumn::Height);
-        if ((length || column == int(FacesColumn::Area)) && IsCommandEnabled(length ? kPickLength : kPickArea))
+        if ((length || column == int(FacesColumn::Area)) &&
+            IsCommandEnabled(length ? kPickLength : kPickArea))
             PickMeasure();
         event->accept();
         return;

@@ -124,16 +124,20 @@ bool CFacesDlg::PickLayerComponent(CQnBauteil& c)
 bool CFacesDlg::EditAdjacentTemperature(const Row& row)
 {
     const int medium = row.component->GetMedium();
-    if (medium == int(Medium::Undefined) || medium == int(Medium::OutsideAir) || medium == int(Medium::SameRoom))
+    if (medium == int(Medium::Undefined) || medium == int(Medium::OutsideAir) ||
+        medium == int(Medium::SameRoom))
         return false;
     const int mode = row.record->m_adjacentMode;
     std::string question;
     if (mode == int(AdjacentTemperatureMode::OutsideAir))
-        question = T("Es liegen Außentemperaturen an der Außenseite an. Diese sind auf Projektebene einzustellen. "
-                     "Den Wärmeaustausch mit einer definierten Lufttemperatur einstellen?");
-    else if (mode == int(AdjacentTemperatureMode::AdiabaticBack) || mode == int(AdjacentTemperatureMode::AdiabaticSymmetric))
-        question = T("Die Eigenschaft der Außenseite ist adiabatisch eingestellt. Den Wärmeaustausch mit einer "
-                     "definierten Lufttemperatur wieder erlauben?");
+        question =
+            T("Es liegen Außentemperaturen an der Außenseite an. Diese sind auf Projektebene einzustellen. "
+              "Den Wärmeaustausch mit einer definierten Lufttemperatur einstellen?");
+    else if (mode == int(AdjacentTemperatureMode::AdiabaticBack) ||
+             mode == int(AdjacentTemperatureMode::AdiabaticSymmetric))
+        question =
+            T("Die Eigenschaft der Außenseite ist adiabatisch eingestellt. Den Wärmeaustausch mit einer "
+              "definierten Lufttemperatur wieder erlauben?");
     if (!question.empty()) {
         if (Ask(question, false) != Answer::Yes)
             return false;

@@ -79,7 +79,8 @@ void CFacesDlg::SetupGrid()
     g->SetSetupValue(4);
     g->SetLayoutName("KXFacePage", 1);
     for (const ColumnSpec& c : kColumns) {
-        const bool untranslated = c.header == "IAC" || c.header == "EAC" || c.header == "!" || c.header.size() <= 2;
+        const bool untranslated =
+            c.header == "IAC" || c.header == "EAC" || c.header == "!" || c.header.size() <= 2;
         std::string header = untranslated ? std::string(c.header) : T(c.header);
         std::string second = c.unit ? Translations().TranslateUnits(c.second) : T(c.second);
         if (&c == &kColumns[int(FacesColumn::Orientation)])
@@ -176,7 +177,8 @@ void CFacesDlg::FillCell(grid::GridNotification& n, const Row& row)
         n.integer = shown && r.HasGlazingValues() ? Percent(r.m_glazing.GetEffectiveIAC(building)) : 0;
         return;
     case FacesColumn::ConvectiveShare:
-        n.integer = shown && r.HasGlazingValues() ? Percent(r.m_glazing.GetEffectiveConvectiveShare(building)) : 0;
+        n.integer =
+            shown && r.HasGlazingValues() ? Percent(r.m_glazing.GetEffectiveConvectiveShare(building)) : 0;
         return;
     case FacesColumn::ExternalShading:
         if (shown && r.HasGlazingValues() && building) {
@@ -248,7 +250,8 @@ std::string CFacesDlg::HelpText(int column, const Row& row) const
     case FacesColumn::EmissionInside:
         return T("Absorption / Emission der Fläche für den langwelligen Strahlungsaustausch");
     case FacesColumn::EmissionOutside:
-        return T("Absorptions- / Emissionsfaktor der Außenfläche für den Strahlungsaustausch mit der Umgebung");
+        return T(
+            "Absorptions- / Emissionsfaktor der Außenfläche für den Strahlungsaustausch mit der Umgebung");
     case FacesColumn::Width:
         return FormatText("%s = %.2f%s\n%s", {T("Breite"), c.GetWidth(), "m", hint});
     case FacesColumn::Height:
@@ -268,7 +271,8 @@ std::string CFacesDlg::HelpText(int column, const Row& row) const
                (building && building->m_useGlobalIac ? option("IAC global überschreiben") : "");
     case FacesColumn::ConvectiveShare:
         return T("Konvektiv-Anteil der Solaren Transmission") +
-               (building && building->m_useGlobalConvectiveShare ? option("a(konv) global überschreiben") : "");
+               (building && building->m_useGlobalConvectiveShare ? option("a(konv) global überschreiben")
+                                                                 : "");
     case FacesColumn::ExternalShading:
         return T("externe Verschattung (External Shading)");
     case FacesColumn::Messages:
@@ -300,7 +304,9 @@ std::string CFacesDlg::UValueHelp(const Row& row) const
     double number = 0.0;
     const Construction* construction = c.GetDocument().FindConstruction(c.GetUValueText());
     if (!ParseNumber(c.GetUValueText(), number) && construction)
-        text = FormatText(T("Schichtbauteil 1!%s: ") + "\"2!%s\"", {construction->shortDesignation, c.GetUValueText()}) + "\n";
+        text = FormatText(T("Schichtbauteil 1!%s: ") + "\"2!%s\"",
+                          {construction->shortDesignation, c.GetUValueText()}) +
+               "\n";
     double layers = 0.0, convection = 0.0, resistances = 0.0;
     row.record->ComputeUValues(layers, convection, resistances);
     const std::string unit = T("@Einheit@W/(m²K)");

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr double kLeast = 0.001;     // m: a size below counts as none
-constexpr double kTiny = 0.00001;    // m
+constexpr double kLeast = 0.001;       // m: a size below counts as none
+constexpr double kTiny = 0.00001;      // m
 constexpr double kDefaultRatio = 0.75; // height / width of an inserted component without a shape
 
 struct TypeDefault
@@ -112,7 +112,8 @@ void CFacesDlg::ApplyTypeDefaults(CQnBauteil& c, int row)
     const CProElement* storey = room->GetParent() ? room->GetParent()->GetParent() : nullptr;
     if (HasFaceHeight(type) && room->GetHeight() > 0.0)
         c.SetHeight(room->GetHeight());
-    else if (const auto* s = dynamic_cast<const Storey*>(storey); HasFaceHeight(type) && s && s->GetHeight() > kLeast)
+    else if (const auto* s = dynamic_cast<const Storey*>(storey);
+             HasFaceHeight(type) && s && s->GetHeight() > kLeast)
         c.SetHeight(s->GetHeight());
     if (LiesFlat(type) && room->GetLength() > 0.0)
         c.SetHeight(room->GetLength());
@@ -127,7 +128,8 @@ void CFacesDlg::ApplyTypeDefaults(CQnBauteil& c, int row)
     // The last like component above takes its part.
     const CQnBauteil* like = nullptr;
     for (int above = 0; above < row; ++above)
-        if (const CQnBauteil* other = ComponentAt(above); other && other != &c && int(other->GetComponentType()) == type)
+        if (const CQnBauteil* other = ComponentAt(above);
+            other && other != &c && int(other->GetComponentType()) == type)
             like = other;
     if (!like) {
         c.SetUValueText({});
@@ -160,7 +162,8 @@ bool CFacesDlg::ChooseAdjacency(CQnBauteil& c)
             current = int(items.size());
         items.push_back(GetAdjacencyText(medium, true));
     }
-    const std::optional<int> chosen = CurrentHostDialogs().ChooseFromList(T("Bauteil grenzt an"), items, current);
+    const std::optional<int> chosen =
+        CurrentHostDialogs().ChooseFromList(T("Bauteil grenzt an"), items, current);
     if (!chosen || *chosen < 0 || *chosen >= int(media.size()))
         return false;
     c.SetMedium(media[std::size_t(*chosen)]);
@@ -179,22 +182,26 @@ void CFacesDlg::AlignInsertedComponents(CQnBauteil& parent)
         KXBauteilDaten* childRecord = RecordOf(*child);
         if (!parentRecord || !childRecord)
             continue;
-        if (!IsAdjacencyTypeAllowed(child, parent.GetMedium(), false) || !child->SetMedium(parent.GetMedium())) {
-            parent.GetDocument().AddError(*child, kCoolingLoadModuleId,
-                                          T("Angrenzendes Medium des übergeordneten Bauteils ist nicht auf dieses anwendbar."),
-                                          kFirstGrid, std::make_unique<KXAusPageInfo>(KXAusPageInfo::Topic::EnvelopeFaces), -1, -1);
+        if (!IsAdjacencyTypeAllowed(child, parent.GetMedium(), false) ||
+            !child->SetMedium(parent.GetMedium())) {
+            parent.GetDocument().AddError(
+                *child, kCoolingLoadModuleId,
+                T("Angrenzendes Medium des übergeordneten Bauteils ist nicht auf dieses anwendbar."),
+                kFirstGrid, std::make_unique<KXAusPageInfo>(KXAusPageInfo::Topic::EnvelopeFaces), -1, -1);
             child->IncErrorCount();
         }
         childRecord->m_adjacentMode = parentRecord->GetEffectiveAdjacentTemperatureMode();
         if (parentRecord->m_adjacentMode == int(AdjacentTemperatureMode::Individual))
             childRecord->SetAdjacentTemperatureProfile(parentRecord->GetAdjacentTemperatureProfile());
         const double area = parent.GetArea();
-        if (parent.GetWidth() > 0.0 && parent.GetHeight() > 0.0 && child->GetWidth() > 0.0 && child->GetHeight() > 0.0) {
+        if (parent.GetWidth() > 0.0 && parent.GetHeight() > 0.0 && child->GetWidth() > 0.0 &&
+            child->GetHeight() > 0.0) {
             child->SetHeight(std::min(child->GetHeight(), parent.GetHeight()));
             child->SetWidth(std::min(child->GetWidth(), parent.GetWidth()));
         } else if (child->GetArea() > area) {
             const double ratio = parent.GetWidth() != 0.0 && parent.GetHeight() != 0.0
-                                     ? parent.GetHeight() / parent.GetWidth() : kDefaultRatio;
+                                     ? parent.GetHeight() / parent.GetWidth()
+                                     : kDefaultRatio;
             if (child->GetWidth() > kTiny)
                 child->SetHeight(area / child->GetWidth());
             else if (child->GetHeight() > kTiny)
@@ -232,6 +239,8 @@ void CFacesDlg::GenerateExampleFaces()
     for (std::size_t i = 0; i < faces.size(); ++i) {
         CQnBauteil& c = *faces[i];
         ApplyTypeDefaults(c, 0);
+        if (KXBauteilDaten* record = RecordOf(c))
+            record->ApplyDefaultRadiationFactors();
         if (kExampleFaces[i].orientation >= 0.0) {
             c.SetOrientation(kExampleFaces[i].orientation);
             c.SetWidth(kExampleFaces[i].firstSide ? room->GetLength() : room->GetWidth());
@@ -280,7 +289,8 @@ void CFacesDlg::OnOpenLayerComponents()
 void CFacesDlg::OnOpenVariables()
 {
     const int column = GetGrid() ? GetGrid()->CurrentColumn() : -1;
-    CurrentHostDialogs().OpenVariableEditor(column == int(FacesColumn::Height) ? kHeightVariable : kTemperatureVariable);
+    CurrentHostDialogs().OpenVariableEditor(column == int(FacesColumn::Height) ? kHeightVariable
+                                                                               : kTemperatureVariable);
 }
 
 void CFacesDlg::PickMeasure()

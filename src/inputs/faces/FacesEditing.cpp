@@ -21,12 +21,13 @@
 namespace {
 
 constexpr double kLowestTemperature = -273.15; // °C
-constexpr double kMaxTilt = 135.0;               // degrees
+constexpr double kMaxTilt = 135.0;             // degrees
 constexpr int kMaxPercent = 100;
 
 std::string Upper(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
@@ -88,7 +89,8 @@ bool CFacesDlg::CommitCell(grid::GridNotification& n, const Row& row)
         c.SetCount(n.integer);
         return true;
     case FacesColumn::Tilt: {
-        const std::optional<double> tilt = r.HasTilt() ? NumberAtStart(text.substr(0, text.find("°"))) : std::nullopt;
+        const std::optional<double> tilt =
+            r.HasTilt() ? NumberAtStart(text.substr(0, text.find("°"))) : std::nullopt;
         if (!tilt)
             return false;
         c.SetTilt(std::clamp(*tilt, 0.0, kMaxTilt));
@@ -135,7 +137,8 @@ bool CFacesDlg::CommitCell(grid::GridNotification& n, const Row& row)
         return true;
     case FacesColumn::UValue:
         if (!c.GetDocument().GetUValue(text, c.GetComponentType())) {
-            ShowBox(T("Dieses Bauteil oder diese Variable ist hier nicht zulässig oder noch nicht definiert."));
+            ShowBox(
+                T("Dieses Bauteil oder diese Variable ist hier nicht zulässig oder noch nicht definiert."));
             return false;
         }
         c.SetUValueText(text);
@@ -145,8 +148,9 @@ bool CFacesDlg::CommitCell(grid::GridNotification& n, const Row& row)
             return true;
         const std::optional<double> celsius = NumberAtStart(CommaAsPoint(text));
         if (!celsius || *celsius < kLowestTemperature || *celsius > -kLowestTemperature) {
-            ShowBox(FormatText(T("Geben Sie eine Temperatur zwischen 1!%.2f und 2!%.2f3!%s ein."),
-                               {kLowestTemperature, -kLowestTemperature, Translations().TranslateUnits("°C")}));
+            ShowBox(
+                FormatText(T("Geben Sie eine Temperatur zwischen 1!%.2f und 2!%.2f3!%s ein."),
+                           {kLowestTemperature, -kLowestTemperature, Translations().TranslateUnits("°C")}));
             return false;
         }
         r.SetAdjacentTemperatureFromText(FormatNumber(*celsius));
@@ -266,7 +270,8 @@ void CFacesDlg::OnInsertRow(grid::GridNotification& n)
     const CQnBauteil* before = ComponentAt(n.row);
     CProElement* parent = before ? before->GetParent() : room;
     const auto& siblings = parent->GetChildren();
-    const auto place = std::find_if(siblings.begin(), siblings.end(), [before](const auto& e) { return e.get() == before; });
+    const auto place =
+        std::find_if(siblings.begin(), siblings.end(), [before](const auto& e) { return e.get() == before; });
     room->GetDocument().InsertElement(*parent, ElementType::Component, std::size_t(place - siblings.begin()));
     n.handled = 1;
     NotifyModified();

@@ -26,12 +26,17 @@ HostRegistry& Records()
 {
     static HostRegistry registry = [] {
         HostRegistry r;
-        r.RegisterDataClass(int(DataClassLevel::Building), std::string(KX_BUILDING), &KXGebDaten::CreateObject);
-        r.RegisterDataClass(int(DataClassLevel::Section), std::string(KX_BAUAB), &KXAbschnittDaten::CreateObject);
-        r.RegisterDataClass(int(DataClassLevel::Storey), std::string(KX_GESCH), &KXGeschossDaten::CreateObject);
-        r.RegisterDataClass(int(DataClassLevel::Dwelling), std::string(KX_WOHN), &KXWohnungDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Building), std::string(KX_BUILDING),
+                            &KXGebDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Section), std::string(KX_BAUAB),
+                            &KXAbschnittDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Storey), std::string(KX_GESCH),
+                            &KXGeschossDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Dwelling), std::string(KX_WOHN),
+                            &KXWohnungDaten::CreateObject);
         r.RegisterDataClass(int(DataClassLevel::Room), std::string(KX_RAUM), &KXRaumDaten::CreateObject);
-        r.RegisterDataClass(int(DataClassLevel::Component), std::string(KX_BT_DATEN), &KXBauteilDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Component), std::string(KX_BT_DATEN),
+                            &KXBauteilDaten::CreateObject);
         return r;
     }();
     return registry;
@@ -173,7 +178,8 @@ TEST(FacesDlg, ExampleFacesOfAnEmptyRoomCalculateOnceTheirConstructionsAreChosen
     EXPECT_FALSE(button->isEnabled());
     faces.Save("faces-example.png");
 
-    const char* constructions[] = {"Wand außen", "Fenster", "Wand innen", "Wand innen", "Wand innen", "Decke", "Decke"};
+    const char* constructions[] = {"Wand außen", "Fenster", "Wand innen", "Wand innen",
+                                   "Wand innen", "Decke",   "Decke"};
     for (int row = 0; row < 7; ++row) {
         room.host.next = constructions[row];
         faces.Go(FacesColumn::UValue, row);
@@ -241,4 +247,100 @@ TEST(FacesDlg, RefusedDesignationsChangeNothing)
     }
     faces.Type(FacesColumn::Designation, 2, "ABF");
     EXPECT_EQ(faces.dialog.ComponentAt(2)->GetComponentType(), ComponentType::Deduction);
+}
+
+namespace {
+
+/// A committed cell as the grid reports it.
+void Commit(CFacesDlg& dialog, FacesColumn column, int row, const std::string& text, int integer = 0)
+{
+    grid::GridNotification n;
+    n.grid = dialog.GetGrid();
+    n.controlId = CFacesDlg::kFirstGrid;
+    n.code = grid::Code::CellCommitted;
+    n.column = int(column);
+    n.row = row;
+    n.text = text;
+    n.integer = integer;
+    dialog.OnGridNotify(n);
+}
+
+KXBauteilDaten& RecordAt(CFacesDlg& dialog, int row)
+{
+    return dynamic_cast<KXBauteilDaten&>(*dialog.ComponentAt(row)->GetRecord(KX_BT_DATEN));
+}
+
+} // namespace
+
+TEST(FacesDlg, TiltIsReadUpToItsFirstNonDigitAndHeldWithinZeroTo135Degrees)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const std::pair<const char*, double> cases[] = {
+        {"200", 135.0}, {"-5", 0.0}, {"12,5", 12.0}, {"30°", 30.0}};
+    for (auto [text, tilt] : cases) {
+        Commit(faces.dialog, FacesColumn::Tilt, 0, text);
+        EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(0)->GetTilt(), tilt) << text;
+    }
+    Commit(faces.dialog, FacesColumn::Tilt, 0, "steil");
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(0)->GetTilt(), 30.0);
+    EXPECT_TRUE(Dialogs().messages.empty());
+}
+
+TEST(FacesDlg, AnAdjacentTemperatureThatIsNeitherANumberNorAModeIsRefused)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    KXBauteilDaten& wall = RecordAt(faces.dialog, 2); // an inner wall towards another room
+    Commit(faces.dialog, FacesColumn::AdjacentTemperature, 2, "18");
+    ASSERT_EQ(wall.m_adjacentMode, int(AdjacentTemperatureMode::Individual));
+    EXPECT_FLOAT_EQ(float(wall.m_ownAdjacentTemperature.GetHourValue(0).GetCelsius()), 18.0f);
+    for (const char* typo : {"300", "Raumtemp", ""}) {
+        Dialogs().messages.clear();
+        Commit(faces.dialog, FacesColumn::AdjacentTemperature, 2, typo);
+        ASSERT_EQ(Dialogs().messages.size(), 1u) << typo;
+        EXPECT_EQ(Dialogs().messages[0].text, "Geben Sie eine Temperatur zwischen -273.15 und 273.15°C ein.");
+        EXPECT_FLOAT_EQ(float(wall.m_ownAdjacentTemperature.GetHourValue(0).GetCelsius()), 18.0f) << typo;
+    }
+}
+
+TEST(FacesDlg, AShadingChoiceReadsEveryDigitAndKeepsANumberThatNoConfigurationHas)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    for (int i = 0; i < 12; ++i)
+        KXGebDaten::Of(room.Document())->m_shadingConfigs.AddNew().name = "Markise";
+    const int& number = RecordAt(faces.dialog, 1).m_glazing.m_shadingConfigNumber;
+    const std::pair<const char*, int> cases[] = {{"VK7 (Markise)", 7},
+                                                 {"VK11 (Markise)", 11},
+                                                 {"VK40 (Markise)", 11},
+                                                 {"VK", 11},
+                                                 {"--", -1},
+                                                 {"VK0 (Markise)", 0},
+                                                 {"", -1}};
+    for (auto [text, expected] : cases) {
+        Commit(faces.dialog, FacesColumn::ExternalShading, 1, text);
+        EXPECT_EQ(number, expected) << text;
+    }
+}
+
+TEST(FacesDlg, DeletingRowsTakesTheInsertedComponentsAlongAndStopsAtTheLastRow)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    grid::GridNotification n;
+    n.code = grid::Code::RowDelete;
+    n.column = 3; // the wall, its window and the first inner wall
+    n.row = 0;
+    faces.dialog.OnGridNotify(n);
+    EXPECT_EQ(faces.Designations(), (std::vector<std::string>{"IW", "IW", "DE", "FB"}));
+    n.column = 5;
+    n.row = 2;
+    faces.dialog.OnGridNotify(n);
+    EXPECT_EQ(faces.Designations(), (std::vector<std::string>{"IW", "IW"}));
+    EXPECT_EQ(n.handled, 1);
 }

@@ -344,3 +344,47 @@ TEST(FacesDlg, DeletingRowsTakesTheInsertedComponentsAlongAndStopsAtTheLastRow)
     EXPECT_EQ(faces.Designations(), (std::vector<std::string>{"IW", "IW"}));
     EXPECT_EQ(n.handled, 1);
 }
+
+TEST(FacesDlg, TheRoomTemperaturesOfTheToolTipFollowTheClockUnderDaylightSaving)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    KXGebDaten& building = *KXGebDaten::Of(room.Document());
+    building.m_daylightSaving = 1;
+    building.m_daylightSavingHours = 1;
+    auto& air = room.RoomRecord().m_results[ResultArray::AirTemperature];
+    for (int hour = 0; hour < 24; ++hour)
+        air[std::size_t(hour)] = float(hour); // calculation hour h holds h °C
+    auto& mass = static_cast<CQnBauteil&>(room.Document().AddElement(*room.room, ElementType::Component));
+    faces.dialog.SetDesignation(mass, "SM", 0);
+    ASSERT_EQ(mass.GetMedium(), int(Medium::SameRoom));
+    grid::GridNotification n;
+    n.code = grid::Code::CellTooltip;
+    n.column = int(FacesColumn::AdjacentTemperature);
+    n.row = 0;
+    faces.dialog.OnGridNotify(n);
+    const QStringList lines = QString::fromStdString(n.text).split('\n');
+    ASSERT_EQ(lines.size(), 2 + 24);
+    EXPECT_EQ(lines[1], "Lufttemperatur dieses Raums");
+    EXPECT_EQ(lines[2], "23.0"); // 0 to 1 o'clock summer time is calculation hour 23
+    EXPECT_EQ(lines[3], "0.0");
+    EXPECT_EQ(lines[25], "22.0");
+}
+
+TEST(FacesDlg, ARowCopiedAndPastedGivesItsSettingsButNotItsDesignation)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Type(FacesColumn::Width, 2, "6,5");
+    faces.Go(FacesColumn::Width, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_C, Qt::ControlModifier);
+    faces.Go(FacesColumn::Width, 4);
+    QTest::keyClick(faces.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    const CQnBauteil& target = *faces.dialog.ComponentAt(4);
+    EXPECT_DOUBLE_EQ(target.GetWidth(), 6.5);
+    EXPECT_DOUBLE_EQ(target.GetOrientation(), 270.0);
+    EXPECT_EQ(target.GetShortName(), "IW");
+    EXPECT_EQ(faces.Designations(), kExampleFaces);
+}

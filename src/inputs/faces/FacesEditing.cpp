@@ -220,8 +220,7 @@ void CFacesDlg::CommitAdjacency(const std::string& text, const Row& row)
         r.SetAdjacentTemperatureModeFromText(T("Außentemperatur"));
     else if (medium == int(Medium::Undefined) || mode == int(AdjacentTemperatureMode::OutsideAir))
         r.SetAdjacentTemperatureModeFromText(T("Temperaturvorgabe (Individuell)"));
-    if (c.HasSubComponents())
-        AlignInsertedComponents(c);
+    // The completion aligns the inserted components once, so that a refusal is posted once.
 }
 
 bool CFacesDlg::CommitShgc(const std::string& text, const Row& row)

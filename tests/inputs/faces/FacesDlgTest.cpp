@@ -1,5 +1,7 @@
 #include "faces/CFacesDlg.h"
 
+#include "elements/Adjacency.h"
+#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
@@ -120,7 +122,7 @@ struct ShownFaces
     {
         dialog.SetData(&room.RoomRecord());
         dialog.Toggle(nullptr);
-        dialog.resize(1100, 420);
+        dialog.resize(1500, 360);
         dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
@@ -387,4 +389,39 @@ TEST(FacesDlg, ARowCopiedAndPastedGivesItsSettingsButNotItsDesignation)
     EXPECT_DOUBLE_EQ(target.GetOrientation(), 270.0);
     EXPECT_EQ(target.GetShortName(), "IW");
     EXPECT_EQ(faces.Designations(), kExampleFaces);
+}
+
+TEST(FacesDlg, AMediumThatAnInsertedWindowCannotTakeBecomesAMessageOnTheWindow)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const CQnBauteil& window = *faces.dialog.ComponentAt(1);
+    ASSERT_FALSE(IsAdjacencyTypeAllowed(&window, int(Medium::Ground), false));
+    Commit(faces.dialog, FacesColumn::Adjacency, 0, GetAdjacencyShortName(int(Medium::Ground)));
+    ASSERT_EQ(faces.dialog.ComponentAt(0)->GetMedium(), int(Medium::Ground));
+    const auto& entries = room.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].elementId, window.GetId());
+    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entries[0].info).GetTopic(),
+              KXAusPageInfo::Topic::EnvelopeFaces);
+    grid::GridNotification n;
+    n.code = grid::Code::CellText;
+    n.column = int(FacesColumn::Messages);
+    n.row = 1;
+    faces.dialog.OnGridNotify(n);
+    EXPECT_EQ(n.integer, 0); // the red mark
+}
+
+TEST(FacesDlg, ExampleFacesComeWhenTheProjectAsksForThemAndTheRoomHasASize)
+{
+    for (double side : {4.0, 0.0}) {
+        EmptyRoom room;
+        KXGebDaten::Of(room.Document())->m_createStandardFaces = 1;
+        room.room->SetLength(side);
+        room.room->SetWidth(side);
+        room.room->SetFloorArea(side * side);
+        ShownFaces faces(room);
+        EXPECT_EQ(faces.dialog.RowCount(), side > 0.0 ? 7 : 0) << side;
+    }
 }

@@ -49,7 +49,10 @@ class AnsweringHost final : public HostDialogs
 {
 public:
     std::optional<std::string> ChooseLayeredComponent(std::string_view) override { return next; }
+    std::optional<double> MeasureInDrawing(bool area) override { return area ? 7.5 : 2.5; }
+    bool EditRoomGeometry(CProElement&) override { return ++geometryEdits, false; }
     std::string next;
+    int geometryEdits = 0;
 };
 
 /// An open project with one empty room of 4 x 5 m, 3 m high, and constructions with U-values.
@@ -424,4 +427,24 @@ TEST(FacesDlg, ExampleFacesComeWhenTheProjectAsksForThemAndTheRoomHasASize)
         ShownFaces faces(room);
         EXPECT_EQ(faces.dialog.RowCount(), side > 0.0 ? 7 : 0) << side;
     }
+}
+
+TEST(FacesDlg, F3OpensTheRoomsGeometryAndF9MeasuresTheCurrentCellsLengthOrArea)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Go(FacesColumn::Tilt, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_F3);
+    EXPECT_EQ(room.host.geometryEdits, 1);
+    QTest::keyClick(faces.Grid(), Qt::Key_F9); // no measure in this column
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 5.0);
+    faces.Go(FacesColumn::Width, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_F9);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 2.5);
+    EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(FacesColumn::Height));
+    faces.Go(FacesColumn::Area, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_F9);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetArea(), 7.5);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 0.0);
 }

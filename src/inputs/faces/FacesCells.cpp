@@ -253,7 +253,7 @@ std::string CFacesDlg::HelpText(int column, const Row& row) const
         return T(
             "Absorptions- / Emissionsfaktor der Außenfläche für den Strahlungsaustausch mit der Umgebung");
     case FacesColumn::Width:
-        return FormatText("%s = %.2f%s\n%s", {T("Breite"), c.GetWidth(), "m", hint});
+        return FormatText("%s = %.2f%s\n%s", {T("Breite"), c.GetWidth(), "m", T("siehe auch F8/F9")});
     case FacesColumn::Height:
         return FormatText("%s = %.2f %s\n%s", {T("Höhe"), c.GetHeight(), "m", hint});
     case FacesColumn::Area:
@@ -294,7 +294,7 @@ std::string CFacesDlg::AreaHelp(const CQnBauteil& c) const
         text += FormatText(format, {T("Glasflächenanteil"), area * share, "m²"});
         text += FormatText(format, {T("Rahmenflächenanteil"), area * (1.0 - share), "m²"});
     }
-    return text;
+    return text + "\n" + T("siehe auch F9");
 }
 
 std::string CFacesDlg::UValueHelp(const Row& row) const

@@ -448,3 +448,23 @@ TEST(FacesDlg, F3OpensTheRoomsGeometryAndF9MeasuresTheCurrentCellsLengthOrArea)
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetArea(), 7.5);
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 0.0);
 }
+
+TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    auto tip = [&faces] {
+        grid::GridNotification n;
+        n.code = grid::Code::CellTooltip;
+        n.column = int(FacesColumn::Area);
+        n.row = 1;
+        faces.dialog.OnGridNotify(n);
+        return n.text;
+    };
+    faces.dialog.ComponentAt(1)->SetGlassShare(0.7); // of 2 m x 1.5 m
+    EXPECT_EQ(tip(),
+              "Fläche = 3.00 m²\nGlasflächenanteil = 2.10 m²\nRahmenflächenanteil = 0.90 m²\nsiehe auch F9");
+    faces.dialog.ComponentAt(1)->SetGlassShare(1.0);
+    EXPECT_EQ(tip(), "Fläche = 3.00 m²\nsiehe auch F9");
+}

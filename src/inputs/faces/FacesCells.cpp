@@ -24,7 +24,7 @@ namespace {
 
 using grid::ColumnKind;
 
-struct ColumnSpec
+struct ColumnLayout
 {
     std::string_view header;
     std::string_view second; ///< the unit or the second line; "" none
@@ -34,7 +34,7 @@ struct ColumnSpec
     unsigned style;
 };
 
-constexpr ColumnSpec kColumns[kFacesColumnCount] = {
+constexpr ColumnLayout kColumns[kFacesColumnCount] = {
     {"@Spalte Abkürzung@Abkz", "", false, ColumnKind::Text, 8, 0x4004080},
     {"@Spalte Himmelsrichtung@Richtung", "°", true, ColumnKind::Text, 10, 0x5000},
     {"@Spalte grenzt an@grenzt an", "", false, ColumnKind::Text, 10, 0x5000},
@@ -78,7 +78,7 @@ void CFacesDlg::SetupGrid()
     g->SetGridNumber(kGridNumber);
     g->SetSetupValue(4);
     g->SetLayoutName("KXFacePage", 1);
-    for (const ColumnSpec& c : kColumns) {
+    for (const ColumnLayout& c : kColumns) {
         const bool untranslated =
             c.header == "IAC" || c.header == "EAC" || c.header == "!" || c.header.size() <= 2;
         std::string header = untranslated ? std::string(c.header) : T(c.header);

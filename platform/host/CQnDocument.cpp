@@ -79,6 +79,15 @@ CProElement* CQnDocument::AddElementWithId(CProElement& parent, ElementType type
     return &element;
 }
 
+CProElement& CQnDocument::InsertElement(CProElement& parent, ElementType type, std::size_t position)
+{
+    CProElement& element = AddElement(parent, type);
+    auto& siblings = parent.m_children;
+    if (position < siblings.size() - 1)
+        std::rotate(siblings.begin() + std::ptrdiff_t(position), siblings.end() - 1, siblings.end());
+    return element;
+}
+
 CProElement& CQnDocument::Link(CProElement& parent, std::unique_ptr<CProElement> child)
 {
     child->m_parent = &parent;

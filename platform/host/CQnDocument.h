@@ -39,6 +39,8 @@ public:
     /// Adds an element of a type below a parent (the right class for rooms, storeys and
     /// components), with a new id, and attaches the registered records with their defaults.
     CProElement& AddElement(CProElement& parent, ElementType type);
+    /// The same at a place among the parent's children (past the end: appended).
+    CProElement& InsertElement(CProElement& parent, ElementType type, std::size_t position);
     /// The same with a given id, for loading; null when the id is taken or not above 0.
     CProElement* AddElementWithId(CProElement& parent, ElementType type, int id, bool attachRecords);
     /// Attaches the records registered for the element's level, with their defaults, and returns

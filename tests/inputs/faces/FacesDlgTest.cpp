@@ -1,0 +1,470 @@
+#include "faces/CFacesDlg.h"
+
+#include "elements/Adjacency.h"
+#include "records/KXAusPageInfo.h"
+#include "records/KXBauteilDaten.h"
+#include "records/KXGebDaten.h"
+#include "records/KXRaumDaten.h"
+#include "records/RecordKeys.h"
+#include "records/ZoneLevels.h"
+
+#include "ControlIds.h"
+#include "TestDialogs.h"
+
+#include "CQnDocument.h"
+#include "HostDialogs.h"
+#include "HostRegistry.h"
+#include "QnHost.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HostRegistry& Records()
+{
+    static HostRegistry registry = [] {
+        HostRegistry r;
+        r.RegisterDataClass(int(DataClassLevel::Building), std::string(KX_BUILDING),
+                            &KXGebDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Section), std::string(KX_BAUAB),
+                            &KXAbschnittDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Storey), std::string(KX_GESCH),
+                            &KXGeschossDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Dwelling), std::string(KX_WOHN),
+                            &KXWohnungDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Room), std::string(KX_RAUM), &KXRaumDaten::CreateObject);
+        r.RegisterDataClass(int(DataClassLevel::Component), std::string(KX_BT_DATEN),
+                            &KXBauteilDaten::CreateObject);
+        return r;
+    }();
+    return registry;
+}
+
+/// The host's choosers as a user answers them: a construction by the component's designation.
+class AnsweringHost final : public HostDialogs
+{
+public:
+    std::optional<std::string> ChooseLayeredComponent(std::string_view) override { return next; }
+    std::optional<double> MeasureInDrawing(bool area) override { return area ? 7.5 : 2.5; }
+    bool EditRoomGeometry(CProElement&) override { return ++geometryEdits, false; }
+    std::string next;
+    int geometryEdits = 0;
+};
+
+/// An open project with one empty room of 4 x 5 m, 3 m high, and constructions with U-values.
+class EmptyRoom
+{
+public:
+    EmptyRoom()
+    {
+        auto document = std::make_unique<CQnDocument>(Records());
+        m_document = document.get();
+        CProElement& dwelling = *m_document->GetElementsOfType(ElementType::Dwelling).front();
+        room = static_cast<Raum*>(&m_document->AddElement(dwelling, ElementType::Room));
+        room->SetLength(4.0);
+        room->SetWidth(5.0);
+        room->SetHeight(3.0);
+        room->SetFloorArea(20.0);
+        room->SetVolume(60.0);
+        // Concrete with insulation outside, plaster on masonry inside, and a glazing by its U-value.
+        const std::vector<Layer> outer{{"Beton", 0.24, 2.035, 2100, 0.92 / 3.6, false},
+                                       {"Dämmung", 0.062, 0.047, 75, 0.84 / 3.6, false}};
+        const std::vector<Layer> inner{{"Putz", 0.015, 0.7, 1400, 1.0 / 3.6, false},
+                                       {"Kalksandstein", 0.115, 0.99, 1800, 1.0 / 3.6, false}};
+        AddConstruction("Wand außen", outer, {});
+        AddConstruction("Wand innen", inner, {});
+        AddConstruction("Decke", outer, {});
+        AddConstruction("Fenster", {}, 1.1);
+        KXGebDaten& building = *KXGebDaten::Of(*m_document);
+        building.m_dialogsDocked = 0;
+        ClimateDay& day = building.GetClimateSetting().m_designDay;
+        day.SetMonth(7);
+        day.SetDay(21);
+        day.SetTauBeam(0.467f);
+        day.SetTauDiffuse(1.949f);
+        for (int h = 0; h < 24; ++h) {
+            day.SetDryBulb(h, 24.0f + 8.0f * float(h > 8 && h < 20));
+            day.SetDewPoint(h, 15.0f);
+        }
+        m_previous = QnHost::Instance().SetDocument(std::move(document));
+        InstallHostDialogs(&host);
+    }
+    ~EmptyRoom()
+    {
+        InstallHostDialogs(nullptr);
+        QnHost::Instance().SetDocument(std::move(m_previous));
+    }
+    void AddConstruction(const char* name, std::vector<Layer> layers, std::optional<double> u)
+    {
+        Construction construction;
+        construction.id = int(m_document->Constructions().size()) + 1;
+        construction.name = name;
+        construction.layers = std::move(layers);
+        construction.uValue = u;
+        m_document->Constructions().push_back(construction);
+    }
+    CQnDocument& Document() { return *m_document; }
+    KXRaumDaten& RoomRecord() { return dynamic_cast<KXRaumDaten&>(*room->GetRecord(KX_RAUM)); }
+
+    Raum* room = nullptr;
+    AnsweringHost host;
+
+private:
+    CQnDocument* m_document = nullptr;
+    std::unique_ptr<CQnDocument> m_previous;
+};
+
+/// The faces list of the room, shown floating and active, on the grid library's grid.
+struct ShownFaces
+{
+    explicit ShownFaces(EmptyRoom& room)
+    {
+        dialog.SetData(&room.RoomRecord());
+        dialog.Toggle(nullptr);
+        dialog.resize(1500, 360);
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    QWidget* Grid() { return dialog.GetGrid()->Widget(); }
+    /// Makes a cell current and gives the grid the keyboard.
+    void Go(FacesColumn column, int row)
+    {
+        Grid()->setFocus();
+        dialog.GetGrid()->SetCurrentCell(int(column), row);
+        QApplication::processEvents();
+    }
+    void Type(FacesColumn column, int row, const QString& text)
+    {
+        Go(column, row);
+        for (const QChar character : text)
+            QTest::keyClick(QApplication::focusWidget(), character.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (int turn = 0; turn < 4; ++turn)
+            QApplication::processEvents();
+    }
+    std::vector<std::string> Designations()
+    {
+        std::vector<std::string> codes;
+        for (int row = 0; row < dialog.RowCount(); ++row)
+            codes.push_back(dialog.ComponentAt(row)->GetShortName());
+        return codes;
+    }
+    void Save(const char* name)
+    {
+        if (const char* folder = std::getenv("COOLLOAD_SHOTS"))
+            dialog.grab().save(QString(folder) + "/" + name);
+    }
+    CFacesDlg dialog;
+};
+
+const std::vector<std::string> kExampleFaces{"AW", "AF", "IW", "IW", "IW", "DE", "FB"};
+
+} // namespace
+
+TEST(FacesDlg, ExampleFacesOfAnEmptyRoomCalculateOnceTheirConstructionsAreChosen)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    auto* button = FindControlAs<QPushButton>(faces.dialog, CFacesDlg::kExampleFacesButton);
+    ASSERT_TRUE(button && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(faces.Designations(), kExampleFaces);
+    const CQnBauteil& wall = *faces.dialog.ComponentAt(0);
+    const CQnBauteil& window = *faces.dialog.ComponentAt(1);
+    EXPECT_EQ(window.GetParentComponent(), &wall);
+    EXPECT_DOUBLE_EQ(wall.GetArea(), 4.0 * 3.0); // first side by the room's height
+    EXPECT_DOUBLE_EQ(window.GetArea(), 2.0 * 1.5);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(6)->GetArea(), 20.0);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(6)->GetTilt(), 180.0);
+    EXPECT_FALSE(button->isEnabled());
+    faces.Save("faces-example.png");
+
+    const char* constructions[] = {"Wand außen", "Fenster", "Wand innen", "Wand innen",
+                                   "Wand innen", "Decke",   "Decke"};
+    for (int row = 0; row < 7; ++row) {
+        room.host.next = constructions[row];
+        faces.Go(FacesColumn::UValue, row);
+        QTest::keyClick(faces.Grid(), Qt::Key_F8);
+        EXPECT_EQ(faces.dialog.ComponentAt(row)->GetUValueText(), constructions[row]) << row;
+        EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(FacesColumn::AdjacentTemperature));
+    }
+    EXPECT_TRUE(room.Document().IsModified());
+    EXPECT_TRUE(room.Document().Calculate());
+    for (const MessageEntry& entry : room.Document().Messages().Entries())
+        ADD_FAILURE() << entry.text;
+    EXPECT_TRUE(room.RoomRecord().m_hasResults);
+    EXPECT_GT(room.RoomRecord().m_results.GetPeakCoolingLoad(), 0.0f);
+    faces.Save("faces-constructions.png");
+}
+
+TEST(FacesDlg, RadiationFactorsOutsideZeroToOneAreRefused)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const auto& factors = dynamic_cast<KXBauteilDaten&>(*faces.dialog.ComponentAt(2)->GetRecord(KX_BT_DATEN))
+                              .m_glazing.m_radiation;
+    const float before = factors.longWaveInside;
+    faces.Type(FacesColumn::EmissionInside, 2, "1.01");
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_EQ(Dialogs().messages[0].text, "Es sind nur Werte zwischen 0.0 und 1.0 erlaubt.");
+    EXPECT_EQ(factors.longWaveInside, before);
+    faces.Type(FacesColumn::EmissionInside, 2, "0,9");
+    EXPECT_FLOAT_EQ(factors.longWaveInside, 0.9f);
+    EXPECT_EQ(Dialogs().messages.size(), 1u);
+}
+
+TEST(FacesDlg, ARowInsertedWithF5AndLeftWithoutADesignationDisappears)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Go(FacesColumn::Designation, 3);
+    QTest::keyClick(faces.Grid(), Qt::Key_F5);
+    ASSERT_EQ(faces.dialog.RowCount(), 8);
+    EXPECT_EQ(faces.dialog.ComponentAt(3)->GetComponentType(), ComponentType::None);
+    faces.Save("faces-inserted.png");
+    QTest::keyClick(faces.Grid(), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(faces.Designations(), kExampleFaces);
+}
+
+TEST(FacesDlg, RefusedDesignationsChangeNothing)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const std::pair<const char*, const char*> cases[] = {
+        {"wg", "Keine gültige Raumbauteilbezeichnung oder Nummer."},
+        {"XY", "Keine gültige Raumbauteilbezeichnung oder Nummer."},
+        {"ABF", "Keine Fläche vorhanden, von der abgezogen werden kann"},
+    };
+    for (auto [text, message] : cases) {
+        Dialogs().messages.clear();
+        faces.Type(FacesColumn::Designation, 0, text);
+        ASSERT_EQ(Dialogs().messages.size(), 1u) << text;
+        EXPECT_EQ(Dialogs().messages[0].text, message);
+        EXPECT_EQ(faces.Designations(), kExampleFaces);
+    }
+    faces.Type(FacesColumn::Designation, 2, "ABF");
+    EXPECT_EQ(faces.dialog.ComponentAt(2)->GetComponentType(), ComponentType::Deduction);
+}
+
+namespace {
+
+/// A committed cell as the grid reports it.
+void Commit(CFacesDlg& dialog, FacesColumn column, int row, const std::string& text, int integer = 0)
+{
+    grid::GridNotification n;
+    n.grid = dialog.GetGrid();
+    n.controlId = CFacesDlg::kFirstGrid;
+    n.code = grid::Code::CellCommitted;
+    n.column = int(column);
+    n.row = row;
+    n.text = text;
+    n.integer = integer;
+    dialog.OnGridNotify(n);
+}
+
+KXBauteilDaten& RecordAt(CFacesDlg& dialog, int row)
+{
+    return dynamic_cast<KXBauteilDaten&>(*dialog.ComponentAt(row)->GetRecord(KX_BT_DATEN));
+}
+
+} // namespace
+
+TEST(FacesDlg, TiltIsReadUpToItsFirstNonDigitAndHeldWithinZeroTo135Degrees)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const std::pair<const char*, double> cases[] = {
+        {"200", 135.0}, {"-5", 0.0}, {"12,5", 12.0}, {"30°", 30.0}};
+    for (auto [text, tilt] : cases) {
+        Commit(faces.dialog, FacesColumn::Tilt, 0, text);
+        EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(0)->GetTilt(), tilt) << text;
+    }
+    Commit(faces.dialog, FacesColumn::Tilt, 0, "steil");
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(0)->GetTilt(), 30.0);
+    EXPECT_TRUE(Dialogs().messages.empty());
+}
+
+TEST(FacesDlg, AnAdjacentTemperatureThatIsNeitherANumberNorAModeIsRefused)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    KXBauteilDaten& wall = RecordAt(faces.dialog, 2); // an inner wall towards another room
+    Commit(faces.dialog, FacesColumn::AdjacentTemperature, 2, "18");
+    ASSERT_EQ(wall.m_adjacentMode, int(AdjacentTemperatureMode::Individual));
+    EXPECT_FLOAT_EQ(float(wall.m_ownAdjacentTemperature.GetHourValue(0).GetCelsius()), 18.0f);
+    for (const char* typo : {"300", "Raumtemp", ""}) {
+        Dialogs().messages.clear();
+        Commit(faces.dialog, FacesColumn::AdjacentTemperature, 2, typo);
+        ASSERT_EQ(Dialogs().messages.size(), 1u) << typo;
+        EXPECT_EQ(Dialogs().messages[0].text, "Geben Sie eine Temperatur zwischen -273.15 und 273.15°C ein.");
+        EXPECT_FLOAT_EQ(float(wall.m_ownAdjacentTemperature.GetHourValue(0).GetCelsius()), 18.0f) << typo;
+    }
+}
+
+TEST(FacesDlg, AShadingChoiceReadsEveryDigitAndKeepsANumberThatNoConfigurationHas)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    for (int i = 0; i < 12; ++i)
+        KXGebDaten::Of(room.Document())->m_shadingConfigs.AddNew().name = "Markise";
+    const int& number = RecordAt(faces.dialog, 1).m_glazing.m_shadingConfigNumber;
+    const std::pair<const char*, int> cases[] = {{"VK7 (Markise)", 7},
+                                                 {"VK11 (Markise)", 11},
+                                                 {"VK40 (Markise)", 11},
+                                                 {"VK", 11},
+                                                 {"--", -1},
+                                                 {"VK0 (Markise)", 0},
+                                                 {"", -1}};
+    for (auto [text, expected] : cases) {
+        Commit(faces.dialog, FacesColumn::ExternalShading, 1, text);
+        EXPECT_EQ(number, expected) << text;
+    }
+}
+
+TEST(FacesDlg, DeletingRowsTakesTheInsertedComponentsAlongAndStopsAtTheLastRow)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    grid::GridNotification n;
+    n.code = grid::Code::RowDelete;
+    n.column = 3; // the wall, its window and the first inner wall
+    n.row = 0;
+    faces.dialog.OnGridNotify(n);
+    EXPECT_EQ(faces.Designations(), (std::vector<std::string>{"IW", "IW", "DE", "FB"}));
+    n.column = 5;
+    n.row = 2;
+    faces.dialog.OnGridNotify(n);
+    EXPECT_EQ(faces.Designations(), (std::vector<std::string>{"IW", "IW"}));
+    EXPECT_EQ(n.handled, 1);
+}
+
+TEST(FacesDlg, TheRoomTemperaturesOfTheToolTipFollowTheClockUnderDaylightSaving)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    KXGebDaten& building = *KXGebDaten::Of(room.Document());
+    building.m_daylightSaving = 1;
+    building.m_daylightSavingHours = 1;
+    auto& air = room.RoomRecord().m_results[ResultArray::AirTemperature];
+    for (int hour = 0; hour < 24; ++hour)
+        air[std::size_t(hour)] = float(hour); // calculation hour h holds h °C
+    auto& mass = static_cast<CQnBauteil&>(room.Document().AddElement(*room.room, ElementType::Component));
+    faces.dialog.SetDesignation(mass, "SM", 0);
+    ASSERT_EQ(mass.GetMedium(), int(Medium::SameRoom));
+    grid::GridNotification n;
+    n.code = grid::Code::CellTooltip;
+    n.column = int(FacesColumn::AdjacentTemperature);
+    n.row = 0;
+    faces.dialog.OnGridNotify(n);
+    const QStringList lines = QString::fromStdString(n.text).split('\n');
+    ASSERT_EQ(lines.size(), 2 + 24);
+    EXPECT_EQ(lines[1], "Lufttemperatur dieses Raums");
+    EXPECT_EQ(lines[2], "23.0"); // 0 to 1 o'clock summer time is calculation hour 23
+    EXPECT_EQ(lines[3], "0.0");
+    EXPECT_EQ(lines[25], "22.0");
+}
+
+TEST(FacesDlg, ARowCopiedAndPastedGivesItsSettingsButNotItsDesignation)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Type(FacesColumn::Width, 2, "6,5");
+    faces.Go(FacesColumn::Width, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_C, Qt::ControlModifier);
+    faces.Go(FacesColumn::Width, 4);
+    QTest::keyClick(faces.Grid(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    const CQnBauteil& target = *faces.dialog.ComponentAt(4);
+    EXPECT_DOUBLE_EQ(target.GetWidth(), 6.5);
+    EXPECT_DOUBLE_EQ(target.GetOrientation(), 270.0);
+    EXPECT_EQ(target.GetShortName(), "IW");
+    EXPECT_EQ(faces.Designations(), kExampleFaces);
+}
+
+TEST(FacesDlg, AMediumThatAnInsertedWindowCannotTakeBecomesAMessageOnTheWindow)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const CQnBauteil& window = *faces.dialog.ComponentAt(1);
+    ASSERT_FALSE(IsAdjacencyTypeAllowed(&window, int(Medium::Ground), false));
+    Commit(faces.dialog, FacesColumn::Adjacency, 0, GetAdjacencyShortName(int(Medium::Ground)));
+    ASSERT_EQ(faces.dialog.ComponentAt(0)->GetMedium(), int(Medium::Ground));
+    const auto& entries = room.Document().Messages().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].elementId, window.GetId());
+    EXPECT_EQ(dynamic_cast<const KXAusPageInfo&>(*entries[0].info).GetTopic(),
+              KXAusPageInfo::Topic::EnvelopeFaces);
+    grid::GridNotification n;
+    n.code = grid::Code::CellText;
+    n.column = int(FacesColumn::Messages);
+    n.row = 1;
+    faces.dialog.OnGridNotify(n);
+    EXPECT_EQ(n.integer, 0); // the red mark
+}
+
+TEST(FacesDlg, ExampleFacesComeWhenTheProjectAsksForThemAndTheRoomHasASize)
+{
+    for (double side : {4.0, 0.0}) {
+        EmptyRoom room;
+        KXGebDaten::Of(room.Document())->m_createStandardFaces = 1;
+        room.room->SetLength(side);
+        room.room->SetWidth(side);
+        room.room->SetFloorArea(side * side);
+        ShownFaces faces(room);
+        EXPECT_EQ(faces.dialog.RowCount(), side > 0.0 ? 7 : 0) << side;
+    }
+}
+
+TEST(FacesDlg, F3OpensTheRoomsGeometryAndF9MeasuresTheCurrentCellsLengthOrArea)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Go(FacesColumn::Tilt, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_F3);
+    EXPECT_EQ(room.host.geometryEdits, 1);
+    QTest::keyClick(faces.Grid(), Qt::Key_F9); // no measure in this column
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 5.0);
+    faces.Go(FacesColumn::Width, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_F9);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 2.5);
+    EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(FacesColumn::Height));
+    faces.Go(FacesColumn::Area, 2);
+    QTest::keyClick(faces.Grid(), Qt::Key_F9);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetArea(), 7.5);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 0.0);
+}
+
+TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    auto tip = [&faces] {
+        grid::GridNotification n;
+        n.code = grid::Code::CellTooltip;
+        n.column = int(FacesColumn::Area);
+        n.row = 1;
+        faces.dialog.OnGridNotify(n);
+        return n.text;
+    };
+    faces.dialog.ComponentAt(1)->SetGlassShare(0.7); // of 2 m x 1.5 m
+    EXPECT_EQ(tip(),
+              "Fläche = 3.00 m²\nGlasflächenanteil = 2.10 m²\nRahmenflächenanteil = 0.90 m²\nsiehe auch F9");
+    faces.dialog.ComponentAt(1)->SetGlassShare(1.0);
+    EXPECT_EQ(tip(), "Fläche = 3.00 m²\nsiehe auch F9");
+}

@@ -134,7 +134,8 @@ QColor PixelOf(grid::GridControl& grid, int column, int row, QPoint (*place)(con
     const QModelIndex index = view.model()->index(row, column);
     view.scrollTo(index);
     const QImage image = view.viewport()->grab().toImage();
-    return image.pixelColor(place(view.visualRect(index), offset));
+    const QPoint logical = place(view.visualRect(index), offset);
+    return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
 }
 
 } // namespace

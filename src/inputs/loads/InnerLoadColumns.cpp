@@ -12,6 +12,8 @@ constexpr unsigned kPeople = kPeopleBit;
 constexpr unsigned kLightingAndMachines = kLightingBit | kMachinesBit;
 constexpr unsigned kPeopleAndMachines = kPeopleBit | kMachinesBit;
 constexpr unsigned kAll = kAllHeatLoads;
+/// Wide enough for "Nutzungsprofil (Individuell)" with its choice arrow.
+constexpr int kSourceWidth = 30;
 /// The narrow button cell that opens the load's usage profile.
 constexpr unsigned kProfileButtonStyle = grid::kButton | grid::kActionOnClick | grid::kFixedWidth;
 constexpr unsigned kCheckStyle = grid::kReadOnly | grid::kFixedWidth;
@@ -20,7 +22,7 @@ constexpr unsigned kIdStyle = grid::kReadOnly | grid::kHidden | grid::kAlignRigh
 constexpr LoadColumnSpec kColumns[kLoadColumnCount] = {
     {LoadColumn::Count, "Anzahl", "", false, true, ColumnKind::Number, "%.1f", 5, grid::kAlignRight, kAll},
     {LoadColumn::PersonsPerArea, "Anzahl", " je m²", false, true, ColumnKind::Number, "%.2f", 7, 0, kPeople},
-    {LoadColumn::UsageSource, "Nutzungsprofil", "", false, true, ColumnKind::Text, "", 20, 0, kAll},
+    {LoadColumn::UsageSource, "Nutzungsprofil", "", false, true, ColumnKind::Text, "", kSourceWidth, 0, kAll},
     {LoadColumn::ProfileButton, "", "", false, true, ColumnKind::Text, "", 1, kProfileButtonStyle, kAll},
     {LoadColumn::Name, "Name", "", false, true, ColumnKind::Text, "", 40, grid::kButton, kAll},
     {LoadColumn::UsageFactor, "Nutzung", "%", true, true, ColumnKind::Integer, "", 10, grid::kAlignRight,

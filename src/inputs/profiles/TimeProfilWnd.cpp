@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -27,6 +28,7 @@ constexpr int kGap = 7;
 constexpr int kLabelStrip = 45; ///< the hour labels below the sliders
 constexpr int kLabelPadding = 4;
 constexpr int kSliderColumns = 25;
+constexpr double kSmallestLabelPoints = 6.0;
 
 QLabel* AddLabel(QWidget& parent, int id, Qt::Alignment alignment)
 {
@@ -195,12 +197,31 @@ void TimeProfilWnd::LayOut()
     labels->setGeometry(inner.left(), inner.bottom() - strip, labelWidth, strip);
     const int left = inner.left() + labelWidth + s(kGap);
     const double column = double(inner.right() - left) / kSliderColumns;
+    const QFont labelFont = FontForColumns(int(column));
     for (int i = 0; i < kSliderColumns; ++i) {
+        GetDlgItem(kFirstHourLabel + i)->setFont(labelFont);
         const int x = left + int(i * column);
         const int w = int((i + 1) * column) - int(i * column);
         GetDlgItem(kFirstHourSlider + i)->setGeometry(x, inner.top(), w, sliderBottom - inner.top());
         GetDlgItem(kFirstHourLabel + i)->setGeometry(x, inner.bottom() - strip, w, strip);
     }
+}
+
+/// The dialog's font, smaller where the columns are too narrow for the widest hour label.
+QFont TimeProfilWnd::FontForColumns(int columnWidth) const
+{
+    QFont font = this->font();
+    const QStringList widest = {"100", Tr("max.", Translations()), Tr("alle", Translations()),
+                                Tr("Aus", Translations()), Tr("Ein", Translations())};
+    auto fits = [&widest, columnWidth](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        return std::all_of(widest.begin(), widest.end(), [&](const QString& text) {
+            return metrics.horizontalAdvance(text) + 2 <= columnWidth;
+        });
+    };
+    while (!fits(font) && font.pointSizeF() > kSmallestLabelPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
 }
 
 void TimeProfilWnd::timerEvent(QTimerEvent* event)

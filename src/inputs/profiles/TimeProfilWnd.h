@@ -123,6 +123,7 @@ private:
     void StartCommitTimer();
     void Commit();
     void LayOut();
+    QFont FontForColumns(int columnWidth) const;
 
     ProfileKind m_kind = ProfileKind::LevelUsage;
     CProElex* m_record = nullptr;

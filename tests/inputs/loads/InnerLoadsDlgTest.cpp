@@ -103,14 +103,14 @@ TEST(InnerLoadsDlg, ShowsTheCountDerivedFromPersonsPerSquareMetre)
     project.FirstRoom().SetFloorArea(50.0);
     LoadList people(project, kPeople);
     const int row = people.InsertRow();
-    const QColor entered = CellBackground(people.Grid(), int(LoadColumn::Count), row);
     TypeIntoCell(people.Grid(), int(LoadColumn::PersonsPerArea), row, "0,1");
     EXPECT_EQ(people.Load(row).m_count, 0.0f);
     EXPECT_FLOAT_EQ(people.Load(row).m_personsPerArea, 0.1f);
     EXPECT_EQ(CellText(people.Grid(), int(LoadColumn::Count), row), "5,0");
     EXPECT_EQ(CellText(people.Grid(), int(LoadColumn::PersonsPerArea), row), "0,10");
     EXPECT_EQ(CellBackground(people.Grid(), int(LoadColumn::Count), row), QColor(0xFF, 0xFF, 0x96));
-    EXPECT_EQ(CellBackground(people.Grid(), int(LoadColumn::PersonsPerArea), row), entered);
+    ClickCell(people.Grid(), int(LoadColumn::Name), row);
+    EXPECT_EQ(CellBackground(people.Grid(), int(LoadColumn::PersonsPerArea), row), QColor(Qt::white));
 }
 
 TEST(InnerLoadsDlg, DrawingARowWithWattsAndWattsPerSquareMetreKeepsBoth)

@@ -121,7 +121,10 @@ TEST(UsageProfileEditor, SlidersShowTheClockHoursOfDaylightSaving)
     EXPECT_EQ(editor.Label(TimeProfilWnd::kFirstHourLabel + 1), " 2\n\n100");
     editor.Press(editor.HourSlider(0), Qt::Key_Up);
     EXPECT_EQ(room.m_usageProfile.GetHour(23), 41);
+    editor.dialog.resize(800, 300);
     SaveScreenshotIfAsked(editor.dialog, "usage-profile");
+    editor.dialog.resize(600, 240);
+    SaveScreenshotIfAsked(editor.dialog, "usage-profile-smallest");
 }
 
 TEST(UsageProfileEditor, ThePlantsProfileIsOnOrOffPerHour)

@@ -2,13 +2,16 @@
 
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/InnerLoadColumns.h"
+#include "loads/LoadListFlags.h"
 #include "profiles/COperatingTimeDlg.h"
 
 #include "catalogues/CDataDlg.h"
 #include "loads/CInternalLoads.h"
 
+#include "CQnExtensionModule.h"
 #include "ControlIds.h"
 #include "DataTree.h"
+#include "QnHost.h"
 #include "TestDialogs.h"
 
 #include <QApplication>
@@ -66,6 +69,15 @@ public:
     CInnerLoadsDlg dialog;
 };
 
+/// The module as the host holds it, for its flag word.
+class FlaggedModule final : public CQnExtensionModule
+{
+public:
+    FlaggedModule() { moduleId = kCoolingLoadModuleId; }
+    void RegisterPrintEntries(HostRegistry&) override {}
+    void RegisterWithHost(HostRegistry&) override {}
+};
+
 std::vector<std::string> MessageTexts(const CQnDocument& document)
 {
     std::vector<std::string> texts;
@@ -75,6 +87,26 @@ std::vector<std::string> MessageTexts(const CQnDocument& document)
 }
 
 } // namespace
+
+TEST(InnerLoadsDlg, F5AppendsADefaultRowThatMarksNothingUntilItIsEdited)
+{
+    static FlaggedModule module;
+    if (QnHost::Instance().Modules().empty())
+        QnHost::Instance().AddModule(module);
+    module.flags = 0;
+    OpenedProject project;
+    project.Document().SetModified(false);
+    LoadList machines(project, kMachines);
+    ASSERT_EQ(machines.Loads().GetCount(), 0);
+    QTest::keyClick(&GridView(machines.Grid()), Qt::Key_F5);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(machines.Loads().GetCount(), 1);
+    EXPECT_EQ(machines.Load(0).m_id, 0u);
+    EXPECT_EQ(machines.Load(0).m_count, 1.0f);
+    EXPECT_EQ(CellText(machines.Grid(), int(LoadColumn::Name), 0), "<Unbenannt>");
+    EXPECT_EQ(module.flags, kLoadListHoldsLoads);
+    EXPECT_FALSE(project.Document().IsModified());
+}
 
 TEST(InnerLoadsDlg, TwoPeopleOf80WattRaiseThePeakByTheirConvectiveGain)
 {

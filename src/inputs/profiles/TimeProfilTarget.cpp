@@ -14,6 +14,7 @@
 #include "CQnDocument.h"
 #include "Checks.h"
 #include "ControlIds.h"
+#include "DataChanges.h"
 #include "QnHost.h"
 #include "TranslateWindow.h"
 
@@ -21,6 +22,7 @@
 #include <QSlider>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -212,48 +214,55 @@ void TimeProfilWnd::BuildSourceList()
         AddSource(int(SettingSource::Individual));
 }
 
-void TimeProfilWnd::UpdateEnableState()
+/// Shows and enables box 1066 by the kind; whether the profile itself may be edited, nothing when
+/// the kind lacks its record or load.
+std::optional<bool> TimeProfilWnd::ShowEditableBox()
 {
-    if (UpdateData(true))
-        UpdateData(false);
     QWidget* box = GetDlgItem(kEditableBox);
     const int source = GetSourceMode();
-    bool enable = true;
     switch (m_kind) {
     case ProfileKind::PlantOperation:
         for (const int id : {kEditableBox, kPresetList, kSourceList})
             GetDlgItem(id)->hide();
-        break;
+        return true;
     case ProfileKind::RoomLoad:
         ReportNullPointer(m_load);
         if (!m_load)
-            return;
+            return std::nullopt;
         box->setVisible(source != int(SettingSource::Individual));
         box->setEnabled(false);
-        enable = m_load->IsUsageProfileEditable();
-        break;
-    case ProfileKind::LevelUsage:
+        return m_load->IsUsageProfileEditable();
+    case ProfileKind::LevelUsage: {
         ReportNullPointer(m_record);
         if (!m_record)
-            return;
+            return std::nullopt;
+        const bool owned = dynamic_cast<KXGebDaten*>(m_record) || ZoneOwnsProfile();
         box->show();
-        box->setEnabled(dynamic_cast<KXGebDaten*>(m_record) || ZoneOwnsProfile());
-        if (auto* zone = dynamic_cast<KXZoneDaten*>(m_record); zone && !ZoneOwnsProfile())
-            enable = zone->IsUsageProfileEditable() != 0;
-        break;
+        box->setEnabled(owned);
+        auto* zone = dynamic_cast<KXZoneDaten*>(m_record);
+        return owned || !zone || zone->IsUsageProfileEditable() != 0;
+    }
     case ProfileKind::GroupLoad:
         ReportNullPointer(m_load);
         if (!m_load)
-            return;
+            return std::nullopt;
         box->setVisible(source == kBuildingSource);
         box->setEnabled(false);
-        enable = source == kBuildingSource || source == int(SettingSource::Individual);
-        break;
+        return source == kBuildingSource || source == int(SettingSource::Individual);
     }
+    return true;
+}
+
+void TimeProfilWnd::UpdateEnableState()
+{
+    OnValueChanged(*this);
+    const std::optional<bool> enable = ShowEditableBox();
+    if (!enable)
+        return;
     if (!IsPlant())
-        m_presetList->setEnabled(enable);
+        m_presetList->setEnabled(*enable);
     for (QSlider* slider : m_hourSliders)
-        slider->setEnabled(enable);
-    m_allHours->setEnabled(enable);
+        slider->setEnabled(*enable);
+    m_allHours->setEnabled(*enable);
     UpdateData(false);
 }

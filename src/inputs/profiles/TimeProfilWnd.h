@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 class CInternalLoad;
@@ -104,6 +105,7 @@ private:
     KXGebDaten* Building() const;
     void BuildSourceList();
     void AddSource(int mode);
+    std::optional<bool> ShowEditableBox();
     void UpdateEnableState();
 
     // Sliders and presets (TimeProfilSliders.cpp).

@@ -98,9 +98,10 @@ void CInnerLoadsDlg::SetupGrid()
     control->SetSetupValue(kSetupValue);
     control->SetName(kGridName);
     const unsigned typeBit = LoadTypeBit(m_loadType);
-    for (const LoadColumnSpec& spec : LoadColumns()) {
-        if ((spec.types & typeBit) != 0)
-            control->AddColumn(spec.kind, LoadColumnHeader(spec), spec.format, spec.width, spec.style);
+    for (const LoadColumnInfo& column : LoadColumns()) {
+        if ((column.types & typeBit) != 0)
+            control->AddColumn(column.kind, LoadColumnHeader(column), column.format, column.width,
+                               column.style);
         else
             control->AddColumn(grid::ColumnKind::Number, {}, {}, kPlaceholderWidth, grid::kHidden);
     }

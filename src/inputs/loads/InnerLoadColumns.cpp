@@ -19,7 +19,7 @@ constexpr unsigned kProfileButtonStyle = grid::kButton | grid::kActionOnClick | 
 constexpr unsigned kCheckStyle = grid::kReadOnly | grid::kFixedWidth;
 constexpr unsigned kIdStyle = grid::kReadOnly | grid::kHidden | grid::kAlignRight;
 
-constexpr LoadColumnSpec kColumns[kLoadColumnCount] = {
+constexpr LoadColumnInfo kColumns[kLoadColumnCount] = {
     {LoadColumn::Count, "Anzahl", "", false, true, ColumnKind::Number, "%.1f", 5, grid::kAlignRight, kAll},
     {LoadColumn::PersonsPerArea, "Anzahl", " je m²", false, true, ColumnKind::Number, "%.2f", 7, 0, kPeople},
     {LoadColumn::UsageSource, "Nutzungsprofil", "", false, true, ColumnKind::Text, "", kSourceWidth, 0, kAll},
@@ -63,7 +63,7 @@ constexpr std::string_view kPeopleVapourHelp = "Wasserdampfabgabe der Personenla
 
 } // namespace
 
-const LoadColumnSpec (&LoadColumns())[kLoadColumnCount]
+const LoadColumnInfo (&LoadColumns())[kLoadColumnCount]
 {
     return kColumns;
 }
@@ -82,17 +82,17 @@ unsigned LoadTypeBit(int loadType)
     }
 }
 
-QString LoadColumnHeader(const LoadColumnSpec& spec)
+QString LoadColumnHeader(const LoadColumnInfo& info)
 {
     const CTranslationModule& texts = ModuleTranslation();
     QString header =
-        QString::fromStdString(spec.translated ? texts.TranslateText(spec.header) : std::string(spec.header));
-    if (spec.secondLine.empty())
+        QString::fromStdString(info.translated ? texts.TranslateText(info.header) : std::string(info.header));
+    if (info.secondLine.empty())
         return header;
-    if (spec.units)
-        return header + "\n[" + QString::fromStdString(texts.TranslateUnits(spec.secondLine)) + "]";
+    if (info.units)
+        return header + "\n[" + QString::fromStdString(texts.TranslateUnits(info.secondLine)) + "]";
     const std::string second =
-        spec.translated ? texts.TranslateText(spec.secondLine) : std::string(spec.secondLine);
+        info.translated ? texts.TranslateText(info.secondLine) : std::string(info.secondLine);
     return header + "\n" + QString::fromStdString(second);
 }
 

@@ -35,7 +35,7 @@ enum LoadTypeBits : unsigned
     kAllHeatLoads = kPeopleBit | kLightingBit | kMachinesBit,
 };
 
-struct LoadColumnSpec
+struct LoadColumnInfo
 {
     LoadColumn column;
     std::string_view header;     ///< translated
@@ -50,14 +50,14 @@ struct LoadColumnSpec
 };
 
 /// The fourteen columns in their order.
-const LoadColumnSpec (&LoadColumns())[kLoadColumnCount];
+const LoadColumnInfo (&LoadColumns())[kLoadColumnCount];
 
 /// The bit of a load type 0 (people), 1 (lighting), 2 (machines); 0 for another type.
 unsigned LoadTypeBit(int loadType);
 
 /// The header of a column as the grid shows it: the translated text, a line break and the second
 /// line (units in brackets) where there is one.
-QString LoadColumnHeader(const LoadColumnSpec& spec);
+QString LoadColumnHeader(const LoadColumnInfo& info);
 
 /// The help text of a column's cells for a load type; empty for none.
 std::string_view LoadColumnHelp(int column, int loadType);

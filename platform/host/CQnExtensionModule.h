@@ -25,6 +25,8 @@ public:
     std::string shortTitle;
     int titleModuleId = 0;
     CQnExtensionModule* self = nullptr;
+    /// The word that module and host share; its bits are the module's to define.
+    unsigned flags = 0;
 };
 
 /// The name of the one function that a module exports: no arguments, returns the module object.

@@ -1,0 +1,106 @@
+#include "loads/InnerLoadColumns.h"
+
+#include "loads/CInternalLoad.h"
+
+#include "ModuleTranslation.h"
+#include "Translation.h"
+
+namespace {
+
+using grid::ColumnKind;
+constexpr unsigned kPeople = kPeopleBit;
+constexpr unsigned kLightingAndMachines = kLightingBit | kMachinesBit;
+constexpr unsigned kPeopleAndMachines = kPeopleBit | kMachinesBit;
+constexpr unsigned kAll = kAllHeatLoads;
+/// Wide enough for "Nutzungsprofil (Individuell)" with its choice arrow.
+constexpr int kSourceWidth = 30;
+/// The narrow button cell that opens the load's usage profile.
+constexpr unsigned kProfileButtonStyle = grid::kButton | grid::kActionOnClick | grid::kFixedWidth;
+constexpr unsigned kCheckStyle = grid::kReadOnly | grid::kFixedWidth;
+constexpr unsigned kIdStyle = grid::kReadOnly | grid::kHidden | grid::kAlignRight;
+
+constexpr LoadColumnInfo kColumns[kLoadColumnCount] = {
+    {LoadColumn::Count, "Anzahl", "", false, true, ColumnKind::Number, "%.1f", 5, grid::kAlignRight, kAll},
+    {LoadColumn::PersonsPerArea, "Anzahl", " je m²", false, true, ColumnKind::Number, "%.2f", 7, 0, kPeople},
+    {LoadColumn::UsageSource, "Nutzungsprofil", "", false, true, ColumnKind::Text, "", kSourceWidth, 0, kAll},
+    {LoadColumn::ProfileButton, "", "", false, true, ColumnKind::Text, "", 1, kProfileButtonStyle, kAll},
+    {LoadColumn::Name, "Name", "", false, true, ColumnKind::Text, "", 40, grid::kButton, kAll},
+    {LoadColumn::UsageFactor, "Nutzung", "%", true, true, ColumnKind::Integer, "", 10, grid::kAlignRight,
+     kAll},
+    {LoadColumn::LoadPerUnit, "Last", "W", true, true, ColumnKind::Number, "%.0f", 10, 0, kAll},
+    {LoadColumn::LoadPerArea, "Last/m²", "W/m²", true, true, ColumnKind::Number, "%.2f", 10, 0,
+     kLightingAndMachines},
+    {LoadColumn::ConvectiveShare, "Konvektion", "%", true, true, ColumnKind::Integer, "", 10,
+     grid::kAlignRight, kAll},
+    {LoadColumn::LatentLoad, "Latente Last", "W", true, true, ColumnKind::Number, "", 10, 0,
+     kPeopleAndMachines},
+    {LoadColumn::SpecificLatentLoad, "Latente Last/m²", "W/m²", true, true, ColumnKind::Number, "", 10, 0,
+     kPeopleAndMachines},
+    {LoadColumn::VapourRelease, "Dampfabg.", "g/h", true, true, ColumnKind::Number, "", 10, 0,
+     kPeopleAndMachines},
+    {LoadColumn::Check, "!", "", false, false, ColumnKind::Image, "", 3, kCheckStyle, kAll},
+    {LoadColumn::Id, "Dbg Info", "ID", false, false, ColumnKind::Integer, "", 8, kIdStyle, kAll},
+};
+
+/// The help texts of the cells, by column; the vapour release differs for people.
+constexpr std::string_view kHelp[kLoadColumnCount] = {
+    "Anzahl der inneren Lasten",
+    "Anzahl der Personen pro m²",
+    "Tagesgang der inneren Lasten",
+    "Tagesgang der inneren Lasten",
+    "Bezeichnung der inneren Last",
+    "Nutzungsfaktor, z.B. zur Gleichzeitigkeitsgewichtung",
+    "Innere Last",
+    "Last pro m²",
+    "Konvektiver Anteil der sensiblen Last",
+    "Latente Last (absolut)",
+    "Latente Last (spezifisch)",
+    "Wasserdampfabgabe der inneren Last",
+    "Anzeige Eingabefehler",
+    "",
+};
+constexpr std::string_view kPeopleVapourHelp = "Wasserdampfabgabe der Personenlast";
+
+} // namespace
+
+const LoadColumnInfo (&LoadColumns())[kLoadColumnCount]
+{
+    return kColumns;
+}
+
+unsigned LoadTypeBit(int loadType)
+{
+    switch (LoadType(loadType)) {
+    case LoadType::People:
+        return kPeopleBit;
+    case LoadType::Lighting:
+        return kLightingBit;
+    case LoadType::Machines:
+        return kMachinesBit;
+    default:
+        return 0;
+    }
+}
+
+QString LoadColumnHeader(const LoadColumnInfo& info)
+{
+    const CTranslationModule& texts = ModuleTranslation();
+    QString header =
+        QString::fromStdString(info.translated ? texts.TranslateText(info.header) : std::string(info.header));
+    if (info.secondLine.empty())
+        return header;
+    if (info.units)
+        return header + "\n[" + QString::fromStdString(texts.TranslateUnits(info.secondLine)) + "]";
+    const std::string second =
+        info.translated ? texts.TranslateText(info.secondLine) : std::string(info.secondLine);
+    return header + "\n" + QString::fromStdString(second);
+}
+
+std::string_view LoadColumnHelp(int column, int loadType)
+{
+    if (column < 0 || column >= kLoadColumnCount)
+        return {};
+    if (column == int(LoadColumn::VapourRelease) && loadType == int(LoadType::People))
+        return kPeopleVapourHelp;
+    return kHelp[column];
+}

@@ -1,0 +1,205 @@
+#include "InputFixtures.h"
+
+#include "elements/ModuleFolders.h"
+
+#include "QnHost.h"
+#include "TempFiles.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void UseTestSettings()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    HostSettings& settings = QnHost::Instance().Settings();
+    settings.companyKey = "coolload-tests";
+    settings.applicationKey = "inputs";
+}
+
+std::unique_ptr<CQnDocument> Load(const fs::path& file)
+{
+    auto loaded = LoadProject(file, RecordRegistry());
+    if (auto* error = std::get_if<ProjectFileError>(&loaded)) {
+        ADD_FAILURE() << error->ToText();
+        return std::make_unique<CQnDocument>(RecordRegistry());
+    }
+    return std::move(std::get<std::unique_ptr<CQnDocument>>(loaded));
+}
+
+} // namespace
+
+OpenedProject::OpenedProject(const fs::path& file)
+{
+    Open(Load(file));
+    m_document->Calculate();
+}
+
+OpenedProject::OpenedProject(std::unique_ptr<CQnDocument> document)
+{
+    Open(std::move(document));
+}
+
+void OpenedProject::Open(std::unique_ptr<CQnDocument> document)
+{
+    UseTestSettings();
+    m_document = document.get();
+    std::unique_ptr<CQnDocument> replaced = QnHost::Instance().SetDocument(std::move(document));
+    if (!m_previous)
+        m_previous = std::move(replaced);
+    Building().m_dialogsDocked = 0;
+}
+
+OpenedProject::~OpenedProject()
+{
+    QnHost::Instance().SetDocument(std::move(m_previous));
+}
+
+KXGebDaten& OpenedProject::Building() const
+{
+    return RecordBuilding::Record<KXGebDaten>(m_document->GetProjectElement(), KX_BUILDING);
+}
+
+Raum& OpenedProject::FirstRoom() const
+{
+    return static_cast<Raum&>(*m_document->GetElementsOfType(ElementType::Room).front());
+}
+
+KXRaumDaten& OpenedProject::FirstRoomRecord() const
+{
+    return RecordBuilding::RoomRecord(FirstRoom());
+}
+
+void OpenedProject::SaveAndReopen()
+{
+    const fs::path file = UniqueTempFileName("saved", ".clproj");
+    ASSERT_FALSE(SaveProject(*m_document, file).has_value());
+    std::unique_ptr<CQnDocument> reopened = Load(file);
+    fs::remove(file);
+    m_document = reopened.get();
+    QnHost::Instance().SetDocument(std::move(reopened)); // the saved one goes
+}
+
+ShippedCatalogues::ShippedCatalogues() : m_saved(QnHost::Instance().Settings().dataFolder)
+{
+    QnHost::Instance().Settings().dataFolder = UniqueTempFileName("data", ".d");
+    fs::create_directories(GetSupportFolder());
+    for (const auto& file : fs::directory_iterator(COOLLOAD_SOURCE_DIR "/resources/catalogues"))
+        fs::copy_file(file.path(), GetSupportFolder() / file.path().filename());
+}
+
+ShippedCatalogues::~ShippedCatalogues()
+{
+    QnHost::Instance().Settings().dataFolder = m_saved;
+}
+
+double PeakCoolingLoad(const KXRaumDaten& room)
+{
+    return room.m_results.GetPeakCoolingLoad();
+}
+
+QAbstractItemView& GridView(grid::GridControl& grid)
+{
+    return *qobject_cast<QAbstractItemView*>(grid.Widget());
+}
+
+QString CellText(grid::GridControl& grid, int column, int row)
+{
+    QAbstractItemView& view = GridView(grid);
+    return view.model()->data(view.model()->index(row, column)).toString();
+}
+
+QPoint CellCentre(grid::GridControl& grid, int column, int row)
+{
+    QAbstractItemView& view = GridView(grid);
+    const QModelIndex index = view.model()->index(row, column);
+    view.scrollTo(index);
+    return view.visualRect(index).center();
+}
+
+namespace {
+
+QColor PixelOf(grid::GridControl& grid, int column, int row, QPoint (*place)(const QRect&, QPoint),
+               QPoint offset)
+{
+    QAbstractItemView& view = GridView(grid);
+    const QModelIndex index = view.model()->index(row, column);
+    view.scrollTo(index);
+    const QImage image = view.viewport()->grab().toImage();
+    const QPoint logical = place(view.visualRect(index), offset);
+    return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
+}
+
+} // namespace
+
+QColor CellBackground(grid::GridControl& grid, int column, int row)
+{
+    return PixelOf(grid, column, row, [](const QRect& cell, QPoint) { return cell.topLeft() + QPoint(3, 3); },
+                   {});
+}
+
+QColor CellPixel(grid::GridControl& grid, int column, int row, QPoint fromCentre)
+{
+    return PixelOf(
+        grid, column, row, [](const QRect& cell, QPoint offset) { return cell.center() + offset; },
+        fromCentre);
+}
+
+void ClickCell(grid::GridControl& grid, int column, int row)
+{
+    QAbstractItemView& view = GridView(grid);
+    view.setFocus(Qt::MouseFocusReason);
+    grid.SetCurrentCell(column, row);
+    QCoreApplication::processEvents();
+}
+
+void TypeIntoCell(grid::GridControl& grid, int column, int row, const QString& text)
+{
+    ClickCell(grid, column, row);
+    QWidget* target = &GridView(grid);
+    QTest::keyClick(target, Qt::Key_F2);
+    if (QWidget* editor = QApplication::focusWidget(); editor && editor != target)
+        target = editor;
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar character : text) {
+        // Qt Test's keys are ASCII; "ü" travels as the text of an unnamed key, as an input method sends it.
+        if (character.unicode() < 0x80)
+            QTest::keyClick(target, char(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), {});
+    }
+    QTest::keyClick(target, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void WhenModalShownImpl(std::function<bool(QWidget&)> step)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, step, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool done = modal && step(*modal);
+        if (!done && ++*tries <= 200)
+            return;
+        if (!done)
+            ADD_FAILURE() << "no modal dialog came";
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(20);
+}
+
+void SaveScreenshotIfAsked(QWidget& window, const char* name)
+{
+    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
+        window.grab().save(QString("%1/%2.png").arg(folder, name));
+}

@@ -85,7 +85,7 @@ public:
     void SetColumnImages(int, int, const std::vector<QImage>&, int) override {}
     void ApplyColours(const grid::GridColours& colours, int flag) override;
     void SetRowCount(int rows) override;
-    int RowCount() const override { return rowCount(); }
+    int RowCount() const { return rowCount(); }
     void RefreshCell(int column, int row) override;
     void SetCellStyle(int, int, unsigned, bool) override {}
     void SetCellMarking(int, int, int) override {}

@@ -95,6 +95,8 @@ void RQResultDlg::CreatePages()
             CurrentUserDialogs().ShowMessage("coolload", kTabTexts[tab].failure, MessageIcon::Error);
             continue;
         }
+        // A page is a plain child of the tabs, whatever its dialog base made of it.
+        page->setWindowFlags(Qt::Widget);
         const int before = m_tabs.GetPageCount();
         if (m_tabs.AddPage(page, true, Tr(kTabTexts[tab].caption, Translations())))
             m_pageIndex[tab] = before;

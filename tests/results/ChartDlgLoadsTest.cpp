@@ -118,7 +118,9 @@ TEST_F(ChartDlgLoads, ARoomDrawsItsNetLoadAndSwitchesItsTotalByTheHeatingLoad)
     project.Room().m_ownHumidityKonfig.enabled = 1;
     // Hour 0 heats by 300 W, hour 1 by 0.0005 W (a cooling hour), hour 2 by 0.002 W (a heating hour).
     SetHours(results, ResultArray::CoolingLoad, [](int h) { return h == 3 ? 500.0 : 0.0; });
-    SetHours(results, ResultArray::HeatingLoad, [](int h) { return h == 0 ? -300.0 : h == 1 ? -0.0005 : h == 2 ? -0.002 : 0.0; });
+    SetHours(results, ResultArray::HeatingLoad, [](int h) {
+        return h == 0 ? -300.0 : h == 1 ? -0.0005 : h == 2 ? -0.002 : 0.0;
+    });
     SetHours(results, ResultArray::LatentDehumidification, [](int) { return 40.0; });
     SetHours(results, ResultArray::LatentHumidification, [](int) { return -10.0; });
     LoadsPage page(project.Room());
@@ -161,7 +163,8 @@ TEST_F(ChartDlgLoads, SwitchingTheHumidityBalanceOffClearsTheLatentCurvesFromThe
     EXPECT_EQ(page.GetSwitch(LoadCurve::Humidification), 0);
     EXPECT_EQ(page.GetSwitch(LoadCurve::TotalHeating), 0);
     // Dummy, dry cooling, dry heating, five gains, style, dummy, then the four humidity switches.
-    EXPECT_EQ(project.Building().m_viewStates.GetViewState(1, "VS_CHARTLOADS"), "0:1:1:0:0:0:0:0:0:0:0:0:0:0:");
+    EXPECT_EQ(project.Building().m_viewStates.GetViewState(1, "VS_CHARTLOADS"),
+              "0:1:1:0:0:0:0:0:0:0:0:0:0:0:");
 }
 
 TEST_F(ChartDlgLoads, ColoursAndChartStyleSurviveSavingAndStayWithTheirLevel)

@@ -30,7 +30,8 @@ HostRegistry& ResultRegistry()
                                   &KXGeschossDaten::CreateObject);
         classes.RegisterDataClass(int(DataClassLevel::Dwelling), std::string(KX_WOHN),
                                   &KXWohnungDaten::CreateObject);
-        classes.RegisterDataClass(int(DataClassLevel::Room), std::string(KX_RAUM), &KXRaumDaten::CreateObject);
+        classes.RegisterDataClass(int(DataClassLevel::Room), std::string(KX_RAUM),
+                                  &KXRaumDaten::CreateObject);
         classes.RegisterDataClass(int(DataClassLevel::Component), std::string(KX_BT_DATEN),
                                   &KXBauteilDaten::CreateObject);
         return classes;
@@ -109,7 +110,8 @@ KXZoneDaten& ResultProject::Dwelling() const
 
 void ResultProject::SaveAndReopen()
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "coolload-results-test.clproj";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "coolload-results-test.clproj";
     ASSERT_FALSE(SaveProject(*m_document, file).has_value());
     std::unique_ptr<CQnDocument> loaded = Load(file);
     std::filesystem::remove(file);

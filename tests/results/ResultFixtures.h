@@ -98,8 +98,14 @@ public:
     void SetDisplaySetting(chart::DisplaySetting s, int v) override { m_chart->SetDisplaySetting(s, v); }
     void RecalculateLayout() override { m_chart->RecalculateLayout(); }
     void SetAxisText(unsigned axis, const QString& text) override { m_chart->SetAxisText(axis, text); }
-    void SetAxisFormatString(unsigned axis, const std::string& f) override { m_chart->SetAxisFormatString(axis, f); }
-    void SetHeaderText(chart::TextPosition p, const QString& text) override { m_chart->SetHeaderText(p, text); }
+    void SetAxisFormatString(unsigned axis, const std::string& f) override
+    {
+        m_chart->SetAxisFormatString(axis, f);
+    }
+    void SetHeaderText(chart::TextPosition p, const QString& text) override
+    {
+        m_chart->SetHeaderText(p, text);
+    }
     void AddLegendItem(const QString& name, unsigned colour) override;
     void SetLegendVisible(bool visible) override { m_chart->SetLegendVisible(visible); }
     void SetLegendAutoHide(int w, int h) override { m_chart->SetLegendAutoHide(w, h); }
@@ -108,7 +114,10 @@ public:
     void AddDataPoint(const chart::DataPoint& point, int index) override;
     void PurgeSeries() override;
     chart::DataExtents GetExtents() const override { return m_chart->GetExtents(); }
-    void SetAxisScale(unsigned axis, double low, double high) override { m_chart->SetAxisScale(axis, low, high); }
+    void SetAxisScale(unsigned axis, double low, double high) override
+    {
+        m_chart->SetAxisScale(axis, low, high);
+    }
     void SetScaleStep(unsigned axis, double a, double b) override { m_chart->SetScaleStep(axis, a, b); }
     chart::AxisScale GetAxisScale(unsigned axis) const override { return m_chart->GetAxisScale(axis); }
     QImage RenderToImage(const QSize& size) const override { return m_chart->RenderToImage(size); }

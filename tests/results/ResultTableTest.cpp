@@ -85,8 +85,12 @@ TEST_F(ResultTable, ShowsATinyNetLoadAsZeroAndCopiesLoadsWithOneDecimal)
 {
     project.Building().m_daylightSaving = 0;
     HourlyLoadResults& results = project.Room().m_results;
-    SetHours(results, ResultArray::CoolingLoad, [](int h) { return h == 0 ? 0.0015 : h == 2 ? 1234.56 : 0.0; });
-    SetHours(results, ResultArray::HeatingLoad, [](int h) { return h == 0 ? -0.001 : h == 1 ? -0.002 : 0.0; });
+    SetHours(results, ResultArray::CoolingLoad, [](int h) {
+        return h == 0 ? 0.0015 : h == 2 ? 1234.56 : 0.0;
+    });
+    SetHours(results, ResultArray::HeatingLoad, [](int h) {
+        return h == 0 ? -0.001 : h == 1 ? -0.002 : 0.0;
+    });
     Table table(project.Room());
     const struct
     {
@@ -122,7 +126,9 @@ TEST_F(ResultTable, MarksTheHoursOfTheSmallestAndLargestValues)
 {
     HourlyLoadResults& results = project.Room().m_results;
     // Heating peaks at calculation hour 5 (-800 W); cooling ties at hours 14 and 16 (900 W).
-    SetHours(results, ResultArray::CoolingLoad, [](int h) { return h == 14 || h == 16 ? 900.0 : h >= 10 ? 300.0 : 0.0; });
+    SetHours(results, ResultArray::CoolingLoad, [](int h) {
+        return h == 14 || h == 16 ? 900.0 : h >= 10 ? 300.0 : 0.0;
+    });
     SetHours(results, ResultArray::HeatingLoad, [](int h) { return h == 5 ? -800.0 : h < 8 ? -100.0 : 0.0; });
     SetHours(results, ResultArray::OperativeTemperature, [](int) { return 24.0; }); // flat
     Table table(project.Room());
@@ -164,6 +170,14 @@ TEST_F(ResultTable, NamesEachColumnInItsHelpText)
     ASSERT_TRUE(table.GetHelpText(CResultFrameTab::kFirstGrid, text));
     EXPECT_EQ(text, "");
     EXPECT_FALSE(table.GetHelpText(CResultFrameTab::kSecondGrid, text));
+}
+
+TEST_F(ResultTable, Picture)
+{
+    if (ShotFolder().isEmpty())
+        GTEST_SKIP() << "set COOLLOAD_SCREENSHOT_DIR to a folder for the pictures";
+    Table table(project.Room());
+    SaveShot(table, "results-table-" + qEnvironmentVariable("QT_SCALE_FACTOR", "1"));
 }
 
 TEST_F(ResultTable, EscapeAndEnterInTheGridLeaveThePageOpen)

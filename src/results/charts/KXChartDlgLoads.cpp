@@ -15,9 +15,9 @@
 #include "ScaleHelper.h"
 #include "TranslateWindow.h"
 #include "charts/ChartSetup.h"
-#include "reference/ReferenceCurves.h"
 #include "records/KXGebDaten.h"
 #include "records/ProjectLookups.h"
+#include "reference/ReferenceCurves.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -436,7 +436,8 @@ void KXChartDlgLoads::LayoutControls(int width, int height)
     const int w = scale.Scale(kColourButtonWidth);
     // Heights and the panel's width grow with the font, so that no text is clipped.
     const int t = std::max(scale.Scale(kHeadingHeight), fontMetrics().height());
-    const int r = std::max(scale.Scale(kRowHeight), GetDlgItem(CheckBoxOf(LoadCurve::DryCooling))->sizeHint().height());
+    const int r =
+        std::max(scale.Scale(kRowHeight), GetDlgItem(CheckBoxOf(LoadCurve::DryCooling))->sizeHint().height());
     const int c = std::max(scale.Scale(kComboHeight), m_styleCombo->sizeHint().height());
     int p = scale.Scale(kPanelWidth);
     for (int curve = 0; curve < kLoadCurveCount; ++curve)

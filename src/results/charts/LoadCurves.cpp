@@ -36,7 +36,8 @@ template <ResultArray array> double Gain(const HourlyLoadResults& r, int h)
 }
 
 constexpr LoadCurveRule kRoomCurves[] = {
-    {"Kühllast trocken", LoadCurve::DryCooling, [](const HourlyLoadResults& r, int h) { return C(r, h) + H(r, h); }},
+    {"Kühllast trocken", LoadCurve::DryCooling,
+     [](const HourlyLoadResults& r, int h) { return C(r, h) + H(r, h); }},
     {"Kühllast feucht", LoadCurve::Dehumidification,
      [](const HourlyLoadResults& r, int h) { return D(r, h) + U(r, h); }},
     {"Kühllast gesamt", LoadCurve::TotalCooling, &RoomTotalLoad},

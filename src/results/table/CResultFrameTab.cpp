@@ -13,8 +13,8 @@
 #include "TranslateWindow.h"
 #include "Translation.h"
 #include "records/KXGebDaten.h"
-#include "records/ProjectLookups.h"
 #include "records/KXRaumDaten.h"
+#include "records/ProjectLookups.h"
 
 #include <QKeyEvent>
 
@@ -77,8 +77,8 @@ void CResultFrameTab::SetupGrid()
     table->SetSetupValue(kSetupValue);
     const bool room = LevelOf(record) == ResultLevel::Room;
     for (const ResultTableColumn& column : ResultTableColumns())
-        table->AddColumn(column.kind, ColumnHeader(column), formats.Of(column.format),
-                         column.width, room ? column.roomStyle : column.levelStyle);
+        table->AddColumn(column.kind, ColumnHeader(column), formats.Of(column.format), column.width,
+                         room ? column.roomStyle : column.levelStyle);
     table->FinishSetup(kFinishSetup[0], kFinishSetup[1], kFinishSetup[2]);
     table->ApplyColours(m_colours, kApplyColoursFlag);
     table->RefreshCell(-1, -1);

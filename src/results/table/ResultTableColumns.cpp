@@ -38,36 +38,38 @@ constexpr ResultTableColumn kColumns[] = {
      kValueStyle, kValueStyle, "Operative Temperatur"},
     {"@Spalte@Maschinen", "W", ColumnKind::Number, ColumnFormat::Load, 10, kValueStyle, kValueStyle,
      "Summe der Wärmeabgabe durch Maschinen"},
-    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle, kValueStyle,
-     "Konvektiver Anteil der Maschinenlasten."},
+    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle,
+     kValueStyle, "Konvektiver Anteil der Maschinenlasten."},
     {"@Spalte@Personen", "W", ColumnKind::Number, ColumnFormat::Load, 10, kValueStyle, kValueStyle,
      "Summe der Wärmeabgabe durch Personen"},
-    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle, kValueStyle,
-     "Konvektiver Anteil der Personenlasten"},
+    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle,
+     kValueStyle, "Konvektiver Anteil der Personenlasten"},
     {"@Spalte@Beleuchtung", "W", ColumnKind::Number, ColumnFormat::Load, 10, kValueStyle, kValueStyle,
      "Summe der Wärmeabgabe durch Beleuchtung"},
-    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle, kValueStyle,
-     "Konvektiver Anteil der Beleuchtungslasten"},
+    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle,
+     kValueStyle, "Konvektiver Anteil der Beleuchtungslasten"},
     {"@Spalte@Infiltration", "W", ColumnKind::Number, ColumnFormat::Load, 10, kValueStyle, kValueStyle,
      "Summe der Wärmeabgabe durch Infiltration"},
     {"@Spalte@Stoffdurchsatz", "W", ColumnKind::Number, ColumnFormat::Load, 10, kValueStyle, kValueStyle,
      "Summe der Wärmeabgabe durch Stoffdurchsatz"},
-    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle, kValueStyle,
-     "Konvektiver Anteil der Wärmeleistung durch Stoffdurchsatz"},
+    {"@Spalte@Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle,
+     kValueStyle, "Konvektiver Anteil der Wärmeleistung durch Stoffdurchsatz"},
     {"@Spalte solare Leistung auf die Außenwände@Sol. AW", "W", ColumnKind::Number, ColumnFormat::Load, 10,
      kValueStyle, kValueStyle, "Solare Wärmeleistung auf die Außenwände"},
     {"@Spalte solare Tranmission@Sol Transm.", "W", ColumnKind::Number, ColumnFormat::Load, 10, kValueStyle,
      kValueStyle, "Transmittierte solare Strahlung durch Fenster"},
-    {"@Spalte @Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle, kValueStyle,
-     "Konvektiver Anteil der transmittierten solaren Strahlung durch Fenster"},
+    {"@Spalte @Anteil\nkonvektiv", nullptr, ColumnKind::Number, ColumnFormat::Load, 7, kValueStyle,
+     kValueStyle, "Konvektiver Anteil der transmittierten solaren Strahlung durch Fenster"},
 };
 
 /// The hourly arrays of columns 7 to 18.
 constexpr ResultArray kGainArrays[] = {
-    ResultArray::MachinesGain,       ResultArray::MachinesConvective,   ResultArray::PeopleGain,
-    ResultArray::PeopleConvective,   ResultArray::LightingGain,         ResultArray::LightingConvective,
-    ResultArray::InfiltrationLoad,   ResultArray::MassFlowGain,         ResultArray::MassFlowConvective,
-    ResultArray::SolarAbsorbedOutside, ResultArray::SolarTransmitted, ResultArray::SolarTransmittedConvective,
+    ResultArray::MachinesGain,       ResultArray::MachinesConvective,
+    ResultArray::PeopleGain,         ResultArray::PeopleConvective,
+    ResultArray::LightingGain,       ResultArray::LightingConvective,
+    ResultArray::InfiltrationLoad,   ResultArray::MassFlowGain,
+    ResultArray::MassFlowConvective, ResultArray::SolarAbsorbedOutside,
+    ResultArray::SolarTransmitted,   ResultArray::SolarTransmittedConvective,
 };
 constexpr int kFirstGainColumn = 7;
 
@@ -181,10 +183,10 @@ std::vector<MarkedSeries> MarkedSeriesOf(const CProElex* record)
     std::vector<double> net(kResultHours);
     const HourlyLoadResults& results = *ResultsOf(record);
     for (std::size_t hour = 0; hour < kResultHours; ++hour)
-        net[hour] = double(results[ResultArray::CoolingLoad][hour]) + double(results[ResultArray::HeatingLoad][hour]);
-    std::vector<MarkedSeries> series{{kNetLoad, net},
-                                     {kCooling, Series(record, kCooling)},
-                                     {kHeating, Series(record, kHeating), true}};
+        net[hour] =
+            double(results[ResultArray::CoolingLoad][hour]) + double(results[ResultArray::HeatingLoad][hour]);
+    std::vector<MarkedSeries> series{
+        {kNetLoad, net}, {kCooling, Series(record, kCooling)}, {kHeating, Series(record, kHeating), true}};
     if (LevelOf(record) != ResultLevel::Room)
         return series;
     series.push_back({kAir, Series(record, kAir)});

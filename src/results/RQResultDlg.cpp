@@ -41,22 +41,26 @@ constexpr int kButtonHeight = 23;
 // The size of a floating dialog before the user sizes it, at 96 dpi.
 constexpr int kPreferredWidth = 900;
 constexpr int kPreferredHeight = 560;
+// The smallest size that shows a level's whole panel of curves beside a readable chart, at 96 dpi.
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 520;
 
 } // namespace
 
 RQResultDlg::RQResultDlg(QWidget* parent) : CModelessBaseDlg(kTemplateId, parent), m_tabs(this)
 {
     m_resizable = true;
+    m_minimumWidth = ScaleHelper().Scale(kMinimumWidth);
+    m_minimumHeight = ScaleHelper().Scale(kMinimumHeight);
     m_pageIndex.fill(-1);
 }
 
 RQResultDlg::~RQResultDlg() = default;
 
-std::array<QWidget*, RQResultDlg::kTabCount> RQResultDlg::Pages() const
+std::array<QWidget*, RQResultDlg::kTabCount> RQResultDlg::Pages()
 {
-    // Each page still to come takes its slot here.
-    auto* self = const_cast<RQResultDlg*>(this);
-    return {&self->m_loads, nullptr, &self->m_table, nullptr, nullptr, nullptr};
+    // Each page still to come takes its slot here, in place of its nullptr.
+    return {&m_loads, nullptr, &m_table, nullptr, nullptr, nullptr};
 }
 
 void RQResultDlg::BuildControls()
@@ -69,6 +73,8 @@ void RQResultDlg::BuildControls()
 
 bool RQResultDlg::OnInitDialog()
 {
+    // The first size of a floating dialog; a stored place replaces it in the base's initialisation.
+    resize(ScaleHelper().Scale(kPreferredWidth), ScaleHelper().Scale(kPreferredHeight));
     const bool result = CModelessBaseDlg::OnInitDialog();
     SetTitle();
     CreatePages();
@@ -78,9 +84,6 @@ bool RQResultDlg::OnInitDialog()
         m_tabs.SetNode(record);
     m_tabs.InitPages();
     UpdateData(false);
-    const CScaleHelper& scale = ScaleHelper();
-    if (!isVisible())
-        resize(scale.Scale(kPreferredWidth), scale.Scale(kPreferredHeight));
     return result;
 }
 

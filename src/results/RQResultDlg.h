@@ -53,7 +53,7 @@ public:
     KXChartDlgLoads& GetLoadsPage() { return m_loads; }
     CResultFrameTab& GetTablePage() { return m_table; }
     /// The page of a tab's slot; null while that page is not built.
-    QWidget* GetPage(Tab tab) const { return Pages()[tab]; }
+    QWidget* GetPage(Tab tab) { return Pages()[tab]; }
     /// Whether the tab's page is built and shown as a tab.
     bool IsTabVisible(Tab tab) const;
 
@@ -62,7 +62,7 @@ protected:
 
 private:
     /// The pages in tab order; null for a page still to come.
-    std::array<QWidget*, kTabCount> Pages() const;
+    std::array<QWidget*, kTabCount> Pages();
     void CreatePages();
     void ShowTabsByLevel();
     void ShowHumidityTabs();

@@ -219,3 +219,16 @@ TEST(ChartDlgLoadsDiagnostic, Testbeispiel6ShowsItsTwoReferenceCurvesBeforeTheCa
     }
     QnHost::Instance().Settings().diagnostic = false;
 }
+
+TEST_F(ChartDlgLoads, ASmallPageKeepsItsLayoutAndAFlatOneLaysOutAtLeastAsWide)
+{
+    LoadsPage page(project.Room());
+    QWidget* reset = page.Item(KXChartDlgLoads::kResetColours);
+    const QRect before = reset->geometry();
+    page.resize(300, 150); // below both limits: nothing moves
+    EXPECT_EQ(reset->geometry(), before);
+    page.resize(300, 250); // laid out as 400 x 250: the panel ends one margin before 400
+    EXPECT_EQ(reset->geometry().right() + 1, 400 - 7);
+    EXPECT_EQ(page.Chart().Widget()->geometry().right() + 1, reset->geometry().left() - 7);
+    EXPECT_EQ(page.Chart().Widget()->height(), 250);
+}

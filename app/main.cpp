@@ -53,6 +53,7 @@ int Calc(QnHost& host, const Options& options, const ConsoleDialogs& dialogs)
         return Fail(error->ToText());
     const CQnDocument& document = *host.GetDocument();
     PrintRooms(document, std::cout);
+    PrintSummary(document, std::cout);
     PrintMessages(document, std::cout);
     const bool failed = document.Messages().ErrorCount() > 0 || dialogs.SupportReportCount() > 0;
     return int(failed ? ExitStatus::CalculationFailed : ExitStatus::Done);

@@ -7,9 +7,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CProElement;
 class CProNodeBase;
+
+/// The project's result summary that the host shows: two lists of text lines, notes on the module
+/// (such as that it is switched off) and the lines of the last calculation.
+struct ResultSummary
+{
+    std::vector<std::string> notes;
+    std::vector<std::string> lines;
+};
 
 class CProElex
 {
@@ -33,6 +42,8 @@ public:
     virtual bool Calculate(CalculationPhase phase);
     /// The question shown when the user switches the module on or off for the element.
     virtual const std::string& GetActivationPrompt() const;
+    /// The summary that a record of the project element gives after a calculation; null for none.
+    virtual const ResultSummary* GetProjectSummary() const { return nullptr; }
 
     /// Whether the record's element takes part for a module (the host's answer).
     bool IsActiveFor(int moduleId) const;

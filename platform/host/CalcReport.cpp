@@ -43,6 +43,18 @@ void PrintRooms(const CQnDocument& document, std::ostream& out)
     }
 }
 
+void PrintSummary(const CQnDocument& document, std::ostream& out)
+{
+    for (const CProElex* record : document.GetProjectElement().GetRecords())
+        if (const ResultSummary* summary = record->GetProjectSummary();
+            summary && !(summary->notes.empty() && summary->lines.empty())) {
+            out << '\n';
+            for (const auto* list : {&summary->notes, &summary->lines})
+                for (const std::string& line : *list)
+                    out << line << '\n';
+        }
+}
+
 void PrintMessages(const CQnDocument& document, std::ostream& out)
 {
     for (const MessageEntry& entry : document.Messages().Entries()) {

@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr int kMaxComponentNesting = 8;             ///< a window in a wall is 1
-constexpr std::uintmax_t kMaxFileSize = 256u << 20; // bytes
+constexpr int kMaxComponentNesting = 8; ///< a window in a wall is 1
+/// Bytes. A project of 10,000 rooms of 10 components each takes about 320 MB.
+constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(1) << 30;
 
 class ProjectReader
 {
@@ -325,11 +326,18 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std:
         return "this is a folder, not a project file; name a *.clproj file";
     if (!std::filesystem::is_regular_file(status))
         return "this is a device or a pipe, not a project file; name a *.clproj file";
-    if (std::filesystem::file_size(file, error) > kMaxFileSize)
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (size > kMaxFileSize)
         return "the file is larger than any project could be; name a *.clproj file";
     std::ifstream stream(file, std::ios::binary);
-    if (stream)
-        text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (stream) {
+        // In one piece, and on to the end as it stands should the file grow meanwhile.
+        text.resize(std::size_t(size));
+        stream.read(text.data(), std::streamsize(size));
+        text.resize(std::size_t(stream.gcount()));
+        if (stream)
+            text.append(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
     if (!stream.is_open() || stream.bad())
         return "the file cannot be read; check that you may read it";
     return std::nullopt;

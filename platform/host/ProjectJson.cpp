@@ -67,6 +67,36 @@ private:
     const char** m_lastRead;
 };
 
+/// The keys of one open object. An object of a project file holds a few keys, which a list finds
+/// fastest; past that the keys go into a set, so that no object makes the check slow.
+class ObjectKeys
+{
+public:
+    void Clear()
+    {
+        m_few.clear();
+        m_many.clear();
+    }
+    /// False when the object holds the key already.
+    bool Insert(const std::string& key)
+    {
+        if (m_many.empty() && m_few.size() < kFewKeys) {
+            if (std::find(m_few.begin(), m_few.end(), key) != m_few.end())
+                return false;
+            m_few.push_back(key);
+            return true;
+        }
+        if (m_many.empty())
+            m_many.insert(m_few.begin(), m_few.end());
+        return m_many.insert(key).second;
+    }
+
+private:
+    static constexpr std::size_t kFewKeys = 32;
+    std::vector<std::string> m_few;
+    std::set<std::string> m_many;
+};
+
 /// Builds the document like the library's own DOM parser, but reads each decimal number from its
 /// text with std::from_chars, whatever the process locale is, and refuses a key that an object
 /// holds twice: the library would keep only the last of them, and what stood under the first would
@@ -100,12 +130,14 @@ public:
     bool binary(Json::binary_t& value) { return m_dom.binary(value); }
     bool start_object(std::size_t count)
     {
-        m_keys.emplace_back();
+        if (m_depth == m_keys.size())
+            m_keys.emplace_back();
+        m_keys[m_depth++].Clear();
         return m_dom.start_object(count);
     }
     bool key(Json::string_t& value)
     {
-        if (!m_keys.back().insert(value).second) {
+        if (!m_keys[m_depth - 1].Insert(value)) {
             m_repeatedKey = value;
             m_faultAt = m_lastRead;
             return false;
@@ -114,7 +146,7 @@ public:
     }
     bool end_object()
     {
-        m_keys.pop_back();
+        --m_depth;
         return m_dom.end_object();
     }
     bool start_array(std::size_t count) { return m_dom.start_array(count); }
@@ -134,7 +166,8 @@ public:
 
 private:
     const char* const& m_lastRead;
-    std::vector<std::set<std::string>> m_keys; ///< of each open object
+    std::vector<ObjectKeys> m_keys; ///< of each open object, kept for the next object at its depth
+    std::size_t m_depth = 0;        ///< the objects open
     Dom m_dom;
 };
 

@@ -88,6 +88,8 @@ public:
 
     /// The control of the number; null (and reported once) when the dialog has none.
     QWidget* Control(int id);
+    /// Keeps a store for the end of a successful save, for exchanges of a dialog's own kinds.
+    void Defer(std::function<void()> store) { m_pending.push_back(std::move(store)); }
 
     /// Stores the read values. Runs at the end of a successful save; called by the dialog bases.
     bool Finish();
@@ -95,7 +97,6 @@ public:
 private:
     void Fail(QWidget* control, const std::string& message);
     template <class Flag> void CheckFlag(int id, Flag& value);
-    void Defer(std::function<void()> store) { m_pending.push_back(std::move(store)); }
     std::optional<double> ReadNumber(int id, double current, const NumberRange& range, NumberFormat format);
 
     QWidget& m_dialog;

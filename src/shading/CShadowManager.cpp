@@ -1,5 +1,7 @@
 #include "CShadowManager.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 
@@ -58,12 +60,25 @@ void CShadowManager::RemoveConfiguration(int number)
     }
 }
 
+namespace {
+
+/// The index cell of a key value. Values beyond ±1e15 cells (a width of 1e12 m, say, from a damaged
+/// file) share the outermost cell, so that the conversion to an integer stays defined; the key
+/// comparison itself still tells such entries apart.
+std::int64_t CellOf(double value, double cellSize)
+{
+    constexpr double kOutermost = 1e15;
+    return static_cast<std::int64_t>(std::clamp(std::floor(value / cellSize), -kOutermost, kOutermost));
+}
+
+} // namespace
+
 void CShadowManager::Index(std::size_t entry)
 {
     CellKey key{m_entries[entry].configurationNumber, {}};
     const auto values = KeyValues(m_entries[entry]);
     for (std::size_t d = 0; d < values.size(); ++d) {
-        key.cell[d] = static_cast<std::int64_t>(std::floor(values[d] / kCellSize));
+        key.cell[d] = CellOf(values[d], kCellSize);
     }
     m_index[key].push_back(entry);
 }
@@ -76,12 +91,12 @@ const ShadowConfig* CShadowManager::Find(const ShadowConfig& query) const
     std::array<std::array<std::int64_t, 2>, 4> choices{};
     std::array<int, 4> counts{};
     for (std::size_t d = 0; d < values.size(); ++d) {
-        const auto cell = static_cast<std::int64_t>(std::floor(values[d] / kCellSize));
+        const std::int64_t cell = CellOf(values[d], kCellSize);
         choices[d][0] = cell;
         counts[d] = 1;
-        if (std::floor((values[d] - kTolerance) / kCellSize) < static_cast<double>(cell)) {
+        if (CellOf(values[d] - kTolerance, kCellSize) < cell) {
             choices[d][counts[d]++] = cell - 1;
-        } else if (std::floor((values[d] + kTolerance) / kCellSize) > static_cast<double>(cell)) {
+        } else if (CellOf(values[d] + kTolerance, kCellSize) > cell) {
             choices[d][counts[d]++] = cell + 1;
         }
     }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -52,12 +54,66 @@ TEST_F(Coolload, CalcListsTheRoomsOfTheExample)
     EXPECT_EQ(LinesWith(run.out, "1.02\tBesprechung Ost\t"), 1) << run.out;
 }
 
+/// The number of the first line of a text that contains a part; -1 when none does.
+int FirstLineWith(const std::string& text, const std::string& part)
+{
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line); ++number)
+        if (line.find(part) != std::string::npos)
+            return number;
+    return -1;
+}
+
+/// The example with its text changed at one place.
+std::filesystem::path ChangedExample(const std::filesystem::path& folder, const std::string& from,
+                                     const std::string& to)
+{
+    std::ifstream stream(kExample, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    const auto file = folder / "changed.clproj";
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+// The second room of the example has no floor area, which is an error of that room: the summary counts
+// it and its area of 0 (20 m² and 16 m² in the example), and comes between the rooms and the messages.
+TEST_F(Coolload, CalcPrintsTheSummaryBetweenTheRoomsAndTheMessages)
+{
+    const ProgramRun run = Calc(ChangedExample(folder, "\"floorArea\": 16.0", "\"floorArea\": 0.0"));
+    EXPECT_EQ(run.status, 1) << run.err;
+    const int lastRoom = FirstLineWith(run.out, "1.02\tBesprechung Ost\t");
+    const int summary = FirstLineWith(run.out, "Berücksichtigte Räume: 2 von 2");
+    const int firstMessage =
+        FirstLineWith(run.out, "error: room 1.02 Besprechung Ost: Raum hat noch keine Fläche!");
+    EXPECT_GT(lastRoom, 0) << run.out;
+    EXPECT_GT(summary, lastRoom) << run.out;
+    EXPECT_GT(firstMessage, summary) << run.out;
+    EXPECT_EQ(LinesWith(run.out, " m² von 20.0 m²"), 1) << run.out;
+    EXPECT_EQ(LinesWith(run.out, " m³ von 99.0 m³"), 1) << run.out;
+    EXPECT_EQ(LinesWith(run.out, "Trockene Gebäudekühllast: "), 1) << run.out;
+}
+
+TEST_F(Coolload, CalcOfAProjectSwitchedOffForTheModuleSaysSoInItsSummary)
+{
+    const ProgramRun run = Calc(ChangedExample(folder, "\"type\": \"project\",",
+                                               "\"type\": \"project\", \"inactiveModules\": [768],"));
+    EXPECT_NE(run.status, 2) << run.err;
+    EXPECT_EQ(LinesWith(run.out, "Modul ist deaktiviert"), 1) << run.out;
+    EXPECT_EQ(LinesWith(run.out, "Berücksichtigte Räume"), 0) << run.out;
+}
+
 TEST_F(Coolload, AMissingModuleIsReportedOnceAndTheProgramGoesOn)
 {
     const ProgramRun run = Calc(kExample, ProgramWithoutModule());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(LinesWith(run.err, "KXKL.so was not found"), 1) << run.err;
     EXPECT_EQ(LinesWith(run.out, "Büro Süd"), 1) << run.out;
+    EXPECT_EQ(LinesWith(run.out, "Berücksichtigte Räume"), 0) << run.out;
 }
 
 TEST_F(Coolload, AModuleWithoutItsEntryFunctionIsReportedOnceAndTheProgramGoesOn)

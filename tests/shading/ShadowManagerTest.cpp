@@ -66,3 +66,17 @@ TEST_F(ShadowManagerTest, WindowWithoutRecordLeavesNoTrace)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShadowManagerTest, WindowsOfAbsurdSizeFromADamagedFileStayApart)
+{
+    // Beyond the index's outermost cell the keys share one cell and are told apart by the key itself.
+    const std::vector<float> huge = Assign(1e20, 1.5, 4);
+    Assign(2e20, 1.5, 4);
+    Assign(1e20, 1.5, 4);
+    EXPECT_EQ(CShadowManager::GetInstance().GetCount(), 2u);
+    EXPECT_EQ(huge.size(), 24u);
+}
+
+} // namespace

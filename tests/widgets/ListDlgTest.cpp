@@ -59,7 +59,7 @@ TEST(ListDlg, BuildsItsGridFromTheDataEachTimeItIsShown)
     RoomListDlg dialog;
     dialog.SetData(&project.RoomRecord());
     dialog.Toggle(nullptr);
-    EXPECT_EQ(dialog.Grid()->colours.back().currentRow, 0xAAAAFFu);
+    EXPECT_EQ(dialog.Grid()->colours.back().peakBackground, 0xAAAAFFu);
     dialog.rooms.push_back({"Lager", 8.0});
     dialog.Toggle(nullptr);
     dialog.Toggle(nullptr);

@@ -36,14 +36,6 @@ enum class CalculationProcedure : int
     Vdi2078 = 1,     ///< internal gains only
 };
 
-/// The project's result summary, which the host shows: a note when the module is switched off, or
-/// the six lines of the last calculation.
-struct ResultSummary
-{
-    std::vector<std::string> notes;
-    std::vector<std::string> lines;
-};
-
 class KXGebDaten : public CProElex
 {
 public:
@@ -60,8 +52,11 @@ public:
     // Calculation: phase 0 clears and checks the climate, phase 2 sums the sections.
     bool Calculate(CalculationPhase phase) override;
     void CheckClimateData();
+    /// The summary that the host shows: a note when the module is switched off, or the six lines of
+    /// the last calculation.
     void BuildResultSummary();
     const ResultSummary& GetResultSummary() const { return m_summary; }
+    const ResultSummary* GetProjectSummary() const override { return &m_summary; }
 
     // Accessors
     operatingTime& GetUsageProfile() { return m_usageProfile; }

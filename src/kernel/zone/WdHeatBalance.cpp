@@ -164,6 +164,26 @@ static double LargerOf(double largest, double value)
 
 namespace {
 
+/// LargerOf along a series of values from 0, without a branch on them, which a loop of sweeps could
+/// not predict: the last value that is no number, else the largest.
+class Largest
+{
+public:
+    void Add(double value)
+    {
+        const bool noNumber = value != value;
+        m_largest = value > m_largest ? value : m_largest;
+        m_noNumber = noNumber ? value : m_noNumber;
+        m_anyNoNumber |= noNumber;
+    }
+    double Get() const { return m_anyNoNumber ? m_noNumber : m_largest; }
+
+private:
+    double m_largest = 0;
+    double m_noNumber = 0;
+    bool m_anyNoNumber = false;
+};
+
 /// q = -m e for a matrix stored column after column; each row sums in the order of its columns,
 /// starting from 0 - m(f, 0) e(0). Four columns per pass cut the trips through q.
 void NegativeProduct(const double* __restrict columns, const double* __restrict e, double* __restrict q,
@@ -249,7 +269,7 @@ double WdZone::ExchangeInsideLongWave(int hour, bool fresh)
     Emissions(values, m_faceEmission.data(), n);
     NegativeProduct(m_exchangeByColumn.data(), m_faceEmission.data(), values, n);
     PerArea(values, m_faceArea.data(), n);
-    double largest = 0;
+    Largest largest;
     for (std::size_t f = 0; f < n; ++f) {
         const Face& face = m_faces[f];
         WdSurface& s = *face.surface;
@@ -257,16 +277,16 @@ double WdZone::ExchangeInsideLongWave(int hour, bool fresh)
         // A surface's first face comes before its second, so a fresh change starts at the first.
         const double before = fresh && !face.second ? 0.0 : s.insideLongWaveChange;
         s.insideLongWaveChange = LargerOf(before, std::abs(values[f] - stored));
-        largest = LargerOf(largest, s.insideLongWaveChange);
+        largest.Add(s.insideLongWaveChange);
         stored = values[f];
     }
-    return largest;
+    return largest.Get();
 }
 
 double WdZone::ExchangeOutsideLongWave(int hour, bool fresh)
 {
     const auto h = std::size_t(hour);
-    double largest = 0;
+    Largest largest;
     for (std::size_t i = 0; i < m_outsideExchange.size(); ++i) {
         WdSurface* s = m_outsideExchange[i];
         const double incoming = s->outsideLongWaveSource.size() > h ? s->outsideLongWaveSource[h] : 0.0;
@@ -275,10 +295,10 @@ double WdZone::ExchangeOutsideLongWave(int hour, bool fresh)
                             : 0.0;
         const double before = fresh ? 0.0 : s->outsideLongWaveChange;
         s->outsideLongWaveChange = LargerOf(before, std::abs(updated - s->outsideLongWave[h]));
-        largest = LargerOf(largest, s->outsideLongWaveChange);
+        largest.Add(s->outsideLongWaveChange);
         s->outsideLongWave[h] = updated;
     }
-    return largest;
+    return largest.Get();
 }
 
 void WdZone::ExchangeForDay()

@@ -212,7 +212,7 @@ private:
         double outside;
     };
     std::optional<ResultCode> JudgeDay(int day, double previousChange, HourThresholds& thresholds) const;
-    void StartDay();
+    void StartDay(int day);
     void SweepHour(double thresholdInside, double thresholdOutside);
     void EndDay();
     double LargestDayChange() const;

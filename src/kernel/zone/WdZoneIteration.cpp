@@ -82,14 +82,17 @@ std::string WdZone::GetResultText(ResultCode code) const
         {error});
 }
 
-void WdZone::StartDay()
+void WdZone::StartDay(int day)
 {
     for (WdSurface* s : m_surfaces) {
         s->previousInsideTemperature = s->insideSurfaceTemperature;
         s->previousOutsideTemperature = s->outsideSurfaceTemperature;
         s->dailyChange = 0;
     }
-    ExchangeForDay();
+    // Later days find every hour exchanged by its last sweep, from the face temperatures that still
+    // stand (only the sweeps write them), so an exchange for the day would repeat the same digits.
+    if (day == 1)
+        ExchangeForDay();
     if (m_excluded.infiltration)
         m_infiltrationDelta = 0;
     else
@@ -187,7 +190,7 @@ ResultCode WdZone::Calculate()
     int day = 1;
     for (; day <= m_maxDays && !verdict; ++day) {
         LogDayHeader(day);
-        StartDay();
+        StartDay(day);
         for (m_hour = 0; m_hour < 24; ++m_hour)
             SweepHour(thresholds.inside, thresholds.outside);
         m_hour = 0;

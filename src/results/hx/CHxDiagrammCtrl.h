@@ -52,6 +52,7 @@ public:
     void SetSkewed(int skewed);
     int IsSkewed() const { return m_skewed; }
     void SetShowLimits(int show);
+    int IsShowingLimits() const { return m_showLimits; }
     void SetUseSetpointLimits(int use);
     /// The total pressure in Pa; a change below 1e-6 is ignored.
     void SetPressure(double pressure);

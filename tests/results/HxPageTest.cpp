@@ -1,0 +1,98 @@
+#include "CQnDocument.h"
+#include "QnHost.h"
+#include "hx/CHxDiagrammCtrl.h"
+#include "hx/KXhxDiagrammDlg.h"
+#include "records/KXGebDaten.h"
+#include "records/KXRaumDaten.h"
+
+#include <QCheckBox>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// An open project whose one room has gone through the humidity balance: its humidity ratio rises
+/// by 0.1 g/kg an hour from 8 g/kg, at 50 % relative humidity, and the design day holds outside
+/// temperatures.
+class HumidRoom
+{
+public:
+    HumidRoom()
+    {
+        auto document = std::make_unique<CQnDocument>(QnHost::Instance().Registry());
+        building = static_cast<KXGebDaten*>(
+            &document->GetProjectElement().SetRecord(std::make_unique<KXGebDaten>()));
+        building->m_daylightSaving = 1;
+        building->m_daylightSavingHours = 1;
+        ClimateDay& day = building->GetClimateSetting().m_designDay;
+        for (int h = 0; h < 24; ++h) {
+            day.SetDryBulb(h, 20.0f + float(h) * 0.5f);
+            day.SetDewPoint(h, 14.0f);
+        }
+        CProElement& dwelling = *document->GetElementsOfType(ElementType::Dwelling).front();
+        CProElement& element = document->AddElement(dwelling, ElementType::Room);
+        room = static_cast<KXRaumDaten*>(&element.SetRecord(std::make_unique<KXRaumDaten>()));
+        for (int h = 0; h < 24; ++h) {
+            room->m_humidityRatio.push_back(0.008f + 0.0001f * float(h));
+            room->m_relativeHumidity.push_back(50.0f);
+        }
+        previous = QnHost::Instance().SetDocument(std::move(document));
+    }
+    ~HumidRoom() { QnHost::Instance().SetDocument(std::move(previous)); }
+
+    KXGebDaten* building = nullptr;
+    KXRaumDaten* room = nullptr;
+    std::unique_ptr<CQnDocument> previous;
+};
+
+TEST(HxPage, WithDaylightSavingNoonPlacesThePointsAtCalculationHourEleven)
+{
+    HumidRoom project;
+    KXhxDiagrammDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    page.resize(900, 640);
+    page.show();
+    qobject_cast<QSlider*>(page.GetDlgItem(kDayTimeSlider))->setValue(72); // 12:00 shown
+    auto& points = page.Chart()->StatePoints();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].name, "Raumluftzustand");
+    // Calculation time 11 h lies at table point 11: hour index 10.
+    EXPECT_NEAR(points[0].humidityRatio, 0.008 + 0.0001 * 10, 1e-7);
+    EXPECT_NEAR(points[0].relativeHumidity, 0.5, 1e-7);
+    EXPECT_EQ(points[1].name, "Außenluftzustand");
+    EXPECT_NEAR(points[1].temperature, 25.0, 1e-6);
+    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
+        page.grab().save(QString(folder) + "/hx-page.png");
+}
+
+TEST(HxPage, ABuildingShowsItsFieldWithoutPointsOrTimeControls)
+{
+    HumidRoom project;
+    KXhxDiagrammDlg page;
+    page.SetNode(project.building);
+    ASSERT_TRUE(page.Create());
+    page.show();
+    EXPECT_TRUE(page.Chart()->StatePoints().empty());
+    EXPECT_FALSE(page.GetDlgItem(kDayTimeSlider)->isVisible());
+    EXPECT_FALSE(page.GetDlgItem(kSkewedBox)->isVisible());
+    EXPECT_TRUE(page.GetDlgItem(kShowLimitsBox)->isVisible());
+}
+
+TEST(HxPage, TheLimitsSwitchReachesTheChart)
+{
+    HumidRoom project;
+    KXhxDiagrammDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    page.show();
+    auto* box = qobject_cast<QCheckBox*>(page.GetDlgItem(kShowLimitsBox));
+    ASSERT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(page.Chart()->IsShowingLimits(), 0);
+    box->click();
+    EXPECT_EQ(page.Chart()->IsShowingLimits(), 1);
+}
+
+} // namespace

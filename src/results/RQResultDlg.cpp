@@ -60,7 +60,7 @@ RQResultDlg::~RQResultDlg() = default;
 std::array<QWidget*, RQResultDlg::kTabCount> RQResultDlg::Pages()
 {
     // Each page still to come takes its slot here, in place of its nullptr.
-    return {&m_loads, nullptr, &m_table, nullptr, nullptr, nullptr};
+    return {&m_loads, nullptr, &m_table, &m_wall, nullptr, &m_hx};
 }
 
 void RQResultDlg::BuildControls()

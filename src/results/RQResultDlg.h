@@ -11,7 +11,9 @@
 #include "CZyTabCtrl.h"
 #include "ModelessBaseDlg.h"
 #include "charts/KXChartDlgLoads.h"
+#include "hx/KXhxDiagrammDlg.h"
 #include "table/CResultFrameTab.h"
+#include "wall/KXWallDynamicDlg.h"
 
 #include <array>
 
@@ -71,6 +73,8 @@ private:
     CZyTabCtrl m_tabs;
     KXChartDlgLoads m_loads;
     CResultFrameTab m_table;
+    KXWallDynamicDlg m_wall;
+    KXhxDiagrammDlg m_hx;
     /// The index of each slot's page in the tab control; -1 for a page that has no tab.
     std::array<int, kTabCount> m_pageIndex;
 };

@@ -53,14 +53,17 @@ TEST(ResultDlg, ShowsTheTabsOfTheLevelAndTitlesItByTheLevel)
         EXPECT_EQ(TabTexts(building.dialog), QStringList{"Kühllast"});
         EXPECT_EQ(building.dialog.windowTitle(), "Ergebnisse, Gebäude");
     }
+    project.Building().m_humidityKonfig.enabled = 1;
     {
+        // The humidity tabs follow the building's switch; "Feuchtebilanz" comes with its page.
         OpenDialog dwelling(project.Dwelling());
-        EXPECT_EQ(TabTexts(dwelling.dialog), QStringList{"Kühllast"});
+        EXPECT_EQ(TabTexts(dwelling.dialog), (QStringList{"Kühllast", "h,x-Diagramm"}));
         EXPECT_EQ(dwelling.dialog.windowTitle(), "Ergebnisse, Wohnung");
     }
+    project.Building().m_humidityKonfig.enabled = 0;
     OpenDialog room(project.Room());
-    // Temperatures, wall simulation and the two humidity tabs come with their pages.
-    EXPECT_EQ(TabTexts(room.dialog), (QStringList{"Kühllast", "Tabelle"}));
+    // "Temperaturen" comes with its page.
+    EXPECT_EQ(TabTexts(room.dialog), (QStringList{"Kühllast", "Tabelle", "Wandsimulation"}));
     EXPECT_EQ(room.dialog.windowTitle(), "Ergebnisse, Raum");
     EXPECT_FALSE(room.dialog.IsTabVisible(RQResultDlg::kTemperaturesTab));
 
@@ -68,6 +71,19 @@ TEST(ResultDlg, ShowsTheTabsOfTheLevelAndTitlesItByTheLevel)
                       room.dialog.GetTabs().TabBar()->tabRect(1).center());
     EXPECT_TRUE(room.dialog.GetTablePage().isVisible());
     EXPECT_FALSE(room.dialog.GetLoadsPage().isVisible());
+}
+
+TEST(ResultDlg, ARoomsOwnHumidityBalanceShowsItsTabsWhenTheRecordIsHandedAgain)
+{
+    ResultProject project;
+    project.Building().m_humidityKonfig.enabled = 1; // the room's own settings hold over these
+    project.Room().m_ownHumidity = 1;
+    OpenDialog room(project.Room());
+    EXPECT_FALSE(room.dialog.IsTabVisible(RQResultDlg::kHxTab));
+    project.Room().m_ownHumidityKonfig.enabled = 1;
+    room.dialog.SetData(&project.Room());
+    EXPECT_TRUE(room.dialog.IsTabVisible(RQResultDlg::kHxTab));
+    EXPECT_EQ(TabTexts(room.dialog).back(), "h,x-Diagramm");
 }
 
 TEST(ResultDlg, AFloatingDialogKeepsAStripForItsCloseButtonAndADockedOneGivesTheTabsAll)

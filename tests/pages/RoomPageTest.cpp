@@ -272,7 +272,10 @@ TEST(RoomPage, AMessageThatNamesNoGridStillOpensItsListAndIsReported)
 
 TEST(RoomPage, TheProjectsTopicsAndTheDialogsNotYetBuiltOpenNothing)
 {
-    ShownPage shown(RoomDialogTable());
+    RoomDialogSlots empty = RoomDialogTable();
+    for (RoomDialogSlot& slot : empty)
+        slot.make = nullptr;
+    ShownPage shown(empty);
     MessageEntry entry;
     for (const auto topic : {KXAusPageInfo::Topic::ClimateAndSite, KXAusPageInfo::Topic::People}) {
         entry.info = std::make_shared<KXAusPageInfo>(topic);

@@ -110,28 +110,28 @@ ReportChartTexts LoadTexts()
     return {ReportText("Zeit/h"), ReportText("Kühllast/W"), ReportText("Lastverlauf"), "%.0f", "%.0f"};
 }
 
-ReportChartSpec LoadCurve(const HourlyLoadResults& results, const KXGebDaten& building)
+ReportChartPlan LoadCurve(const HourlyLoadResults& results, const KXGebDaten& building)
 {
     const Series& cooling = results[R::CoolingLoad];
     const Series& heating = results[R::HeatingLoad];
-    ReportChartSpec spec{LoadTexts(),
+    ReportChartPlan plan{LoadTexts(),
                          {{ReportText("Kühllast"), kBlue, cooling, true}},
                          kChartHeight,
                          ReportText("@Ausdruck: Überschrift des Charts@Kühllast: Lastverlauf"),
                          {}};
     const int peak = ArgMaxFloat(cooling);
-    spec.infoLines.push_back(
+    plan.infoLines.push_back(
         PeakLine("max. Kühllast %.0f %s (%dUhr)", peak, cooling[std::size_t(peak)], building));
     if (IsPresent(heating, AtMax(heating), kFlatLoad)) {
-        spec.series.push_back({ReportText("Heizlast"), kRed, heating, false});
+        plan.series.push_back({ReportText("Heizlast"), kRed, heating, false});
         const int low = ArgMinFloat(heating);
-        spec.infoLines.push_back(
+        plan.infoLines.push_back(
             PeakLine("max. Heizlast %.0f %s (%dUhr)", low, std::fabs(heating[std::size_t(low)]), building));
     }
-    return spec;
+    return plan;
 }
 
-ReportChartSpec HumidLoadCurve(const HourlyLoadResults& results, const KXGebDaten& building)
+ReportChartPlan HumidLoadCurve(const HourlyLoadResults& results, const KXGebDaten& building)
 {
     const Series& dehumidification = results[R::LatentDehumidification];
     Series humidification{}, total{};
@@ -139,16 +139,16 @@ ReportChartSpec HumidLoadCurve(const HourlyLoadResults& results, const KXGebDate
         humidification[h] = std::fabs(results[R::LatentHumidification][h]);
         total[h] = humidification[h] + dehumidification[h] + results[R::CoolingLoad][h];
     }
-    ReportChartSpec spec{LoadTexts(), {}, kChartHeight, ReportText("Kühllastverlauf - feuchte Kühllast"), {}};
-    spec.series.push_back(
+    ReportChartPlan plan{LoadTexts(), {}, kChartHeight, ReportText("Kühllastverlauf - feuchte Kühllast"), {}};
+    plan.series.push_back(
         {ReportText("@Kühllast Entfeuchtung@Kühllast Entf."), kBlue, dehumidification, false});
     const bool humidifies = IsPresent(humidification, AtMax(humidification), kFlatLoad);
     if (humidifies)
-        spec.series.push_back(
+        plan.series.push_back(
             {ReportText("@Kühllast Befeuchtung@Kühllast Bef."), kGreen, humidification, false});
-    spec.series.push_back({ReportText("Kühllast ges."), kRed, total, false});
+    plan.series.push_back({ReportText("Kühllast ges."), kRed, total, false});
     const int peak = ArgMaxFloat(total);
-    spec.infoLines.push_back(
+    plan.infoLines.push_back(
         PeakLine("max. Kühllast ges. %.0f %s (%dUhr)", peak, total[std::size_t(peak)], building));
     const int dry = ArgMaxFloat(dehumidification);
     std::string line = PeakLine("max. Kühllast Entfeuchtung. %.0f %s (%dUhr)", dry,
@@ -158,40 +158,40 @@ ReportChartSpec HumidLoadCurve(const HourlyLoadResults& results, const KXGebDate
         line += " / " + PeakLine("max. Kühllast Befeuchtung %.0f %s (%dUhr)", wet,
                                  humidification[std::size_t(wet)], building);
     }
-    spec.infoLines.push_back(line);
-    return spec;
+    plan.infoLines.push_back(line);
+    return plan;
 }
 
-ReportChartSpec MoistureBalance(const HourlyLoadResults& results, const KXGebDaten& building)
+ReportChartPlan MoistureBalance(const HourlyLoadResults& results, const KXGebDaten& building)
 {
     const Series& removed = results[R::MoistureToRemove];
     const Series& added = results[R::MoistureToAdd];
-    ReportChartSpec spec{{ReportText("Zeit/h"), ReportText("abzuführende Feuchtigkeit kg/h"),
+    ReportChartPlan plan{{ReportText("Zeit/h"), ReportText("abzuführende Feuchtigkeit kg/h"),
                           ReportText("Feuchte"), "%.0f", "%.2f"},
                          {{ReportText("abzuführen"), kBlue, removed, false}},
                          kChartHeight,
                          ReportText("Feuchtebilanz"),
                          {}};
     const int peak = ArgMaxFloat(removed);
-    spec.infoLines.push_back(PeakLine("max. abzuführende Feuchte %.3f %s (%dUhr)", peak,
+    plan.infoLines.push_back(PeakLine("max. abzuführende Feuchte %.3f %s (%dUhr)", peak,
                                       removed[std::size_t(peak)], building, "kg/h"));
     if (IsPresent(added, AtMin(added), kFlatMoisture)) {
-        spec.series.push_back({ReportText("zuzuführen"), kRed, added, false});
+        plan.series.push_back({ReportText("zuzuführen"), kRed, added, false});
         const int low = ArgMinFloat(added);
-        spec.infoLines.push_back(PeakLine("max. zuzuführende Feuchte %.3f %s (%dUhr)", low,
+        plan.infoLines.push_back(PeakLine("max. zuzuführende Feuchte %.3f %s (%dUhr)", low,
                                           std::fabs(added[std::size_t(low)]), building, "kg/h"));
     }
-    return spec;
+    return plan;
 }
 
 void AddCharts(CDataTree& sheet, ReportChart& chart, KXGebDaten& building, const CProElement& level,
                const KXZoneDaten& record, const std::string& title)
 {
     CDataTree& blocks = sheet.AddChild();
-    for (const ReportChartSpec& spec : LevelCharts(record.m_results, building)) {
+    for (const ReportChartPlan& plan : LevelCharts(record.m_results, building)) {
         CDataTree& block = blocks.AddChild();
         AddHeading(block, level, title);
-        chart.Export(block, spec, &building);
+        chart.Export(block, plan, &building);
     }
 }
 
@@ -225,14 +225,14 @@ void Walk(CPrintEngine& engine, ReportChart& chart, CQnDocument& document, KXGeb
 
 } // namespace
 
-std::vector<ReportChartSpec> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building)
+std::vector<ReportChartPlan> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building)
 {
-    std::vector<ReportChartSpec> specs{LoadCurve(results, building)};
+    std::vector<ReportChartPlan> plans{LoadCurve(results, building)};
     if (IsHumidityBalanceUsed(building)) {
-        specs.push_back(HumidLoadCurve(results, building));
-        specs.push_back(MoistureBalance(results, building));
+        plans.push_back(HumidLoadCurve(results, building));
+        plans.push_back(MoistureBalance(results, building));
     }
-    return specs;
+    return plans;
 }
 
 bool IsHumidityBalanceUsed(const KXGebDaten& building)

@@ -25,7 +25,7 @@ bool IsHumidityBalanceUsed(const KXGebDaten& building);
 
 /// The charts of a level's sheet: its load curve and, where the humidity balance is used, its humid
 /// load curve and its moisture balance.
-std::vector<ReportChartSpec> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building);
+std::vector<ReportChartPlan> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building);
 
 /// One sheet: a new child of the root, handed to the engine.
 void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart, KXGebDaten& building,

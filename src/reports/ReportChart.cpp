@@ -41,11 +41,11 @@ ReportChart::ReportChart(Factory factory) : m_window(std::make_unique<QWidget>()
 
 ReportChart::~ReportChart() = default;
 
-void ReportChart::Export(CDataTree& parent, const ReportChartSpec& spec, const KXGebDaten* building)
+void ReportChart::Export(CDataTree& parent, const ReportChartPlan& plan, const KXGebDaten* building)
 {
     CDataTree& node = parent.AddChild();
     const std::filesystem::path path = UniqueTempFileName(kChartFilePrefix, kChartFileSuffix);
-    if (path.empty() || !m_chart || !Draw(spec, building, path.string())) {
+    if (path.empty() || !m_chart || !Draw(plan, building, path.string())) {
         WriteFailure(node);
         return;
     }
@@ -53,24 +53,24 @@ void ReportChart::Export(CDataTree& parent, const ReportChartSpec& spec, const K
         return;
     if (CQnDocument* document = ReportDocument())
         document->AddTemporaryFile(path);
-    node.AddValue("CHART_TITLE", spec.title);
+    node.AddValue("CHART_TITLE", plan.title);
     node.AddValue("VAR_GRAFIK", path.string());
-    for (const std::string& line : spec.infoLines)
+    for (const std::string& line : plan.infoLines)
         node.AddChild().AddValue("CHART_INFO", line);
 }
 
-bool ReportChart::Draw(const ReportChartSpec& spec, const KXGebDaten* building, const std::string& path)
+bool ReportChart::Draw(const ReportChartPlan& plan, const KXGebDaten* building, const std::string& path)
 {
     m_chart->PurgeSeries();
     m_chart->PurgeLegend();
-    ApplyLook(*m_chart, spec.texts);
-    for (const ReportChartSeries& series : spec.series)
+    ApplyLook(*m_chart, plan.texts);
+    for (const ReportChartSeries& series : plan.series)
         AddSeries(*m_chart, series, building);
     QWidget& widget = *m_chart->Widget();
-    widget.setGeometry(0, 0, kReportChartWidth, spec.height);
+    widget.setGeometry(0, 0, kReportChartWidth, plan.height);
     m_chart->RecalculateLayout();
     // Drawn at the window's size in pixels of the screen, with kReportChartScale device pixels each.
-    QImage image(QSize(kReportChartWidth, spec.height) * kReportChartScale, QImage::Format_RGB32);
+    QImage image(QSize(kReportChartWidth, plan.height) * kReportChartScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(kReportChartScale);
     image.fill(Qt::white);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);

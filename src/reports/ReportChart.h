@@ -37,7 +37,7 @@ struct ReportChartTexts
     std::string yFormat = "%.0f";
 };
 
-struct ReportChartSpec
+struct ReportChartPlan
 {
     ReportChartTexts texts;
     std::vector<ReportChartSeries> series;
@@ -70,11 +70,11 @@ public:
 
     /// A new chart node below the parent: CHART_TITLE, VAR_GRAFIK (the bitmap's path) and a child
     /// with CHART_INFO per information line; or the failure texts.
-    void Export(CDataTree& parent, const ReportChartSpec& spec, const KXGebDaten* building);
+    void Export(CDataTree& parent, const ReportChartPlan& plan, const KXGebDaten* building);
 
 private:
     /// Draws the chart into the file; false when it could not be drawn or written.
-    bool Draw(const ReportChartSpec& spec, const KXGebDaten* building, const std::string& path);
+    bool Draw(const ReportChartPlan& plan, const KXGebDaten* building, const std::string& path);
     static void WriteFailure(CDataTree& node);
 
     std::unique_ptr<QWidget> m_window;

@@ -111,7 +111,7 @@ TEST_F(LevelLoads, TheHeatingCurveIsDrawnOnlyWhenItIsNotFlatAtZero)
     HourlyLoadResults r;
     r[R::CoolingLoad][13] = 2500.0f;
 
-    std::vector<ReportChartSpec> charts = LevelCharts(r, project.Building());
+    std::vector<ReportChartPlan> charts = LevelCharts(r, project.Building());
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_EQ(charts[0].series.size(), 1u);
     EXPECT_EQ(charts[0].infoLines, (std::vector<std::string>{"max. Kühllast 2500 W (15Uhr)"}));
@@ -131,7 +131,7 @@ TEST_F(LevelLoads, TheHumidityChartsLeaveOutFlatHumidification)
     r[R::LatentDehumidification][14] = 300.0f;
     r[R::MoistureToRemove][14] = 0.43f;
 
-    std::vector<ReportChartSpec> charts = LevelCharts(r, project.Building());
+    std::vector<ReportChartPlan> charts = LevelCharts(r, project.Building());
 
     ASSERT_EQ(charts.size(), 3u);
     ASSERT_EQ(charts[1].series.size(), 2u); // dehumidification and the total

@@ -88,15 +88,15 @@ TEST(ReportChartExport, WritesASharpBitmapAndNamesItInTheChartNode)
     ReportProject project;
     LineChart* drawn = nullptr;
     ReportChart chart([&](QWidget& parent) { return drawn = new LineChart(&parent); });
-    ReportChartSpec spec;
-    spec.texts.header = "Lastverlauf";
-    spec.series.push_back({"Kühllast", 0xFF0000, {}, true});
-    spec.series[0].values[13] = 2500.0f;
-    spec.title = "Kühllast: Lastverlauf";
-    spec.infoLines = {"max. Kühllast 2500 W (15Uhr)"};
+    ReportChartPlan plan;
+    plan.texts.header = "Lastverlauf";
+    plan.series.push_back({"Kühllast", 0xFF0000, {}, true});
+    plan.series[0].values[13] = 2500.0f;
+    plan.title = "Kühllast: Lastverlauf";
+    plan.infoLines = {"max. Kühllast 2500 W (15Uhr)"};
     CDataTree sheet;
 
-    chart.Export(sheet, spec, &project.Building());
+    chart.Export(sheet, plan, &project.Building());
 
     ASSERT_NE(drawn, nullptr);
     ASSERT_EQ(drawn->series.size(), 1u);

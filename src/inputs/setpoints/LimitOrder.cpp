@@ -43,7 +43,8 @@ bool FollowExtremeHour(temperature& follower, const temperature& leader, bool ab
 {
     double extreme = HourValue(leader, 0);
     for (int hour = 1; hour < temperature::kHours; ++hour)
-        extreme = above ? std::min(extreme, HourValue(leader, hour)) : std::max(extreme, HourValue(leader, hour));
+        extreme =
+            above ? std::min(extreme, HourValue(leader, hour)) : std::max(extreme, HourValue(leader, hour));
     const double own = ConstantValue(follower);
     if (!(above ? own > extreme : own < extreme))
         return false;

@@ -120,7 +120,8 @@ bool SetpointAccess::IsUpperExtended(int source)
     if (m_building)
         return m_building->IsCoolingSetpointExtended() != 0;
     // The outside temperature is never extended: there is nothing to ask the record.
-    return m_component && source != int(SettingSource::OutsideAir) && m_component->IsAdjacentTemperatureExtended();
+    return m_component && source != int(SettingSource::OutsideAir) &&
+           m_component->IsAdjacentTemperatureExtended();
 }
 
 void SetpointAccess::SetUpperExtended(int source, bool extended)

@@ -8,6 +8,14 @@
 #include <QPainter>
 #include <QPixmap>
 
+SetpointEditorOwner* FindEditorOwner(const QWidget& editor)
+{
+    for (QWidget* window = editor.parentWidget(); window; window = window->parentWidget())
+        if (auto* owner = dynamic_cast<SetpointEditorOwner*>(window))
+            return owner;
+    return nullptr;
+}
+
 const CQnDocument& CurrentDocument()
 {
     if (const CQnDocument* document = QnHost::Instance().GetDocument())

@@ -61,6 +61,9 @@ public:
     virtual void OnFitRequest() {}
 };
 
+/// The nearest window above the editor that holds it (its frame lies between); null when none does.
+SetpointEditorOwner* FindEditorOwner(const QWidget& editor);
+
 /// The open project; an empty one when none is open, so that an edit can still show its value.
 const CQnDocument& CurrentDocument();
 /// The building record of the open project; null without one (nothing reported).

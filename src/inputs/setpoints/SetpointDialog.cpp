@@ -8,7 +8,8 @@
 
 #include <QPushButton>
 
-SetpointDialog::SetpointDialog(int templateId, QWidget* parent) : CModelessBaseDlg(templateId, parent), m_editor(this)
+SetpointDialog::SetpointDialog(int templateId, QWidget* parent)
+    : CModelessBaseDlg(templateId, parent), m_editor(this)
 {
     m_resizable = true;
 }
@@ -71,6 +72,9 @@ void SetpointDialog::OnFitRequest()
 {
     if (width() > 0 && height() > 0)
         OnSize(width(), height());
+    // The editor's controls at the font in use may need more than the given minimum width.
+    m_minimumWidth =
+        std::max(m_minimumWidth, m_editor.minimumSizeHint().width() + 2 * ScaleHelper().Scale(Inset()));
     FitToClientSize();
     resize(std::max(width(), m_minimumWidth), std::max(height(), m_minimumHeight));
 }

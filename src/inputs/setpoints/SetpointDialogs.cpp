@@ -61,7 +61,7 @@ void RQOperatingTempDlg::OnShowWindow(bool shown)
     SetpointDialog::OnShowWindow(shown);
     if (shown) {
         UpdateData(false);
-        OnSize(width(), height());
+        OnFitRequest();
     }
 }
 

@@ -43,9 +43,6 @@ const CTranslationModule& TempProfilWnd::Translations() const
 
 bool TempProfilWnd::OnInitDialog()
 {
-    for (TempVerlaufWnd* curve : {&m_upperCurve, &m_lowerCurve})
-        if (!curve->HasWindow())
-            curve->Create(this);
     const bool result = CDialog::OnInitDialog();
     SetHelpIds(*this, kSetpointEditorTemplate);
     m_source = SetpointAccess(m_record, m_load).ReadSource();
@@ -137,8 +134,8 @@ void TempProfilWnd::KeepLimitsOrdered(bool upperChanged)
 {
     if (!m_upper || !m_lower)
         return;
-    const MovedConstant moved = ::KeepLimitsOrdered({*m_upper, m_upperExtended}, {*m_lower, m_lowerExtended},
-                                                    upperChanged);
+    const MovedConstant moved =
+        ::KeepLimitsOrdered({*m_upper, m_upperExtended}, {*m_lower, m_lowerExtended}, upperChanged);
     if (moved == MovedConstant::None)
         return;
     if (moved == MovedConstant::Upper)
@@ -319,7 +316,7 @@ void TempProfilWnd::Commit()
 
 void TempProfilWnd::ReportChange()
 {
-    if (auto* owner = dynamic_cast<SetpointEditorOwner*>(parentWidget()))
+    if (SetpointEditorOwner* owner = FindEditorOwner(*this))
         owner->OnEditorChanged();
     else
         NotifyDataModified(m_record, this, true);
@@ -327,7 +324,7 @@ void TempProfilWnd::ReportChange()
 
 void TempProfilWnd::RequestFit()
 {
-    if (auto* owner = dynamic_cast<SetpointEditorOwner*>(parentWidget()))
+    if (SetpointEditorOwner* owner = FindEditorOwner(*this))
         owner->OnFitRequest();
 }
 

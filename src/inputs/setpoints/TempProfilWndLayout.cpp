@@ -46,6 +46,9 @@ constexpr SourceLevel kLevelsDown[] = {
     {ElementType::Dwelling, KX_WOHN, SettingSource::Dwelling},
 };
 
+/// The letters a list shows at least; a longer entry shows whole in the open list.
+constexpr int kListLetters = 16;
+
 } // namespace
 
 QComboBox* TempProfilWnd::Combo(int id) const
@@ -80,6 +83,10 @@ void TempProfilWnd::BuildControls()
     auto* top = new QHBoxLayout;
     for (const int id : {kSourceList, kEditableBelowBox, kPresetList}) {
         QWidget* control = id == kEditableBelowBox ? static_cast<QWidget*>(new QCheckBox) : new QComboBox;
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            list->setMinimumContentsLength(kListLetters);
+        }
         SetControlId(*control, id);
         top->addWidget(control, 1);
     }
@@ -89,6 +96,8 @@ void TempProfilWnd::BuildControls()
         SetControlId(*box, id);
         rows->addWidget(box);
     };
+    for (TempVerlaufWnd* curve : {&m_upperCurve, &m_lowerCurve})
+        curve->Create(); // before the layout takes them in
     addBox(kUpperExtendedBox);
     rows->addLayout(BuildLimitRow(kUpperEdit, kUpperPick, kUpperUnit));
     rows->addWidget(&m_upperCurve, 1);
@@ -122,9 +131,10 @@ void TempProfilWnd::ConnectControls()
 
 void TempProfilWnd::UpdateLimitTexts()
 {
-    SetDlgItemTextChecked(this, kUpperExtendedBox,
-                          Tr(m_lowerActive ? "obere Temperaturgrenze erweitern" : "Temperaturgrenze erweitern",
-                             Translations()));
+    SetDlgItemTextChecked(
+        this, kUpperExtendedBox,
+        Tr(m_lowerActive ? "obere Temperaturgrenze erweitern" : "Temperaturgrenze erweitern",
+           Translations()));
     SetDlgItemTextChecked(this, kLowerActiveBox, Tr("untere Temperaturgrenze aktivieren", Translations()));
     SetDlgItemTextChecked(this, kLowerExtendedBox, Tr("untere Temperaturgrenze erweitern", Translations()));
 }
@@ -163,7 +173,8 @@ void TempProfilWnd::BuildSourceList()
             add(SettingSource::Room);
         }
     } else {
-        for (const SettingSource source : {SettingSource::OutsideAir, SettingSource::Individual, SettingSource::Room})
+        for (const SettingSource source :
+             {SettingSource::OutsideAir, SettingSource::Individual, SettingSource::Room})
             add(source);
         if (access.IsSharedLoad()) {
             const CQnDocument& document = CurrentDocument();
@@ -183,7 +194,8 @@ void TempProfilWnd::BuildSourceList()
 
 void TempProfilWnd::SelectSource()
 {
-    if (QComboBox* list = Combo(kSourceList); list && list->findData(m_source) >= 0) {
+    // Without an entry of the present source none is selected, so that showing the list changes nothing.
+    if (QComboBox* list = Combo(kSourceList)) {
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(list->findData(m_source));
     }

@@ -25,6 +25,8 @@ namespace {
 
 constexpr double kSameValue = 1e-5;  ///< K: hours this close to the highest move with it
 constexpr double kNoMovement = 1e-6; ///< K: the all-hours slider did not move
+constexpr double kLabelFontShare =
+    0.85; ///< the hour labels' font, of the dialog's: 25 columns share the width
 
 } // namespace
 
@@ -67,6 +69,8 @@ void TempVerlaufWnd::BuildControls()
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
+    QFont labelFont = font();
+    labelFont.setPointSizeF(labelFont.pointSizeF() * kLabelFontShare);
     for (int i = 0; i < 25; ++i) {
         m_sliders[i] = new QSlider(Qt::Vertical, this);
         m_sliders[i]->setRange(0, kSliderSteps);
@@ -76,6 +80,8 @@ void TempVerlaufWnd::BuildControls()
         SetControlId(*m_sliders[i], kFirstHourSlider + i);
         m_labels[i] = new QLabel(this);
         m_labels[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_labels[i]->setFont(labelFont);
+        m_labels[i]->setMinimumWidth(QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("-88,8")));
         SetControlId(*m_labels[i], kFirstHourLabel + i);
         grid->addWidget(m_sliders[i], 0, i + 1, Qt::AlignHCenter);
         grid->addWidget(m_labels[i], 1, i + 1);
@@ -96,7 +102,7 @@ void TempVerlaufWnd::BuildBandColumn()
         band->addWidget(MakePickButton(*this, pickId), row, 0);
         auto* edit = new QLineEdit(this);
         SetControlId(*edit, editId);
-        edit->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-273,15__")));
+        edit->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-273,15__")));
         edit->installEventFilter(this);
         band->addWidget(edit, row, 1);
         auto* unit = new QLabel(QStringLiteral("°C"), this);
@@ -114,6 +120,7 @@ void TempVerlaufWnd::BuildBandColumn()
     caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     band->addWidget(caption, 4, 0, 1, 3);
     grid->addLayout(band, 0, 0, 2, 1);
+    grid->setColumnMinimumWidth(0, band->sizeHint().width());
     for (const int id : {kUpperBandPick, kLowerBandPick})
         connect(FindControlAs<QToolButton>(*this, id), &QToolButton::clicked, this,
                 [this, id] { OnPickVariable(id); });
@@ -190,7 +197,7 @@ void TempVerlaufWnd::OnSliderMoved(int id)
 
 void TempVerlaufWnd::ReportChange()
 {
-    auto* owner = dynamic_cast<SetpointEditorOwner*>(parentWidget());
+    SetpointEditorOwner* owner = FindEditorOwner(*this);
     ReportUnintendedRoutine(owner != nullptr);
     if (owner)
         owner->OnEditorChanged();
@@ -227,7 +234,8 @@ void TempVerlaufWnd::OnPickVariable(int focusId)
     }
     for (int hour = 0; hour < temperature::kHours; ++hour) {
         const double value = m_working.GetHourValue(hour).GetCelsius();
-        const double low = m_working.GetLowerBound().GetCelsius(), high = m_working.GetUpperBound().GetCelsius();
+        const double low = m_working.GetLowerBound().GetCelsius(),
+                     high = m_working.GetUpperBound().GetCelsius();
         m_working.SetHour(hour, float(std::min(std::max(value, low), high)));
     }
     UpdateData(false);

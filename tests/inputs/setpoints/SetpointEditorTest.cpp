@@ -10,6 +10,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/ZoneLevels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,15 +29,24 @@ public:
     SetpointProject()
     {
         auto document = std::make_unique<CQnDocument>(QnHost::Instance().Registry());
-        building = static_cast<KXGebDaten*>(&document->GetProjectElement().SetRecord(std::make_unique<KXGebDaten>()));
+        building = static_cast<KXGebDaten*>(
+            &document->GetProjectElement().SetRecord(std::make_unique<KXGebDaten>()));
         building->m_heatingLimitActive = 1;
         building->m_dialogsDocked = 0;
         building->GetCoolingSetpoint().SetConstant(24.0f);
         building->GetHeatingSetpoint().SetConstant(19.0f);
+        document->GetElementsOfType(ElementType::Section)
+            .front()
+            ->SetRecord(std::make_unique<KXAbschnittDaten>());
+        document->GetElementsOfType(ElementType::Storey)
+            .front()
+            ->SetRecord(std::make_unique<KXGeschossDaten>());
         CProElement& dwelling = *document->GetElementsOfType(ElementType::Dwelling).front();
+        dwelling.SetRecord(std::make_unique<KXWohnungDaten>());
         CProElement& roomElement = document->AddElement(dwelling, ElementType::Room);
         room = static_cast<KXRaumDaten*>(&roomElement.SetRecord(std::make_unique<KXRaumDaten>()));
-        auto& wallElement = static_cast<CQnBauteil&>(document->AddElement(roomElement, ElementType::Component));
+        auto& wallElement =
+            static_cast<CQnBauteil&>(document->AddElement(roomElement, ElementType::Component));
         wallElement.SetComponentType(ComponentType::OuterWall);
         wall = static_cast<KXBauteilDaten*>(&wallElement.SetRecord(std::make_unique<KXBauteilDaten>()));
         document->SetModified(false);
@@ -149,4 +159,166 @@ TEST(SetpointEditor, ADraggedHourlySliderIsKeptWhenTheDialogClosesAtOnce)
     EXPECT_FLOAT_EQ(float(cooling.GetHourValue(0).GetCelsius()), 19.0f);
     EXPECT_FLOAT_EQ(float(cooling.GetHourValue(5).GetCelsius()), 24.0f);
     EXPECT_TRUE(project.Modified());
+}
+
+TEST(SetpointEditor, TheEditableBoxAloneMarksTheProjectModified)
+{
+    SetpointProject project;
+    OpenDialog open(project.building);
+    open.Tick(kEditableBelowBox);
+    EXPECT_EQ(project.building->m_setpointsEditableBelow, 1);
+    EXPECT_TRUE(project.Modified());
+}
+
+TEST(SetpointEditor, TheAllHoursSliderMovesExactlyTheHighestHours)
+{
+    SetpointProject project;
+    project.building->m_coolingLimitExtended = 1;
+    temperature& cooling = project.building->m_coolingSetpoint;
+    cooling.SetRange(8, 17, 24.0f); // 19 °C, the lower bound, in the other hours
+    OpenDialog open(project.building);
+    auto* all = FindControlAs<QSlider>(open.dialog.Editor().UpperCurve(), kAllHoursSlider);
+    ASSERT_EQ(all->value(), 0);
+    all->setFocus();
+    for (int step = 0; step < 4; ++step) // 4 x 50 of 1000 steps down a band of 5 K: 1 K
+        QTest::keyClick(all, Qt::Key_PageDown);
+    if (const std::string path = PicturePath("setpoints-hourly.png"); !path.empty())
+        open.dialog.grab().save(QString::fromStdString(path));
+    open.dialog.ShowDlg(CModelessBaseDlg::ShowCommand::Hide);
+    for (int hour = 0; hour < 24; ++hour)
+        EXPECT_FLOAT_EQ(float(cooling.GetHourValue(hour).GetCelsius()),
+                        hour >= 8 && hour <= 17 ? 23.0f : 19.0f)
+            << "hour " << hour;
+}
+
+TEST(SetpointEditor, ACurveEditGoesToItsOwnRecordWhenTheDialogTakesAnother)
+{
+    SetpointProject project;
+    CProElement& dwelling = *project.room->GetElement()->GetParent();
+    CProElement& other = QnHost::Instance().GetDocument()->AddElement(dwelling, ElementType::Room);
+    auto* second = static_cast<KXRaumDaten*>(&other.SetRecord(std::make_unique<KXRaumDaten>()));
+    for (KXRaumDaten* room : {project.room, second}) {
+        room->m_setpointSource = int(SettingSource::Room);
+        room->m_coolingLimitExtended = 1;
+        room->m_coolingSetpoint.SetAllHours(24.0f);
+    }
+    OpenDialog open(project.room);
+    auto* slider = FindControlAs<QSlider>(open.dialog.Editor().UpperCurve(), kFirstHourSlider + 1);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    ASSERT_TRUE(open.dialog.Editor().IsCommitPending());
+    open.dialog.SetData(second);
+    EXPECT_FLOAT_EQ(float(project.room->m_coolingSetpoint.GetHourValue(0).GetCelsius()), 19.0f);
+    EXPECT_FLOAT_EQ(float(second->m_coolingSetpoint.GetHourValue(0).GetCelsius()), 24.0f);
+}
+
+TEST(SetpointEditor, AComponentTakesTheOutsideTemperatureWithoutASupportReport)
+{
+    SetpointProject project;
+    for (int h = 0; h < 24; ++h)
+        project.building->GetClimateSetting().m_designDay.SetDryBulb(h, 20.0f + float(h) * 0.5f);
+    CTempVerlaufDlg dialog;
+    dialog.SetData(project.wall);
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    EXPECT_EQ(project.wall->m_adjacentMode, int(AdjacentTemperatureMode::Individual)); // was adiabatic
+    auto* sources = FindControlAs<QComboBox>(dialog.Editor(), kSourceList);
+    ASSERT_EQ(sources->itemText(0).toStdString(), "Außentemperatur");
+    ASSERT_EQ(sources->currentIndex(), 1);
+    sources->setFocus();
+    QTest::keyClick(sources, Qt::Key_Up);
+    EXPECT_EQ(project.wall->m_adjacentMode, int(AdjacentTemperatureMode::OutsideAir));
+    EXPECT_FALSE(FindControl(dialog.Editor(), kUpperEdit)->isEnabled());
+    dialog.UpdateData(false); // a refresh asks the record nothing that it would report
+    if (const std::string path = PicturePath("setpoints-component.png"); !path.empty())
+        dialog.grab().save(QString::fromStdString(path));
+}
+
+TEST(SetpointEditor, ANewSourceWithEqualValuesMarksTheProjectModified)
+{
+    SetpointProject project;
+    project.wall->m_adjacentMode = int(AdjacentTemperatureMode::Individual);
+    project.wall->m_ownAdjacentTemperature = project.building->GetCoolingSetpoint();
+    CTempVerlaufDlg dialog;
+    dialog.SetData(project.wall);
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    QnHost::Instance().GetDocument()->SetModified(false);
+    auto* sources = FindControlAs<QComboBox>(dialog.Editor(), kSourceList);
+    sources->setFocus();
+    QTest::keyClick(sources, Qt::Key_End); // "Temperaturvorgabe (Projekt)"
+    EXPECT_EQ(project.wall->m_adjacentMode, int(AdjacentTemperatureMode::Project));
+    EXPECT_TRUE(project.Modified());
+}
+
+TEST(CurveEditor, PlacesValuesOnTheSlidersFromTheTopBound)
+{
+    temperature band;
+    band.SetLowerBound(CTemperatur(19.0));
+    band.SetUpperBound(CTemperatur(24.0));
+    const struct
+    {
+        int position;
+        float celsius;
+    } cases[] = {{0, 24.0f}, {1000, 19.0f}, {500, 21.5f}, {200, 23.0f}};
+    for (const auto& [position, celsius] : cases) {
+        EXPECT_FLOAT_EQ(TempVerlaufWnd::ValueAtPosition(band, position), celsius);
+        EXPECT_EQ(TempVerlaufWnd::PositionOfValue(band, celsius), position);
+    }
+}
+
+TEST(CurveEditor, ABandOfZeroWidthPutsEverySliderAtTheTop)
+{
+    SetpointProject project;
+    temperature flat;
+    flat.SetAllHours(21.0f);
+    flat.SetLowerBound(CTemperatur(21.0));
+    flat.SetUpperBound(CTemperatur(21.0));
+    TempVerlaufWnd curve;
+    curve.SetWorkingCopy(flat);
+    ASSERT_TRUE(curve.Create());
+    curve.UpdateData(false);
+    for (int id = kFirstHourSlider; id <= kAllHoursSlider; ++id)
+        EXPECT_EQ(FindControlAs<QSlider>(curve, id)->value(), 0);
+}
+
+TEST(LimitOrder, TheLimitThatDidNotChangeGivesWay)
+{
+    const auto hours = [](float day, float night) {
+        temperature setpoint;
+        setpoint.SetAllHours(night);
+        setpoint.SetRange(8, 17, day);
+        return setpoint;
+    };
+    const auto constant = [](float celsius) {
+        temperature setpoint;
+        setpoint.SetConstant(celsius);
+        return setpoint;
+    };
+    struct Case
+    {
+        const char* name;
+        temperature upper, lower;
+        bool upperHourly, lowerHourly, upperChanged;
+        float upperAt12, upperAt3, lowerAt12, lowerAt3;
+    };
+    const Case cases[] = {
+        {"hourly upper changed, constant lower", hours(22, 26), constant(23), true, false, true, 22, 26, 22,
+         22},
+        {"constant upper changed, hourly lower", constant(21), hours(23, 18), false, true, true, 21, 21, 21,
+         18},
+        {"hourly lower changed, constant upper", constant(21), hours(23, 18), false, true, false, 23, 23, 23,
+         18},
+        {"both hourly, lower changed", hours(22, 26), hours(23, 20), true, true, false, 23, 26, 23, 20},
+        {"both constant, upper changed", constant(18), constant(19), false, false, true, 18, 18, 18, 18},
+        {"both constant, lower changed", constant(24), constant(26), false, false, false, 26, 26, 26, 26},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        KeepLimitsOrdered({c.upper, c.upperHourly}, {c.lower, c.lowerHourly}, c.upperChanged);
+        EXPECT_FLOAT_EQ(float(c.upper.GetHourValue(12).GetCelsius()), c.upperAt12);
+        EXPECT_FLOAT_EQ(float(c.upper.GetHourValue(3).GetCelsius()), c.upperAt3);
+        EXPECT_FLOAT_EQ(float(c.lower.GetHourValue(12).GetCelsius()), c.lowerAt12);
+        EXPECT_FLOAT_EQ(float(c.lower.GetHourValue(3).GetCelsius()), c.lowerAt3);
+    }
 }

@@ -36,8 +36,10 @@ void SetpointDialog::CreateEditor()
 void SetpointDialog::SetData(CProElex* record)
 {
     // A curve edit belongs to the record it was made on.
-    if (record && record != GetData())
+    if (record && record != GetData()) {
         m_editor.Commit();
+        m_editor.SetRecord(record); // also while hidden: the editor loads first when the dialog shows
+    }
     CModelessBaseDlg::SetData(record);
 }
 

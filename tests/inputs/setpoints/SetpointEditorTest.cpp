@@ -7,6 +7,8 @@
 #include "ControlIds.h"
 #include "QnHost.h"
 #include "TestDialogs.h"
+#include "loads/CInternalInfLoad.h"
+#include "loads/CInternalLoads.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
@@ -321,4 +323,29 @@ TEST(LimitOrder, TheLimitThatDidNotChangeGivesWay)
         EXPECT_FLOAT_EQ(float(c.lower.GetHourValue(12).GetCelsius()), c.lowerAt12);
         EXPECT_FLOAT_EQ(float(c.lower.GetHourValue(3).GetCelsius()), c.lowerAt3);
     }
+}
+
+TEST(SetpointEditor, AnAirFlowsOwnSupplyTemperatureIsEditedAsOneLimit)
+{
+    SetpointProject project;
+    CInternalInfLoad* load =
+        project.room->GetInternalLoads(int(LoadType::Infiltration)).AddInfiltrationLoad(0);
+    load->m_temperatureSource = int(SettingSource::Individual);
+    load->m_ownTemperature.SetConstant(20.0f);
+    CTempVerlaufDlg dialog;
+    dialog.Editor().SetLoad(load);
+    dialog.SetData(project.room);
+    ASSERT_TRUE(dialog.Create());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_FALSE(FindControl(dialog.Editor(), kLowerActiveBox)->isVisible());
+    EXPECT_FALSE(FindControl(dialog.Editor(), kEditableBelowBox)->isVisible());
+    auto* edit = FindControlAs<QLineEdit>(dialog.Editor(), kUpperEdit);
+    ASSERT_TRUE(edit->isEnabled());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "16,5");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(Constant(load->m_ownTemperature), 16.5f);
 }

@@ -98,6 +98,7 @@ void TempProfilWnd::DoDataExchange(DataExchange& exchange)
         else
             m_upper = m_lower = nullptr;
         SelectSource();
+        UpdateLimitTexts();
         UpdateEnableState();
         UpdateVisibility();
     }

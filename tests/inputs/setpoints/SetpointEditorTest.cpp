@@ -14,6 +14,7 @@
 #include "records/KXRaumDaten.h"
 #include "records/ZoneLevels.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -348,4 +349,24 @@ TEST(SetpointEditor, AnAirFlowsOwnSupplyTemperatureIsEditedAsOneLimit)
     QTest::keyClicks(edit, "16,5");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_FLOAT_EQ(Constant(load->m_ownTemperature), 16.5f);
+}
+
+TEST(SetpointEditor, APresetSetsItsHoursToTheUpperBoundAndTheOthersToTheLower)
+{
+    SetpointProject project;
+    project.building->m_coolingLimitExtended = 1;
+    project.building->m_coolingSetpoint.SetAllHours(22.0f);
+    OpenDialog open(project.building);
+    auto* presets = open.ItemAs<QComboBox>(kPresetList);
+    presets->setFocus();
+    QTest::keyClick(presets, Qt::Key_F4);   // opens the list
+    for (int entry = 0; entry < 4; ++entry) // the fourth preset: 8 to 17 h
+        QTest::keyClick(presets->view(), Qt::Key_Down);
+    QTest::keyClick(presets->view(), Qt::Key_Return);
+    const temperature& cooling = project.building->m_coolingSetpoint;
+    for (int hour = 0; hour < 24; ++hour)
+        EXPECT_FLOAT_EQ(float(cooling.GetHourValue(hour).GetCelsius()),
+                        hour >= 8 && hour <= 17 ? 24.0f : 19.0f)
+            << "hour " << hour;
+    EXPECT_TRUE(project.Modified());
 }

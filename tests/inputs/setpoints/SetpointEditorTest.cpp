@@ -370,3 +370,18 @@ TEST(SetpointEditor, APresetSetsItsHoursToTheUpperBoundAndTheOthersToTheLower)
             << "hour " << hour;
     EXPECT_TRUE(project.Modified());
 }
+
+TEST(SetpointEditor, TheRoomsOwnSourceShowsAndWritesTheRoomsDesignTemperatures)
+{
+    SetpointProject project;
+    project.room->m_setpointSource = int(SettingSource::Room);
+    Raum& room = *project.room->GetRoomElement();
+    room.CoolingDesignTemperature() = CTemperatur(25.0);
+    room.HeatingDesignTemperature() = CTemperatur(21.0);
+    OpenDialog open(project.room);
+    EXPECT_EQ(open.ItemAs<QLineEdit>(kUpperEdit)->text(), "25");
+    EXPECT_EQ(open.ItemAs<QLineEdit>(kLowerEdit)->text(), "21");
+    open.Type(kUpperEdit, "20");
+    EXPECT_EQ(room.CoolingDesignTemperature().GetCelsius(), 20.0);
+    EXPECT_EQ(room.HeatingDesignTemperature().GetCelsius(), 20.0); // pulled along below the upper limit
+}

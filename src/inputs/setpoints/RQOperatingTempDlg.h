@@ -12,8 +12,6 @@ public:
 
     bool OnInitDialog() override;
     void FitToClientSize() override;
-    /// Hiding commits a pending curve edit first, so that it reaches the record it was made on.
-    void ShowDlg(ShowCommand command) override;
     int GetPlacementKey() const override { return kSetpointDialogHelp; }
     void OnShowWindow(bool shown) override;
     /// A committed change: the values again, and the owner page told unless a modal caller waits.

@@ -5,6 +5,7 @@
 #include "QnHost.h"
 #include "records/KXGebDaten.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -37,6 +38,11 @@ int CalcHourOfDisplayHour(int displayHour)
     return building ? SubtractHourOffset(building->m_daylightSaving != 0, building->m_daylightSavingHours,
                                          displayHour)
                     : displayHour;
+}
+
+bool IsFieldLeft(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <QToolButton>
 
+class QFocusEvent;
+
 class CQnDocument;
 class KXGebDaten;
 
@@ -70,6 +72,10 @@ const CQnDocument& CurrentDocument();
 const KXGebDaten* CurrentBuilding();
 /// The calculation hour that the display hour (0 … 23) shows under the project's daylight saving.
 int CalcHourOfDisplayHour(int displayHour);
+
+/// Whether a field's focus went to another control of its window, which ends its edit; a message
+/// box, a popup or another window taking the focus does not.
+bool IsFieldLeft(const QFocusEvent& event);
 
 /// The small flat button beside a temperature that opens the host's variable chooser.
 QToolButton* MakePickButton(QWidget& parent, int id);

@@ -43,6 +43,16 @@ void SetpointDialog::SetData(CProElex* record)
     CModelessBaseDlg::SetData(record);
 }
 
+void SetpointDialog::ShowDlg(ShowCommand command)
+{
+    if (command == ShowCommand::Hide && HasWindow()) {
+        if (!m_editor.FinishEdits())
+            return; // the check has shown its message
+        UpdateData(false);
+    }
+    CModelessBaseDlg::ShowDlg(command);
+}
+
 void SetpointDialog::DoDataExchange(DataExchange& exchange)
 {
     CModelessBaseDlg::DoDataExchange(exchange);

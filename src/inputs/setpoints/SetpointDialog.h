@@ -19,6 +19,9 @@ public:
     TempProfilWnd& Editor() { return m_editor; }
 
     void SetData(CProElex* record) override;
+    /// Hiding first finishes a typed limit and commits a pending curve edit, so that both reach the
+    /// record they were made on; a failed check keeps the dialog open.
+    void ShowDlg(ShowCommand command) override;
     void DoDataExchange(DataExchange& exchange) override;
     void OnSize(int width, int height) override;
     /// The editor asks for the window to fit its height: at least the minimum size.

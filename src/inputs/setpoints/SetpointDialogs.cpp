@@ -45,17 +45,6 @@ void RQOperatingTempDlg::FitToClientSize()
     SetpointDialog::FitToClientSize();
 }
 
-void RQOperatingTempDlg::ShowDlg(ShowCommand command)
-{
-    if (command == ShowCommand::Hide && HasWindow()) {
-        m_editor.Commit();
-        if (!m_editor.Exchange(true))
-            return; // the check has shown its message; the dialog stays
-        UpdateData(false);
-    }
-    SetpointDialog::ShowDlg(command);
-}
-
 void RQOperatingTempDlg::OnShowWindow(bool shown)
 {
     SetpointDialog::OnShowWindow(shown);

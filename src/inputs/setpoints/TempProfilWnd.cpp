@@ -155,12 +155,14 @@ void TempProfilWnd::WriteRoomDesignTemperatures()
     room->HeatingDesignTemperature() = m_lowerConstant;
 }
 
-void TempProfilWnd::OnConstantEditLeft(bool upper)
+bool TempProfilWnd::OnConstantEditLeft(bool upper)
 {
     CTemperatur& field = upper ? m_upperConstant : m_lowerConstant;
     const CTemperatur old = field;
-    if (!Exchange(true) || SameTemperature(old, field))
-        return;
+    if (!Exchange(true))
+        return false;
+    if (SameTemperature(old, field))
+        return true;
     if (temperature* target = upper ? m_upper : m_lower)
         target->SetConstantFromUnit(field);
     KeepLimitsOrdered(upper);
@@ -168,6 +170,7 @@ void TempProfilWnd::OnConstantEditLeft(bool upper)
         WriteRoomDesignTemperatures();
     Exchange(false);
     ReportChange();
+    return true;
 }
 
 void TempProfilWnd::OnUpperExtendedClicked()
@@ -315,6 +318,14 @@ void TempProfilWnd::Commit()
         ReportChange();
 }
 
+bool TempProfilWnd::FinishEdits()
+{
+    if (!OnConstantEditLeft(true) || !OnConstantEditLeft(false))
+        return false;
+    Commit();
+    return true;
+}
+
 void TempProfilWnd::ReportChange()
 {
     if (SetpointEditorOwner* owner = FindEditorOwner(*this))
@@ -357,7 +368,9 @@ bool TempProfilWnd::eventFilter(QObject* watched, QEvent* event)
 bool TempProfilWnd::HandleEditKey(int id, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        OnConstantEditLeft(id == kUpperEdit);
+        // A message box or another window taking the focus leaves the field where it is.
+        if (IsFieldLeft(*static_cast<QFocusEvent*>(event)))
+            OnConstantEditLeft(id == kUpperEdit);
         return false;
     }
     if (event->type() == QEvent::MouseButtonDblClick) {

@@ -43,6 +43,9 @@ public:
     bool Exchange(bool save);
     /// Writes a curve edit that awaits its commit into the targets and reports it.
     void Commit();
+    /// Stores a limit typed into a field that still has the focus and commits a curve edit; false
+    /// when a check failed.
+    bool FinishEdits();
     bool IsCommitPending() const { return m_commitTimer.isActive(); }
 
     void DoDataExchange(DataExchange& exchange) override;
@@ -50,7 +53,8 @@ public:
     /// A curve editor changed its working copy: the commit waits for the curves to rest.
     void OnEditorChanged() override { StartCommitTimer(); }
 
-    void OnConstantEditLeft(bool upper);
+    /// A constant field left: its value into the target. False when its check failed.
+    bool OnConstantEditLeft(bool upper);
     void OnUpperExtendedClicked();
     void OnLowerExtendedClicked();
     void OnFlagClicked();

@@ -254,7 +254,9 @@ bool TempVerlaufWnd::eventFilter(QObject* watched, QEvent* event)
 bool TempVerlaufWnd::HandleEditKey(int id, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        OnBandEditLeft();
+        // A message box or another window taking the focus leaves the field where it is.
+        if (IsFieldLeft(*static_cast<QFocusEvent*>(event)))
+            OnBandEditLeft();
         return false;
     }
     if (event->type() == QEvent::MouseButtonDblClick) {

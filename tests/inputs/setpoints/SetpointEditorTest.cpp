@@ -385,3 +385,16 @@ TEST(SetpointEditor, TheRoomsOwnSourceShowsAndWritesTheRoomsDesignTemperatures)
     EXPECT_EQ(room.CoolingDesignTemperature().GetCelsius(), 20.0);
     EXPECT_EQ(room.HeatingDesignTemperature().GetCelsius(), 20.0); // pulled along below the upper limit
 }
+
+TEST(SetpointEditor, ALimitTypedJustBeforeClosingIsKept)
+{
+    SetpointProject project;
+    OpenDialog open(project.building);
+    auto* edit = open.ItemAs<QLineEdit>(kUpperEdit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "25");
+    open.dialog.ShowDlg(CModelessBaseDlg::ShowCommand::Hide); // as the page does when it hides
+    EXPECT_FALSE(open.dialog.isVisible());
+    EXPECT_EQ(Constant(project.building->GetCoolingSetpoint()), 25.0f);
+}

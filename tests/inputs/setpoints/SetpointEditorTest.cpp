@@ -4,7 +4,9 @@
 #include "setpoints/TempVerlaufWnd.h"
 
 #include "CQnDocument.h"
+#include "Construction.h"
 #include "ControlIds.h"
+#include "HostDialogs.h"
 #include "QnHost.h"
 #include "TestDialogs.h"
 #include "loads/CInternalInfLoad.h"
@@ -397,4 +399,41 @@ TEST(SetpointEditor, ALimitTypedJustBeforeClosingIsKept)
     open.dialog.ShowDlg(CModelessBaseDlg::ShowCommand::Hide); // as the page does when it hides
     EXPECT_FALSE(open.dialog.isVisible());
     EXPECT_EQ(Constant(project.building->GetCoolingSetpoint()), 25.0f);
+}
+
+namespace {
+
+/// The host's chooser, answering with one variable.
+class ChoosingHost : public HostDialogs
+{
+public:
+    explicit ChoosingHost(std::string name) : m_name(std::move(name)) { InstallHostDialogs(this); }
+    ~ChoosingHost() override { InstallHostDialogs(nullptr); }
+    std::optional<std::string> ChooseVariable(std::string_view, std::string_view) override { return m_name; }
+
+private:
+    std::string m_name;
+};
+
+} // namespace
+
+TEST(SetpointEditor, AVariablePickedWithF8ForTheLowerBoundAboveTheUpperRaisesTheUpperBound)
+{
+    SetpointProject project;
+    QnHost::Instance().GetDocument()->Variables().push_back(
+        {"Tsommer", std::string(kTemperatureVariable), 26.0});
+    project.building->m_coolingLimitExtended = 1;
+    project.building->m_coolingSetpoint.SetRange(8, 17, 24.0f);
+    OpenDialog open(project.building);
+    ChoosingHost host("Tsommer");
+    auto* lower = FindControlAs<QLineEdit>(open.dialog.Editor().UpperCurve(), kLowerBandEdit);
+    lower->setFocus();
+    QTest::keyClick(lower, Qt::Key_F8);
+    EXPECT_EQ(lower->text(), "Tsommer");
+    open.dialog.ShowDlg(CModelessBaseDlg::ShowCommand::Hide);
+    const temperature& cooling = project.building->m_coolingSetpoint;
+    EXPECT_EQ(cooling.GetLowerBound().GetVariable(), "Tsommer");
+    EXPECT_EQ(cooling.GetUpperBound().GetCelsius(), 26.0);
+    for (const int hour : {3, 12}) // every hour pulled into the band 26 … 26 °C
+        EXPECT_FLOAT_EQ(float(cooling.GetHourValue(hour).GetCelsius()), 26.0f);
 }

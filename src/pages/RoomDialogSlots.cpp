@@ -7,6 +7,7 @@
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/CInternalLoad.h"
 #include "profiles/COperatingTimeDlg.h"
+#include "setpoints/RQOperatingTempDlg.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::unique_ptr<CModelessBaseDlg> MakeUsageProfileEditor()
 const RoomDialogSlots kSlots = {{
     {kResultsCommand, &MakeDialog<RQResultDlg>},
     {kUsageProfileCommand, &MakeUsageProfileEditor},
-    {kSetpointsCommand, nullptr}, // set temperatures
-    {kMethodCommand, nullptr},    // calculation configuration of the room
+    {kSetpointsCommand, &MakeDialog<RQOperatingTempDlg>},
+    {kMethodCommand, nullptr}, // calculation configuration of the room
     {kFacesCommand, &MakeDialog<CFacesDlg>},
     {kInfiltrationCommand, nullptr}, // infiltration (load type 3) and mass flows (load type 4)
     {kPeopleCommand, &MakeLoadsList<LoadType::People>},

@@ -62,3 +62,20 @@ std::optional<double> ParseEditNumber(std::string_view typed)
         return std::nullopt;
     return value;
 }
+
+std::string WithoutNegativeZero(std::string text)
+{
+    const std::size_t minus = text.find('-');
+    if (minus == std::string::npos)
+        return text;
+    std::size_t end = minus + 1;
+    bool digits = false;
+    while (end < text.size() && (text[end] == '0' || text[end] == '.' || text[end] == ',')) {
+        digits = digits || text[end] == '0';
+        ++end;
+    }
+    const bool moreDigits = end < text.size() && text[end] >= '1' && text[end] <= '9';
+    if (digits && !moreDigits)
+        text.erase(minus, 1);
+    return text;
+}

@@ -40,3 +40,7 @@ template <class T> bool ParseNumber(std::string_view text, T& value)
 /// point, a leading "+" is allowed. Refuses an empty text, NaN, infinity, a number too large for a
 /// double, and texts with two separators ("1.234,5"), which could mean two different numbers.
 std::optional<double> ParseEditNumber(std::string_view text);
+
+/// A formatted number without the sign of a value that rounded to zero: "-0" and "-0.00 W" become "0" and
+/// "0.00 W"; "-0.01" stays.
+std::string WithoutNegativeZero(std::string text);

@@ -7,6 +7,7 @@
 #include "FormatText.h"
 #include "HourlyArrays.h"
 #include "ModuleTranslation.h"
+#include "NumberText.h"
 #include "QnHost.h"
 #include "Translation.h"
 #include "records/KXGebDaten.h"
@@ -38,7 +39,7 @@ ValueFormats MakeFormats()
 /// "label \t value", aligned by the host at the tab.
 std::string Line(const std::string& label, const std::string& format, double value)
 {
-    return label + " \t " + FormatText(format, {value});
+    return label + " \t " + WithoutNegativeZero(FormatText(format, {value}));
 }
 
 /// A translated label with the shown hour in place of its "%d".

@@ -49,3 +49,18 @@ TEST(NumberText, EditsAcceptCommaAndPointAndRefuseWhatIsNoFiniteNumber)
     for (const auto& c : cases)
         EXPECT_EQ(ParseEditNumber(c.typed), c.value) << '"' << c.typed << '"';
 }
+
+namespace {
+
+TEST(WithoutNegativeZero, DropsTheSignOfAValueThatRoundedToZeroOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-0", "0"},      {"-0 W", "0 W"},    {"-0.00 W/m²", "0.00 W/m²"},
+        {"-0,0", "0,0"},  {"-0.01", "-0.01"}, {"-10 W", "-10 W"},
+        {"-0,5", "-0,5"}, {"12", "12"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(WithoutNegativeZero(text), shown) << text;
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,9 +36,20 @@ PageFrame::PageFrame(const HostRegistry& registry, QWidget* parent)
     m_summary->setWordWrap(true);
     m_summary->setContentsMargins(8, 4, 8, 6);
     m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The summary scrolls below the page, which keeps most of the height.
+    m_summaryArea = new QScrollArea(this);
+    m_summaryArea->setWidget(m_summary);
+    m_summaryArea->setWidgetResizable(true);
+    m_summaryArea->setFrameShape(QFrame::NoFrame);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(m_area);
+    split->addWidget(m_summaryArea);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
     layout->addWidget(m_title);
-    layout->addWidget(m_area, 1);
-    layout->addWidget(m_summary);
+    layout->addWidget(split, 1);
 }
 
 PageFrame::~PageFrame()
@@ -69,7 +81,7 @@ void PageFrame::Show(CProElement& element)
         m_area->setWidget(m_page.get());
     }
     m_summary->setText(m_page ? m_page->GetSummaryText() : QString());
-    m_summary->setVisible(!m_summary->text().isEmpty());
+    m_summaryArea->setVisible(!m_summary->text().isEmpty());
 }
 
 void PageFrame::Close()
@@ -92,7 +104,7 @@ void PageFrame::Refresh()
         return;
     m_page->OnUpdate(0);
     m_summary->setText(m_page->GetSummaryText());
-    m_summary->setVisible(!m_summary->text().isEmpty());
+    m_summaryArea->setVisible(!m_summary->text().isEmpty());
 }
 
 bool PageFrame::ShowMessageEntry(const MessageEntry& entry)

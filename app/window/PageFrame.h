@@ -43,6 +43,7 @@ private:
     QScrollArea* m_area;
     QLabel* m_title;
     QLabel* m_summary;
+    QScrollArea* m_summaryArea = nullptr;
 };
 
 /// The level under which the modules register pages for an element type (the project is 0).

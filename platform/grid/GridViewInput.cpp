@@ -25,6 +25,11 @@ void GridView::keyPressEvent(QKeyEvent* event)
         return Copy();
     if (event->matches(QKeySequence::Paste))
         return Paste();
+    // A held F5, F6 or F8 acts once: its repeats would insert or delete row after row without asking.
+    const bool rowKey =
+        event->key() == Qt::Key_F5 || event->key() == Qt::Key_F6 || event->key() == Qt::Key_F8;
+    if (rowKey && event->isAutoRepeat())
+        return event->accept();
     switch (event->key()) {
     case Qt::Key_F5:
         return InsertRow();

@@ -107,6 +107,26 @@ TEST(Grid, FunctionKeysSendTheirRequestsOnceWithTheCurrentCell)
     }
 }
 
+TEST(Grid, AHeldFunctionKeyActsOnce)
+{
+    for (const auto& [key, code] :
+         {std::pair{Qt::Key_F5, Code::RowInsert}, std::pair{Qt::Key_F6, Code::RowDelete},
+          std::pair{Qt::Key_F8, Code::CellAction}}) {
+        SCOPED_TRACE(key);
+        GridFixture fixture;
+        fixture.Focus(kCount, 3);
+        fixture.list.Forget();
+        QWidget* target = QApplication::focusWidget();
+        for (const bool repeated : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
+            QApplication::sendEvent(target, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        EXPECT_EQ(fixture.list.Count(code), 1);
+    }
+}
+
 TEST(Grid, F6DeletesTheSelectedRowsAndTheRowsBelowMoveUp)
 {
     GridFixture fixture;

@@ -5,6 +5,7 @@
 #include "catalogues/ExtData.h"
 #include "catalogues/LeadingNumbers.h"
 #include "records/KXBauteilDaten.h"
+#include "records/KXGebDaten.h"
 #include "settings/veKonfigContainer.h"
 
 #include "CProElement.h"
@@ -135,6 +136,21 @@ bool ReadValue(Modifier modifier, CProElement& element, std::string& text, doubl
 }
 
 /// Sets the value on one element; false when the modifier does not apply or the text is refused.
+/// An empty text takes the configuration away; another text must name one of the project's, as in the faces
+/// list: a number that no configuration has would show the window shaded while the calculation takes it
+/// unshaded.
+bool SetShadingConfiguration(const CProElement& element, BtElementData& glazing, const std::string& text)
+{
+    const int number = ShadingConfigurationNumber(text);
+    if (number != veKonfigContainer::kNoConfiguration) {
+        const KXGebDaten* building = KXGebDaten::Of(element.GetDocument());
+        if (!building || !building->m_shadingConfigs.FindByNumber(number))
+            return false;
+    }
+    glazing.m_shadingConfigNumber = number;
+    return true;
+}
+
 bool WriteValue(Modifier modifier, CProElement& element, const std::string& text)
 {
     if (modifier == Modifier::GlassShare)
@@ -157,8 +173,7 @@ bool WriteValue(Modifier modifier, CProElement& element, const std::string& text
         glazing->m_convectiveShare = number;
         return true;
     default:
-        glazing->m_shadingConfigNumber = ShadingConfigurationNumber(text);
-        return true;
+        return SetShadingConfiguration(element, *glazing, text);
     }
 }
 

@@ -95,9 +95,9 @@ protected:
     CQnBauteil* insideWindow;
     CQnBauteil* wall;
     HostRegistry m_registry;
+    std::unique_ptr<CQnDocument> m_document;
 
 private:
-    std::unique_ptr<CQnDocument> m_document;
     CProElement* m_room;
 };
 
@@ -191,12 +191,21 @@ TEST_F(BulkEditor, KeepsIacAndConvectiveShareWithinAllAndNone)
     }
 }
 
-TEST_F(BulkEditor, ReadsEveryDigitOfTheShadingConfiguration)
+TEST_F(BulkEditor, ReadsEveryDigitOfTheShadingConfigurationAndTakesOnlyOnesThatExist)
 {
-    const std::pair<const char*, int> cases[] = {{"VK12", 12}, {"VK3 (Süd)", 3}, {"VK", 0}, {"", -1}};
-    for (const auto& [text, number] : cases) {
-        EXPECT_EQ(Set(names::kShadingConfiguration, text), 3) << text;
-        EXPECT_EQ(Glazing(*windows[0]).m_shadingConfigNumber, number) << text;
+    KXGebDaten& building = *KXGebDaten::Of(*m_document);
+    building.m_shadingConfigs.AddNew().number = 3;
+    building.m_shadingConfigs.AddNew().number = 12;
+    const struct
+    {
+        const char* text;
+        int changed;
+        int stored;
+    } cases[] = {{"VK12", 3, 12}, {"VK3 (Süd)", 3, 3}, {"VK7", 0, 3},
+                 {"VK", 0, 3},    {"VK-5", 0, 3},      {"", 3, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Set(names::kShadingConfiguration, c.text), c.changed) << c.text;
+        EXPECT_EQ(Glazing(*windows[0]).m_shadingConfigNumber, c.stored) << c.text;
     }
 }
 

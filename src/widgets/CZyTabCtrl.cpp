@@ -221,8 +221,9 @@ QTabBar* CZyTabCtrl::TabBar() const
 void CZyTabCtrl::resizeEvent(QResizeEvent*)
 {
     m_bar->setGeometry(0, 0, width(), TabHeight());
+    // isHidden, not isVisible: the first resize comes before Qt marks the children visible.
     for (const Page& page : m_pages)
-        if (page.window && page.window->isVisible())
+        if (page.window && !page.window->isHidden())
             page.window->setGeometry(DisplayRect());
 }
 

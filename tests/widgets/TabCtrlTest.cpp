@@ -6,6 +6,7 @@
 
 #include <QTabBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -148,4 +149,21 @@ TEST(ZyTabCtrl, TouchesOnlyPagesThatAreStillAlive)
     tabs.reset();
     EXPECT_EQ(late.parentWidget(), nullptr);
     EXPECT_EQ(late.GetNode(), nullptr);
+}
+
+TEST(ZyTabCtrl, LaysItsPageOutWhenItsDialogFirstShows)
+{
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* tabs = new CZyTabCtrl(&dialog);
+    layout->addWidget(tabs);
+    NotingPage page(QSize(200, 100));
+    tabs->AddPage(&page, true, "Allgemein");
+    dialog.resize(700, 500);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The page fills the display area below the tab strip, not the size it had when it was added.
+    EXPECT_GT(page.width(), tabs->width() - 20);
+    EXPECT_LE(page.geometry().right(), tabs->width());
+    EXPECT_GT(page.height(), tabs->height() - tabs->TabBar()->height() - 20);
 }

@@ -1,5 +1,7 @@
 #include "ResultFixtures.h"
 
+#include "../data/records/RecordBuilding.h"
+
 #include "CQnDocument.h"
 #include "HostRegistry.h"
 #include "LateControls.h"
@@ -20,23 +22,7 @@
 
 HostRegistry& ResultRegistry()
 {
-    static HostRegistry registry = [] {
-        HostRegistry classes;
-        classes.RegisterDataClass(int(DataClassLevel::Building), std::string(KX_BUILDING),
-                                  &KXGebDaten::CreateObject);
-        classes.RegisterDataClass(int(DataClassLevel::Section), std::string(KX_BAUAB),
-                                  &KXAbschnittDaten::CreateObject);
-        classes.RegisterDataClass(int(DataClassLevel::Storey), std::string(KX_GESCH),
-                                  &KXGeschossDaten::CreateObject);
-        classes.RegisterDataClass(int(DataClassLevel::Dwelling), std::string(KX_WOHN),
-                                  &KXWohnungDaten::CreateObject);
-        classes.RegisterDataClass(int(DataClassLevel::Room), std::string(KX_RAUM),
-                                  &KXRaumDaten::CreateObject);
-        classes.RegisterDataClass(int(DataClassLevel::Component), std::string(KX_BT_DATEN),
-                                  &KXBauteilDaten::CreateObject);
-        return classes;
-    }();
-    return registry;
+    return RecordRegistry();
 }
 
 // The project

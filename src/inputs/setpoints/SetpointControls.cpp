@@ -6,6 +6,7 @@
 #include "records/KXGebDaten.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -43,6 +44,38 @@ int CalcHourOfDisplayHour(int displayHour)
 bool IsFieldLeft(const QFocusEvent& event)
 {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+bool HandleTemperatureFieldEvent(QWidget& window, QEvent* event, const TemperatureFieldActions& actions)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // A message box or another window taking the focus leaves the field where it is.
+        if (IsFieldLeft(*static_cast<QFocusEvent*>(event)))
+            actions.left();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        actions.pick();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_F8:
+        actions.pick();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        window.setFocus();
+        actions.take(true);
+        return true;
+    case Qt::Key_Escape:
+        actions.take(false);
+        window.setFocus();
+        return true;
+    default:
+        return false;
+    }
 }
 
 namespace {

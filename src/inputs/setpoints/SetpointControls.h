@@ -4,6 +4,7 @@
 // change.
 
 #include <QToolButton>
+#include <functional>
 
 class QFocusEvent;
 
@@ -76,6 +77,16 @@ int CalcHourOfDisplayHour(int displayHour);
 /// Whether a field's focus went to another control of its window, which ends its edit; a message
 /// box, a popup or another window taking the focus does not.
 bool IsFieldLeft(const QFocusEvent& event);
+
+/// What a temperature field of the editors does on its events.
+struct TemperatureFieldActions
+{
+    std::function<void()> left;          ///< the field lost the focus to another control
+    std::function<void()> pick;          ///< double click or F8: choose a variable
+    std::function<void(bool save)> take; ///< Enter takes the fields over, Escape loads them again
+};
+/// Handles a field's focus loss, double click, F8, Enter and Escape; true when the event was taken.
+bool HandleTemperatureFieldEvent(QWidget& window, QEvent* event, const TemperatureFieldActions& actions);
 
 /// The small flat button beside a temperature that opens the host's variable chooser.
 QToolButton* MakePickButton(QWidget& parent, int id);

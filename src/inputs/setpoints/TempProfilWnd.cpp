@@ -367,32 +367,7 @@ bool TempProfilWnd::eventFilter(QObject* watched, QEvent* event)
 
 bool TempProfilWnd::HandleEditKey(int id, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        // A message box or another window taking the focus leaves the field where it is.
-        if (IsFieldLeft(*static_cast<QFocusEvent*>(event)))
-            OnConstantEditLeft(id == kUpperEdit);
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        OnPickVariable(id);
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_F8:
-        OnPickVariable(id);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        setFocus();
-        Exchange(true);
-        return true;
-    case Qt::Key_Escape:
-        Exchange(false);
-        setFocus();
-        return true;
-    default:
-        return false;
-    }
+    return HandleTemperatureFieldEvent(*this, event,
+                                       {[&] { OnConstantEditLeft(id == kUpperEdit); },
+                                        [&] { OnPickVariable(id); }, [&](bool save) { Exchange(save); }});
 }

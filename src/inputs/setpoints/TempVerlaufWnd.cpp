@@ -253,32 +253,7 @@ bool TempVerlaufWnd::eventFilter(QObject* watched, QEvent* event)
 
 bool TempVerlaufWnd::HandleEditKey(int id, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        // A message box or another window taking the focus leaves the field where it is.
-        if (IsFieldLeft(*static_cast<QFocusEvent*>(event)))
-            OnBandEditLeft();
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        OnPickVariable(id);
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_F8:
-        OnPickVariable(id);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        setFocus();
-        UpdateData(true);
-        return true;
-    case Qt::Key_Escape:
-        UpdateData(false);
-        setFocus();
-        return true;
-    default:
-        return false;
-    }
+    return HandleTemperatureFieldEvent(
+        *this, event,
+        {[&] { OnBandEditLeft(); }, [&] { OnPickVariable(id); }, [&](bool save) { UpdateData(save); }});
 }

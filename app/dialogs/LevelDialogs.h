@@ -5,6 +5,7 @@
 // element.
 
 #include "CDialog.h"
+#include "ElementChanges.h"
 
 #include <string>
 
@@ -28,11 +29,7 @@ public:
     StoreyDialog(Storey& storey, QWidget* parent);
 
     /// Hands the values to the storey; whether any changed, and whether the heights did.
-    struct Changes
-    {
-        bool any = false;
-        bool calculation = false;
-    };
+    using Changes = ElementChanges;
     Changes Apply();
 
 protected:

@@ -9,6 +9,7 @@
 
 #include "CDialog.h"
 #include "CTemperatur.h"
+#include "ElementChanges.h"
 
 #include <string>
 
@@ -43,11 +44,7 @@ public:
 
     /// Hands the values to the room; whether the texts changed and whether what the calculation uses
     /// did.
-    struct Changes
-    {
-        bool any = false;
-        bool calculation = false;
-    };
+    using Changes = ElementChanges;
     Changes Apply();
 
 protected:

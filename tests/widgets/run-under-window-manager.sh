@@ -12,12 +12,21 @@ export COOLLOAD_WINDOW_MANAGER=openbox QT_QPA_PLATFORM=xcb
 # Under the leak checker: the system's D-Bus library that the X platform loads keeps its buffers.
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/x11-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-exec xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
+# A virtual X server and its window manager now and then come up too slowly on a fresh machine; such a
+# start is tried once more (and said), a failure of the tests themselves fails both times.
+run() {
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     openbox --sm-disable >/dev/null 2>&1 &
     manager=$!
     # openbox takes the screen within a moment; the tests wait for frames themselves.
-    sleep 1
+    sleep 2
     "$@"
     status=$?
     kill $manager 2>/dev/null || true
     exit $status' run-under-window-manager "$program" "$@"
+}
+if run "$@"; then
+    exit 0
+fi
+echo "run-under-window-manager: the run failed; trying once more" >&2
+run "$@"

@@ -27,13 +27,14 @@ run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then build/bin/coolload examples/office.clproj; \
 	else build/bin/coolload calc examples/office.clproj; fi
 
-# A picture of each page, tab and dialog on the example office, in build/screenshots/ and, at twice
-# the scale, in build/screenshots/scale2/.
+# A picture of each page, tab and dialog, from every test that draws one, in build/screenshots/
+# and, at twice the scale, in build/screenshots/scale2/ (the example office's windows are among them).
 screenshots: build
-	@COOLLOAD_SCREENSHOTS=$(CURDIR)/build/screenshots QT_QPA_PLATFORM=offscreen \
-		build/bin/test_app --gtest_filter='Screenshots.*' >/dev/null
-	@COOLLOAD_SCREENSHOTS=$(CURDIR)/build/screenshots/scale2 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen \
-		build/bin/test_app --gtest_filter='Screenshots.*' >/dev/null
+	@mkdir -p build/screenshots/scale2
+	@COOLLOAD_SCREENSHOT_DIR=$(CURDIR)/build/screenshots QT_QPA_PLATFORM=offscreen \
+		ctest --preset default -j $(JOBS) --output-on-failure >/dev/null
+	@COOLLOAD_SCREENSHOT_DIR=$(CURDIR)/build/screenshots/scale2 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen \
+		ctest --preset default -j $(JOBS) >/dev/null || echo "some tests fail at twice the scale"
 	@ls build/screenshots build/screenshots/scale2
 
 # The page pictures and click maps, written anew from their sources.

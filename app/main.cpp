@@ -94,11 +94,16 @@ bool HasDisplay()
 }
 
 /// The window needs a display; the other commands run without one.
+/// Its settings (window places, column widths) go to the host's company and application keys.
 std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, const Options& options)
 {
-    if (options.command == Command::Window)
-        return std::make_unique<QApplication>(argc, argv);
-    return MakeApplication(argc, argv, options.command);
+    std::unique_ptr<QCoreApplication> application = options.command == Command::Window
+                                                        ? std::make_unique<QApplication>(argc, argv)
+                                                        : MakeApplication(argc, argv, options.command);
+    const HostSettings& host = QnHost::Instance().Settings();
+    QCoreApplication::setOrganizationName(QString::fromStdString(host.companyKey));
+    QCoreApplication::setApplicationName(QString::fromStdString(host.applicationKey));
+    return application;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The host's own dialogs as the window opens them: the element properties, the construction and
 // variable editors and the choosers that the modules call. The one place that knows the dialogs'
-// folder; without it the window says that the editor is not available.
+// folder.
 
 #include <QWidget>
 
@@ -12,7 +12,7 @@ class CQnDocument;
 class HostDialogs;
 class QnHost;
 
-/// The window's choosers for the modules; null when the dialogs are not part of the build.
+/// The window's choosers for the modules.
 std::unique_ptr<HostDialogs> CreateWindowHostDialogs(QWidget& window, QnHost& host);
 /// The properties dialog of an element; true when it changed the element.
 bool EditProperties(QWidget& parent, CQnDocument& document, CProElement& element);

@@ -4,13 +4,13 @@
 #include "CQnDocument.h"
 #include "HostDialogs.h"
 #include "HostEditors.h"
-#include "MessageBoxDialogs.h"
 #include "MessageListView.h"
 #include "Messages.h"
 #include "PageFrame.h"
 #include "QnHost.h"
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
+#include "WindowDialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -220,9 +220,9 @@ void HostWindow::ShowHelpLine(QObject* watched)
 int RunHostWindow(QnHost& host, const std::filesystem::path& project)
 {
     HostWindow window(host);
-    const auto dialogs = CreateWindowUserDialogs(window);
+    WindowDialogs dialogs;
     UserDialogs& before = CurrentUserDialogs();
-    InstallUserDialogs(dialogs.get());
+    InstallUserDialogs(&dialogs);
     window.show();
     if (!project.empty())
         window.OpenProject(project);

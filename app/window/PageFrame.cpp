@@ -87,6 +87,8 @@ void PageFrame::Show(CProElement& element)
 void PageFrame::Close()
 {
     if (m_page) {
+        // Hidden first, while it is whole: its dialogs hide with it and keep what was typed last.
+        m_page->hide();
         m_area->takeWidget(); // the frame, not the scroll area, owns the page
         m_page.reset();
     }

@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
-/// The name of a new element: its level's name and its place among its siblings.
+/// The name of a new element: its level's name and the number after the highest that a sibling of
+/// that name has, so that no name repeats after a removal. The new element is among the siblings.
 std::string NewName(const CProElement& parent, ElementType type)
 {
     static constexpr std::pair<ElementType, const char*> kNames[] = {
@@ -27,8 +31,17 @@ std::string NewName(const CProElement& parent, ElementType type)
     std::string name;
     for (const auto& [level, text] : kNames)
         if (level == type)
-            name = Tr(text).toStdString();
-    return name + ' ' + std::to_string(parent.GetChildrenOfType(type).size());
+            name = Tr(text).toStdString() + ' ';
+    long long highest = 0;
+    for (const CProElement* sibling : parent.GetChildrenOfType(type)) {
+        const std::string& other = sibling->GetName();
+        long long number = 0;
+        const char* digits = other.data() + name.size();
+        if (other.starts_with(name) &&
+            std::from_chars(digits, other.data() + other.size(), number).ptr == other.data() + other.size())
+            highest = std::max(highest, number);
+    }
+    return name + std::to_string(highest + 1);
 }
 
 /// The level above a type: the parent type of a new element of it.

@@ -127,7 +127,9 @@ public:
     /// A fixed number of rows; without it (or with -1) the grid asks until a row goes unanswered.
     virtual void SetRowCount(int rows) = 0;
 
-    // Cells.
+    // Cells. Styles, markings, editability and row flags belong to a row number: when rows are
+    // inserted or deleted, those from the changed row on are dropped, and the dialog sets them again
+    // as the grid asks for the rows (-900).
     virtual void RefreshCell(int column, int row) = 0; ///< (-1, -1) refreshes every cell and the rows
     /// Sets or clears CellStyle bits (row or column -1: every row or column).
     virtual void SetCellStyle(int column, int row, unsigned flag, bool on) = 0;

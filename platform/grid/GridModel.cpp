@@ -93,6 +93,8 @@ void GridModel::Flush()
     while (!m_waiting.empty() && m_listener && !Busy()) {
         GridNotification next = std::move(m_waiting.front());
         m_waiting.pop_front();
+        if (!NameTheCurrentRow(next))
+            continue;
         const QPointer<GridModel> alive(this);
         SendNested(next);
         if (!alive)
@@ -100,6 +102,22 @@ void GridModel::Flush()
     }
     if (m_recountWanted && !Busy())
         Recount();
+}
+
+/// A report of the current row names the row that is current when it is sent: a handler of a
+/// report before it may have deleted a row above. Without a current row there is nothing to report.
+bool GridModel::NameTheCurrentRow(GridNotification& notification)
+{
+    if (notification.code != Code::CurrentRowChanged && notification.code != Code::RowShown)
+        return true;
+    if (m_recountWanted)
+        Recount(); // rows that went take the current row with them
+    const int row = m_grid.CurrentRow();
+    if (row < 0)
+        return false;
+    notification.row = row;
+    notification.column = std::max(m_grid.CurrentColumn(), 0);
+    return true;
 }
 
 void GridModel::ScheduleFlush()

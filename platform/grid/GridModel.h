@@ -137,6 +137,7 @@ private:
     int ProbeRows();
     void Recount();
     void ApplyRowCount(int rows);
+    bool NameTheCurrentRow(GridNotification& notification);
     void ScheduleFlush();
     void ScheduleFlushAfterHandlers();
 

@@ -9,6 +9,7 @@
 #include "settings/veKonfigContainer.h"
 
 #include "CProElement.h"
+#include "DataExchange.h"
 #include "FormatText.h"
 #include "HostRegistry.h"
 #include "HostTypes.h"
@@ -92,13 +93,15 @@ int ShadingConfigurationNumber(const std::string& text)
     return LeadingInteger(std::string_view(text).substr(std::min(text.size(), kShadingConfigurationPrefix)));
 }
 
-/// The glass share in whole percent, and as the fraction that the host keeps.
+/// The glass share in percent as the windows show numbers, to the hundredth that a typed share
+/// keeps, and as the fraction that the host keeps.
 bool ReadGlassShare(CProElement& element, std::string& text, double& value)
 {
     const CQnBauteil* component = AsComponent(element);
     if (!component || !component->HasGlassShare())
         return false;
-    text = std::to_string(std::lround(component->GetGlassShare() * kFullPercent));
+    const double percent = std::round(component->GetGlassShare() * kFullPercent * 100.0) / 100.0;
+    text = DisplayNumber(percent).toStdString();
     value = component->GetGlassShare();
     return true;
 }

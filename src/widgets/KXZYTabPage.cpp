@@ -9,8 +9,10 @@ KXZYTabPage::KXZYTabPage(int templateId, QWidget* parent) : CDialog(templateId, 
 
 void KXZYTabPage::SetNode(CProElex* node)
 {
-    if (!m_node && node)
-        setGeometry(0, 0, m_preferredWidth, m_preferredHeight);
+    // The first record gives a page its preferred size; a shown page keeps the place and size
+    // that its tab control gave it.
+    if (!m_node && node && isHidden())
+        resize(m_preferredWidth, m_preferredHeight);
     m_node = node;
 }
 

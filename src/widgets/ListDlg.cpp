@@ -6,7 +6,6 @@
 #include "ScaleHelper.h"
 #include "TranslateWindow.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +21,6 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 
 /// The value that a cell action from the keyboard carries.
-constexpr int kKeyboardAction = 1;
 
 } // namespace
 
@@ -111,7 +109,11 @@ void CListDlg::DoDataExchange(DataExchange& exchange)
 void CListDlg::OnShowWindow(bool shown)
 {
     CModelessBaseDlg::OnShowWindow(shown);
-    if (!shown || !m_grid || !m_secondGrid)
+    if (!shown) {
+        EndGridEditing();
+        return;
+    }
+    if (!m_grid || !m_secondGrid)
         return;
     SetupGrid();
     RefreshShownGrids();
@@ -122,7 +124,7 @@ void CListDlg::OnSize(int width, int height)
     CModelessBaseDlg::OnSize(width, height);
     const CScaleHelper& scale = ScaleHelper();
     auto* close = FindControlAs<QPushButton>(*this, kOkButton);
-    if (!m_grid || !close)
+    if (!close)
         return;
     const int m = scale.Scale(kMargin);
     const int g = scale.Scale(kGap);
@@ -132,6 +134,8 @@ void CListDlg::OnSize(int width, int height)
     if (QWidget* hint = GetDlgItem(kHint))
         hint->setGeometry(m, g, width - m, t);
     close->setGeometry(width - m - bw, height - m - bh, bw, bh);
+    if (!m_grid)
+        return; // without the grid library: the hint and the button
     const int top = 2 * g + t;
     const int bottom = IsDocked() ? height : height - bh - 2 * m;
     if (!IsSecondGridShown()) {
@@ -145,29 +149,9 @@ void CListDlg::OnSize(int width, int height)
     m_secondGrid->Widget()->setGeometry(0, top + half, width, bottom - top - half);
 }
 
-grid::GridControl* CListDlg::FocusedGrid() const
+void CListDlg::EndGridEditing()
 {
-    if (m_grid && m_grid->HasInputFocus())
-        return m_grid;
-    if (m_secondGrid && m_secondGrid->HasInputFocus())
-        return m_secondGrid;
-    return nullptr;
-}
-
-void CListDlg::keyReleaseEvent(QKeyEvent* event)
-{
-    grid::GridControl* focused = event->key() == Qt::Key_F8 ? FocusedGrid() : nullptr;
-    if (!focused) {
-        CModelessBaseDlg::keyReleaseEvent(event);
-        return;
-    }
-    grid::GridNotification action;
-    action.grid = focused;
-    action.controlId = focused == m_grid ? kFirstGrid : kSecondGrid;
-    action.code = grid::Code::CellAction;
-    action.integer = kKeyboardAction;
-    action.column = focused->CurrentColumn();
-    action.row = focused->CurrentRow();
-    OnGridNotify(action);
-    event->accept();
+    for (grid::GridControl* grid : {m_grid, m_secondGrid})
+        if (grid)
+            grid->EndEdit();
 }

@@ -35,6 +35,9 @@ public:
     /// Shows the second grid under its caption; the two share the area.
     void ShowSecondGrid(bool show, const QString& caption = {});
     bool IsSecondGridShown() const;
+    /// Ends the grids' editing and sends the commit that waits for the event loop, so that a value
+    /// typed just before the list goes is kept. A hidden list does it itself.
+    void EndGridEditing();
 
     /// The grids' requests; the base answers none.
     void OnGridNotify(grid::GridNotification& notification) override;
@@ -50,7 +53,6 @@ protected:
     /// Makes a grid; the grid library's, or a stand-in that a test gives.
     virtual grid::GridControl* MakeGrid();
     void BuildControls() override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
     grid::GridColours m_colours;       ///< of the first grid
     grid::GridColours m_secondColours; ///< of the second grid
@@ -59,7 +61,6 @@ private:
     grid::GridControl* AddGrid(int id);
     void RefreshShownGrids();
     /// The grid that holds the keyboard focus, the first before the second; null for none.
-    grid::GridControl* FocusedGrid() const;
 
     grid::GridControl* m_grid = nullptr;
     grid::GridControl* m_secondGrid = nullptr;

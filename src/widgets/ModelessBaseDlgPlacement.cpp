@@ -75,6 +75,8 @@ void CModelessBaseDlg::ApplyWindowMode()
         SavePlacement();
     SetOpacity(255);
     m_opaqueNow = true;
+    if (m_docked && isVisible())
+        Reposition(); // over its page at once, not when the page next moves
 }
 
 void CModelessBaseDlg::SetWindowFrame(bool docked)
@@ -97,7 +99,10 @@ void CModelessBaseDlg::FitToClientSize()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         return;
     }
-    setFixedSize(HasPreferredSize() ? QSize(m_preferredClientWidth, m_preferredClientHeight) : size());
+    // Until it is shown or sized, a window has Qt's default size, not yet its layout's.
+    const bool sized = m_everShown || testAttribute(Qt::WA_Resized);
+    const QSize laidOut = sized ? size() : sizeHint().expandedTo(minimumSizeHint());
+    setFixedSize(HasPreferredSize() ? QSize(m_preferredClientWidth, m_preferredClientHeight) : laidOut);
 }
 
 void CModelessBaseDlg::Reposition()

@@ -93,6 +93,20 @@ void ZYButton::focusOutEvent(QFocusEvent* event)
     QPushButton::focusOutEvent(event);
 }
 
+/// A button that is disabled or hidden while held gets no release: the hold ends here.
+void ZYButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        Release();
+    QPushButton::changeEvent(event);
+}
+
+void ZYButton::hideEvent(QHideEvent* event)
+{
+    Release();
+    QPushButton::hideEvent(event);
+}
+
 void ZYButton::enterEvent(QEnterEvent* event)
 {
     m_hovering = true;

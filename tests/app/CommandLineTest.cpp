@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -34,12 +36,27 @@ protected:
     /// A copy of the program and its libraries in a folder of its own, without the module.
     std::filesystem::path ProgramWithoutModule()
     {
+        return ProgramWithout([](const std::string& name) { return !name.starts_with("lib"); });
+    }
+
+    /// A copy of the program, its libraries and the module, without one library.
+    std::filesystem::path ProgramWithoutLibrary(const std::string& missing)
+    {
+        return ProgramWithout([missing](const std::string& name) {
+            return name == missing || (!name.starts_with("lib") && name != "KXKL.so");
+        });
+    }
+
+    std::filesystem::path ProgramWithout(const std::function<bool(const std::string&)>& leftOut)
+    {
         const auto copy = folder / "bin";
         std::filesystem::create_directories(copy);
         std::filesystem::copy_file(BuiltProgram(), copy / "coolload");
-        for (const auto& entry : std::filesystem::directory_iterator(BuiltProgram().parent_path()))
-            if (entry.path().filename().string().starts_with("lib") && entry.path().extension() == ".so")
-                std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(BuiltProgram().parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() == ".so" && !leftOut(name))
+                std::filesystem::copy_file(entry.path(), copy / name);
+        }
         return copy / "coolload";
     }
 
@@ -124,6 +141,21 @@ TEST_F(Coolload, AModuleWithoutItsEntryFunctionIsReportedOnceAndTheProgramGoesOn
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(LinesWith(run.err, "has no function TevrinQNFunc10"), 1) << run.err;
     EXPECT_EQ(LinesWith(run.out, "Büro Süd"), 1) << run.out;
+}
+
+TEST_F(Coolload, WithoutTheChartLibraryOneBoxSaysSoAndTheReportComesWithoutItsCharts)
+{
+    const auto program = ProgramWithoutLibrary("libcl_chart.so");
+    const auto pdf = folder / "report.pdf";
+    const ProgramRun print = RunProgram(program, {"print", kExample.string(), "Kühllast der Abschnitte", "-o",
+                                                  pdf.string(), "--data-dir", (folder / "data").string()});
+    EXPECT_EQ(print.status, 0) << print.err;
+    EXPECT_EQ(LinesWith(print.err, "DLL Error"), 1) << print.err;
+    EXPECT_EQ(LinesWith(print.err, "libcl_chart.so"), 1) << print.err;
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    const ProgramRun calc = Calc(kExample, program);
+    EXPECT_EQ(calc.status, 0) << calc.err;
+    EXPECT_EQ(LinesWith(calc.out, "Büro Süd"), 1) << calc.out;
 }
 
 TEST_F(Coolload, AGermanLocaleChangesNothing)

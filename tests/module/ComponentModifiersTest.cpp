@@ -217,6 +217,7 @@ TEST_F(BulkEditor, RefusesAGlassShareThatIsNoPercent)
     }
     EXPECT_EQ(Set(names::kGlassShare, "72,5"), 3);
     EXPECT_EQ(windows[0]->GetGlassShare(), 0.725);
+    EXPECT_EQ(Read(names::kGlassShare, *windows[0]).text, "72,5"); // shown as it was typed
 }
 
 TEST_F(BulkEditor, AnUnknownNameChangesNothing)

@@ -3,6 +3,7 @@
 #include "TestDialogs.h"
 #include "WidgetFixtures.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -51,6 +52,13 @@ protected:
     grid::GridControl* MakeGrid() override { return new FakeGrid(*this); }
 };
 
+/// A list dialog as it is while the grid library is missing.
+class GridlessListDlg : public CListDlg
+{
+protected:
+    grid::GridControl* MakeGrid() override { return nullptr; }
+};
+
 } // namespace
 
 TEST(ListDlg, BuildsItsGridFromTheDataEachTimeItIsShown)
@@ -70,26 +78,19 @@ TEST(ListDlg, BuildsItsGridFromTheDataEachTimeItIsShown)
     EXPECT_EQ(FindControlAs<QLabel>(dialog, CListDlg::kHint)->text(), "F5 Zeile einfügen, F6 Zeile löschen");
 }
 
-TEST(ListDlg, TurnsF8InAGridIntoTheCellActionOfItsCurrentCell)
+TEST(ListDlg, WithoutTheGridLibraryShowsItsHintAndItsCloseButtonApart)
 {
     OpenProject project(false);
-    RoomListDlg dialog;
+    GridlessListDlg dialog;
     dialog.SetData(&project.RoomRecord());
     dialog.Toggle(nullptr);
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    auto* view = static_cast<QTableWidget*>(dialog.Grid()->Widget());
-    view->setCurrentCell(1, 1);
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_F8);
-    ASSERT_EQ(dialog.actions.size(), 1u);
-    EXPECT_EQ(dialog.actions[0].grid, CListDlg::kFirstGrid);
-    EXPECT_EQ(dialog.actions[0].column, 1);
-    EXPECT_EQ(dialog.actions[0].row, 1);
-
-    dialog.GetDlgItem(CListDlg::kOkButton)->setFocus();
-    QTest::keyClick(dialog.GetDlgItem(CListDlg::kOkButton), Qt::Key_F8);
-    EXPECT_EQ(dialog.actions.size(), 1u);
+    dialog.resize(400, 300);
+    QApplication::processEvents();
+    const QRect hint = dialog.GetDlgItem(CListDlg::kHint)->geometry();
+    const QRect close = dialog.GetDlgItem(CListDlg::kOkButton)->geometry();
+    EXPECT_FALSE(hint.intersects(close));
+    EXPECT_GT(close.top(), dialog.height() / 2) << "at the bottom";
+    EXPECT_GT(close.left(), dialog.width() / 2) << "on the right";
 }
 
 TEST(ListDlg, GivesOneGridTheWholeAreaAndTwoGridsEqualShares)

@@ -156,6 +156,21 @@ TEST(ModelessBaseDlg, FollowsItsPageWhileDockedAndStaysOpaqueWhileFloating)
     scene.dialog.OnSetCursor(0); // the mouse over the page
     EXPECT_TRUE(scene.dialog.IsOpaqueNow());
     EXPECT_EQ(qRound(scene.dialog.windowOpacity() * 255), 255);
+
+    scene.dialog.move(40, 30); // where the user left it floating
+    scene.project.Building().m_dialogsDocked = 1;
+    scene.dialog.ApplyWindowMode();
+    EXPECT_TRUE(scene.dialog.IsDocked());
+    EXPECT_EQ(scene.dialog.geometry(), QRect(550, 300, 300, 200)) << "over its page at once";
+}
+
+TEST(ModelessBaseDlg, AFixedSizeWithoutAPreferredOneIsTheLayoutsAtTheFirstShow)
+{
+    PageWithDialog scene(false);
+    scene.dialog.Toggle(&scene.page);
+    const QSize laidOut = scene.dialog.sizeHint().expandedTo(scene.dialog.minimumSizeHint());
+    EXPECT_GE(scene.dialog.size().width(), laidOut.width());
+    EXPECT_GE(scene.dialog.height(), laidOut.height());
 }
 
 TEST(ModelessBaseDlg, ReturnsWithItsPage)

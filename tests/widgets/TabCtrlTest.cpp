@@ -98,9 +98,11 @@ TEST(ZyTabCtrl, HandsEveryPageTheRecordAndSizesAPageOnlyAtItsFirstRecord)
     OpenProject project;
     ThreeTabs scene;
     scene.pages[1].setGeometry(0, 0, 10, 10);
+    const QRect shown = scene.pages[0].geometry();
     EXPECT_EQ(scene.tabs.SetNode(&project.RoomRecord()), 1);
     EXPECT_EQ(scene.pages[1].GetNode(), &project.RoomRecord());
     EXPECT_EQ(scene.pages[1].size(), QSize(800, 300));
+    EXPECT_EQ(scene.pages[0].geometry(), shown) << "the shown page stays below the tab strip";
     scene.pages[1].resize(200, 100);
     scene.tabs.SetNode(&project.Building());
     EXPECT_EQ(scene.pages[1].GetNode(), &project.Building());

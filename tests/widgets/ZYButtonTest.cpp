@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 struct ShownButton
@@ -66,13 +69,24 @@ TEST(ZYButton, IgnoresTheRepeatsOfAHeldKey)
     }
 }
 
-TEST(ZYButton, EndsAHoldWhenTheFocusMovesOn)
+TEST(ZYButton, EndsAHoldThatGetsNoReleaseOnce)
 {
-    ShownButton scene;
-    QPushButton other(&scene.window);
-    other.show();
-    SendKey(scene.button, QEvent::KeyPress, Qt::Key_Space, false);
-    other.setFocus();
-    EXPECT_EQ(scene.ended.count(), 1);
-    EXPECT_FALSE(scene.button.IsHeld());
+    const std::pair<const char*, std::function<void(ShownButton&)>> ways[] = {
+        {"the focus moves on",
+         [](ShownButton& scene) {
+             auto* other = new QPushButton(&scene.window);
+             other->show();
+             other->setFocus();
+         }},
+        {"disabled", [](ShownButton& scene) { scene.button.setEnabled(false); }},
+        {"hidden", [](ShownButton& scene) { scene.button.hide(); }},
+    };
+    for (const auto& [way, end] : ways) {
+        SCOPED_TRACE(way);
+        ShownButton scene;
+        QTest::mousePress(&scene.button, Qt::LeftButton, {}, scene.button.rect().center());
+        end(scene);
+        EXPECT_EQ(scene.ended.count(), 1);
+        EXPECT_FALSE(scene.button.IsHeld());
+    }
 }

@@ -14,8 +14,6 @@
 #include "DataExchange.h"
 #include "TranslateWindow.h"
 
-#include <QKeyEvent>
-
 namespace {
 
 /// What each load type gives the dialog: its numbers and its caption.
@@ -192,15 +190,4 @@ bool CInnerLoadsDlg::GoToMessageCell(const MessageEntry& entry)
     GetGrid()->SetCurrentCell(std::max(entry.column, 0), entry.row);
     GetGrid()->Widget()->setFocus(Qt::OtherFocusReason);
     return true;
-}
-
-/// The grid sends F8 as it is pressed; the list's own turn of a released F8 into a cell action
-/// would run the action a second time.
-void CInnerLoadsDlg::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F8 && GetGrid()) {
-        event->accept();
-        return;
-    }
-    CListDlg::keyReleaseEvent(event);
 }

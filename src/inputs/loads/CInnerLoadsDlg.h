@@ -53,8 +53,6 @@ public:
     KXRaumDaten* GetRoomRecord() const { return m_room; }
 
 protected:
-    void keyReleaseEvent(QKeyEvent* event) override;
-
 private:
     using Handler = void (CInnerLoadsDlg::*)(grid::GridNotification&, CInternalLoads&);
     static Handler HandlerOf(grid::Code code);

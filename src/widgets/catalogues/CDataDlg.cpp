@@ -7,6 +7,7 @@
 
 #include "Checks.h"
 #include "ControlIds.h"
+#include "DialogItems.h"
 #include "FormatText.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
@@ -130,6 +131,7 @@ bool CDataDlg::OnInitDialog()
         return false;
     }
     CDialog::OnInitDialog();
+    SetDialogIcons(this);
     SetHelpIds(*this, m_helpId);
     setWindowTitle(QString::fromStdString(m_title));
     ShowFolderLink();

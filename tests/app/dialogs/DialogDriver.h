@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +25,7 @@
 template <class Dialog> void OnNextModal(std::function<void(Dialog&)> act)
 {
     constexpr int kPollsBeforeGivingUp = 2000;
+    constexpr int kSecondsToAct = 30;
     auto* timer = new QTimer;
     auto polls = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, polls, act] {
@@ -31,10 +34,20 @@ template <class Dialog> void OnNextModal(std::function<void(Dialog&)> act)
             timer->stop();
             timer->deleteLater();
             dialog->activateWindow();
-            if (QTest::qWaitForWindowActive(dialog))
-                act(*dialog);
-            else
+            if (!QTest::qWaitForWindowActive(dialog)) {
                 dialog->close();
+                return;
+            }
+            // A dialog that the actions open in turn (a refusal's message box) and that nobody
+            // answers would wait for ever: after a while every modal dialog is closed and the test fails.
+            auto* watchdog = new QObject;
+            QTimer::singleShot(kSecondsToAct * 1000, watchdog, [] {
+                ADD_FAILURE() << "a dialog that the test's actions opened was never answered";
+                while (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            act(*dialog);
+            delete watchdog;
         } else if (++*polls > kPollsBeforeGivingUp) {
             timer->stop();
             timer->deleteLater();

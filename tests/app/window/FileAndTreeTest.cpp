@@ -15,11 +15,9 @@
 #include <QMessageBox>
 #include <QTreeView>
 
-#if __has_include("dialogs/HostWindowDialogs.h")
 #include "../dialogs/DialogDriver.h"
 #include "dialogs/ConstructionEditor.h"
 #include "dialogs/DialogParts.h"
-#endif
 
 #include <fstream>
 
@@ -41,30 +39,20 @@ void AnswerFileDialog(const std::filesystem::path& file)
     });
 }
 
-// The construction editor driven from the window's menu hangs now and then under a heavily loaded
-// machine (its exec waits for an answer that the poll never gives); its own tests drive it with real
-// events. Until that is mended, the window's route adds the construction as the editor leaves it.
-#if 0
 /// Adds a construction of one layer in the host's construction editor, opened from the menu.
 void AddConstruction(HostWindow& window, const QString& name)
 {
     OnNextModal<ConstructionEditor>([name](ConstructionEditor& editor) {
         Click(editor, ConstructionEditor::kNewButton);
-        TypeKeys(name);
+        auto& edit = Item<QLineEdit>(editor, ConstructionEditor::kNameEdit);
+        edit.selectAll();
+        TypeKeys(name, &edit);
         auto& layers = Item<QTableWidget>(editor, ConstructionEditor::kLayerTable);
         TypeCells(layers, 0, 0, {"Ziegel", "0,24", "0,5", "1400", "1000"});
         Click(editor, kOkButton);
     });
     ClickMenu(window, "Projekt", "Konstruktionen …");
 }
-#else
-/// The construction enters as the host's editor leaves it.
-void AddConstruction(HostWindow& window, const QString& name)
-{
-    window.GetDocument()->Constructions().push_back({7, name.toStdString(), "AW2", {}, 0.28});
-    window.DataChanged();
-}
-#endif
 
 /// Answers the next message box with a button, keeping what it said.
 void AnswerBox(const QString& button, QString* said = nullptr)
@@ -204,3 +192,21 @@ TEST_F(WindowTest, TheTreeHidesUnusedLevelsAndShowsPeakLoadsAndPrintMarks)
 }
 
 } // namespace
+
+TEST_F(WindowTest, ANewElementTakesTheNumberAfterTheHighestOfItsSiblings)
+{
+    window->Select(*FirstDwelling().GetParent());
+    for (int room = 0; room < 3; ++room)
+        PressInWindow(Qt::Key_R, Qt::ControlModifier);
+    auto rooms = FirstDwelling().GetChildrenOfType(ElementType::Room);
+    ASSERT_EQ(rooms.size(), 3u);
+    EXPECT_EQ(rooms[2]->GetName(), "Raum 3");
+    window->Select(*rooms[0]);
+    AnswerBox("Ja");
+    PressInTree(Qt::Key_Delete);
+    window->Select(*FirstDwelling().GetChildrenOfType(ElementType::Room).back());
+    PressInWindow(Qt::Key_R, Qt::ControlModifier);
+    rooms = FirstDwelling().GetChildrenOfType(ElementType::Room);
+    ASSERT_EQ(rooms.size(), 3u);
+    EXPECT_EQ(rooms[2]->GetName(), "Raum 4"); // not a second "Raum 3"
+}

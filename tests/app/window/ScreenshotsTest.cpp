@@ -1,5 +1,5 @@
 // A picture of each window, page, tab and dialog of the host on the example office: `make
-// screenshots` saves them in build/screenshots (COOLLOAD_SCREENSHOTS names the folder); otherwise
+// screenshots` saves them in build/screenshots (COOLLOAD_SCREENSHOT_DIR names the folder); otherwise
 // they go to a folder that is removed again, and the test shows only that each window opens.
 // A new window joins with one row of kShots.
 
@@ -108,7 +108,6 @@ const Shot kShots[] = {
          return TakeModal(
              window, [&window] { window.MayDiscardChanges(); }, "Abbrechen");
      }},
-#if __has_include("dialogs/HostWindowDialogs.h")
     {"room-properties",
      [](HostWindow& window) {
          window.Select(FirstRoom(window));
@@ -131,7 +130,6 @@ const Shot kShots[] = {
          return TakeModal(
              window, [&window] { window.OpenVariableEditor(); }, "Abbrechen");
      }},
-#endif
 };
 
 class Screenshots : public testing::Test
@@ -139,7 +137,7 @@ class Screenshots : public testing::Test
 protected:
     void SetUp() override
     {
-        const char* wanted = std::getenv("COOLLOAD_SCREENSHOTS");
+        const char* wanted = std::getenv("COOLLOAD_SCREENSHOT_DIR");
         keep = wanted && *wanted;
         folder = keep ? std::filesystem::path(wanted)
                       : std::filesystem::temp_directory_path() /

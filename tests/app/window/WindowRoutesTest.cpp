@@ -3,11 +3,11 @@
 
 #include "BuildingTreeModel.h"
 #include "BulkEditor.h"
-#include "MessageBoxDialogs.h"
 #include "MessageListView.h"
 #include "OptionsSheet.h"
 #include "PageFrame.h"
 #include "StandIns.h"
+#include "WindowDialogs.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -144,9 +144,9 @@ TEST_F(WindowTest, TheWaitCursorShowsWhileTheProjectCalculates)
 {
     AddRoom(20.0);
     AddRoom(30.0);
-    const auto dialogs = CreateWindowUserDialogs(*window);
+    WindowDialogs dialogs;
     UserDialogs& before = CurrentUserDialogs();
-    InstallUserDialogs(dialogs.get());
+    InstallUserDialogs(&dialogs);
     StandInModule::waitCursorSeen.clear();
     PressInWindow(Qt::Key_F5);
     InstallUserDialogs(&before);

@@ -155,7 +155,7 @@ struct ShownFaces
     }
     void Save(const char* name)
     {
-        if (const char* folder = std::getenv("COOLLOAD_SHOTS"))
+        if (const char* folder = std::getenv("COOLLOAD_SCREENSHOT_DIR"))
             dialog.grab().save(QString(folder) + "/" + name);
     }
     CFacesDlg dialog;
@@ -467,4 +467,19 @@ TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)
               "Fläche = 3.00 m²\nGlasflächenanteil = 2.10 m²\nRahmenflächenanteil = 0.90 m²\nsiehe auch F9");
     faces.dialog.ComponentAt(1)->SetGlassShare(1.0);
     EXPECT_EQ(tip(), "Fläche = 3.00 m²\nsiehe auch F9");
+}
+
+TEST(FacesDlg, AValueTypedJustBeforeTheListHidesIsKept)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    room.Document().SetModified(false);
+    faces.Go(FacesColumn::Width, 2);
+    for (const char character : {'7', ',', '5'})
+        QTest::keyClick(QApplication::focusWidget(), character);
+    // The page goes in the same turn of the event loop: no event is processed before the check.
+    faces.dialog.hide();
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 7.5);
+    EXPECT_TRUE(room.Document().IsModified());
 }

@@ -154,6 +154,22 @@ TEST(Grid, LeavingARowReportsItAndTheNewOne)
     EXPECT_EQ(fixture.grid->CurrentRow(), 2);
 }
 
+TEST(Grid, TheNewRowIsNamedAsItStandsAfterTheLeftRowsHandlerDeletedARowAbove)
+{
+    GridFixture fixture;
+    fixture.Focus(kCount, 0);
+    fixture.list.hook = [](grid::GridNotification& request) {
+        if (request.code == Code::RowLeft && request.row == 0)
+            request.grid->DeleteRow(0); // as a list drops a row that was left empty
+    };
+    fixture.list.Forget();
+    QTest::mouseClick(&fixture.Viewport(), Qt::LeftButton, {}, fixture.CellCentre(kCount, 2));
+    fixture.Settle();
+    EXPECT_EQ(fixture.grid->CurrentRow(), 1);
+    ASSERT_NE(fixture.list.Last(Code::CurrentRowChanged), nullptr);
+    EXPECT_EQ(fixture.list.Last(Code::CurrentRowChanged)->row, 1);
+}
+
 TEST(Grid, CopiesARowThroughTheDialogAndPastesItOntoAnother)
 {
     GridFixture fixture;

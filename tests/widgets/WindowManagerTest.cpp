@@ -89,8 +89,10 @@ TEST(UnderWindowManager, ADockedDialogCannotBeDraggedAwayFromItsPage)
     SKIP_WITHOUT_WINDOW_MANAGER();
     Desk desk(true);
     auto dialog = desk.OpenDialog();
-    const QRect docked = dialog->frameGeometry();
-    EXPECT_EQ(docked, dialog->geometry()); // no frame to take hold of
+    // The frame's size comes from the X server a moment after the window shows (1 x 1 until then).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->frameGeometry() == dialog->geometry(); }))
+        << "no frame to take hold of";
+    const QRect docked = dialog->geometry();
     QTest::mousePress(dialog.get(), Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(dialog.get(), QPoint(160, 105));
     QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, QPoint(160, 105));

@@ -89,16 +89,17 @@ TEST(UnderWindowManager, ADockedDialogCannotBeDraggedAwayFromItsPage)
     SKIP_WITHOUT_WINDOW_MANAGER();
     Desk desk(true);
     auto dialog = desk.OpenDialog();
-    // The frame's size comes from the X server a moment after the window shows (1 x 1 until then).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->frameGeometry() == dialog->geometry(); }))
-        << "no frame to take hold of";
+    // The widget's own idea of its frame may be the one it read before the window manager had
+    // mapped it (1 x 1): the window itself is asked, once the manager had a moment.
+    QTest::qWait(200);
+    EXPECT_TRUE(dialog->windowHandle()->frameMargins().isNull()) << "no frame to take hold of";
     const QRect docked = dialog->geometry();
     QTest::mousePress(dialog.get(), Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(dialog.get(), QPoint(160, 105));
     QTest::mouseRelease(dialog.get(), Qt::LeftButton, {}, QPoint(160, 105));
     dialog->windowHandle()->setFramePosition(docked.topLeft() + QPoint(150, 100)); // as the manager would
     QTest::qWait(200);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->frameGeometry() == docked; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->geometry() == docked; }));
 }
 
 TEST(UnderWindowManager, AFloatingDialogReturnsToItsPlaceAfterARestart)
@@ -109,7 +110,9 @@ TEST(UnderWindowManager, AFloatingDialogReturnsToItsPlaceAfterARestart)
     const QPoint place(300, 240);
     {
         auto dialog = desk.OpenDialog();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->frameGeometry() != dialog->geometry(); })); // framed
+        // Framed: asked of the window itself, since the widget's idea of its frame may be the one it
+        // read before the window manager put the frame round it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->windowHandle()->frameMargins().isNull(); }));
         dialog->resize(420, 260);
         dialog->move(place);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == place; }));

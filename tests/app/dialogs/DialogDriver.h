@@ -7,6 +7,9 @@
 #include "HostRegistry.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -19,40 +22,56 @@
 #include <stdexcept>
 #include <string>
 
+/// Ends a modal dialog that the test left open, and says so: its caller would wait for ever.
+inline void EndDialogLeftOpen(QDialog* dialog, const char* why)
+{
+    if (!dialog || !dialog->isVisible())
+        return;
+    ADD_FAILURE() << why;
+    dialog->reject();
+}
+
 /// Runs `act` on the next modal dialog of that class once it is shown, while the caller's code
-/// waits in the dialog's own loop. A dialog that never comes ends every modal dialog, so that the
-/// test fails instead of hanging.
+/// waits in the dialog's own loop. The test fails instead of hanging when the dialog never comes
+/// (every modal dialog is then ended), when the actions leave it open, or when a dialog that they
+/// open in turn (a refusal's message box) is never answered.
 template <class Dialog> void OnNextModal(std::function<void(Dialog&)> act)
 {
-    constexpr int kPollsBeforeGivingUp = 2000;
+    constexpr int kSecondsToCome = 30;
     constexpr int kSecondsToAct = 30;
     auto* timer = new QTimer;
-    auto polls = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, polls, act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, act] {
+        const QPointer<Dialog> dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            dialog->activateWindow();
-            if (!QTest::qWaitForWindowActive(dialog)) {
-                dialog->close();
-                return;
+            // The menu that opened the dialog may hand the activation back to its window a moment
+            // later: the dialog is activated once more after that moment.
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                QTest::qWait(attempt * 50);
+                dialog->activateWindow();
+                if (!dialog || !QTest::qWaitForWindowActive(dialog)) {
+                    EndDialogLeftOpen(dialog, "the dialog never became active");
+                    return;
+                }
             }
-            // A dialog that the actions open in turn (a refusal's message box) and that nobody
-            // answers would wait for ever: after a while every modal dialog is closed and the test fails.
             auto* watchdog = new QObject;
             QTimer::singleShot(kSecondsToAct * 1000, watchdog, [] {
                 ADD_FAILURE() << "a dialog that the test's actions opened was never answered";
-                while (QWidget* modal = QApplication::activeModalWidget())
-                    modal->close();
+                while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    modal->reject();
             });
             act(*dialog);
             delete watchdog;
-        } else if (++*polls > kPollsBeforeGivingUp) {
+            EndDialogLeftOpen(dialog, "the test's actions left the dialog open");
+        } else if (waited->elapsed() > kSecondsToCome * 1000) {
             timer->stop();
             timer->deleteLater();
-            while (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
+            ADD_FAILURE() << "the dialog never came";
+            while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
         }
     });
     timer->start(5);

@@ -209,8 +209,13 @@ void KXSolarHeatGainCoeffDlg::DoDataExchange(DataExchange& exchange)
 
 void KXSolarHeatGainCoeffDlg::OnValueChanged()
 {
+    // A refused value takes the focus back; the edit that loses it then is no new edit.
+    if (m_checking)
+        return;
+    m_checking = true;
     if (UpdateData(true))
         UpdateData(false);
+    m_checking = false;
 }
 
 void KXSolarHeatGainCoeffDlg::OnSelectGlazing()

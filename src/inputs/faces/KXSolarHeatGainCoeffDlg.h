@@ -69,4 +69,5 @@ private:
     std::array<int, 6> m_shown{};  ///< what the curve gave when the edits were last filled
     std::array<QLineEdit*, 6> m_valueEdits{};
     QLineEdit* m_diffuseEdit = nullptr;
+    bool m_checking = false; ///< the values are being taken in
 };

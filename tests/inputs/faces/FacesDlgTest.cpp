@@ -1,4 +1,7 @@
 #include "faces/CFacesDlg.h"
+#include "faces/KXSolarHeatGainCoeffDlg.h"
+
+#include "../InputFixtures.h"
 
 #include "elements/Adjacency.h"
 #include "records/KXAusPageInfo.h"
@@ -17,6 +20,7 @@
 #include "QnHost.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -467,4 +471,35 @@ TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)
               "Fläche = 3.00 m²\nGlasflächenanteil = 2.10 m²\nRahmenflächenanteil = 0.90 m²\nsiehe auch F9");
     faces.dialog.ComponentAt(1)->SetGlassShare(1.0);
     EXPECT_EQ(tip(), "Fläche = 3.00 m²\nsiehe auch F9");
+}
+
+TEST(FacesDlg, F8OnTheGValueOpensTheAngleDialogAndOnlyOkTakesItsValues)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const int window = 1;
+    KXBauteilDaten& glazing = RecordAt(faces.dialog, window);
+    ASSERT_TRUE(glazing.HasGlazingValues());
+    glazing.m_glazing.SetConstantSHGC(60);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        WhenModalShown<KXSolarHeatGainCoeffDlg>([ok](KXSolarHeatGainCoeffDlg& dialog) {
+            auto* first = FindControlAs<QLineEdit>(dialog, KXSolarHeatGainCoeffDlg::kAngleEdits[0]);
+            first->setFocus();
+            first->selectAll();
+            QTest::keyClicks(first, "70");
+            QTest::keyClick(first, Qt::Key_Tab);
+            const int button =
+                ok ? KXSolarHeatGainCoeffDlg::kOkButton : KXSolarHeatGainCoeffDlg::kCancelButton;
+            QTest::mouseClick(dialog.GetDlgItem(button), Qt::LeftButton);
+        });
+        faces.Go(FacesColumn::Shgc, window);
+        QTest::keyClick(faces.Grid(), Qt::Key_F8);
+        QTest::qWait(50);
+        EXPECT_EQ(glazing.m_glazing.GetSHGC(0.0), ok ? 70.0 : 60.0);
+        EXPECT_EQ(glazing.m_glazing.GetSHGC(60.0), 60.0);
+    }
+    EXPECT_EQ(glazing.m_glazing.shgcCurve.getSize(), 6u);
+    EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(FacesColumn::Shgc) + 1);
 }

@@ -186,36 +186,45 @@ CInfiltrationDlg::Handler CInfiltrationDlg::HandlerOf(int controlId, grid::Code 
     }
 }
 
+grid::GridControl* CInfiltrationDlg::GridOf(int controlId) const
+{
+    return controlId == kFirstGrid ? GetGrid() : controlId == kSecondGrid ? GetSecondGrid() : nullptr;
+}
+
+int CInfiltrationDlg::LoadTypeOf(int controlId) const
+{
+    const int type = controlId == kFirstGrid ? m_upperType : controlId == kSecondGrid ? m_lowerType : -1;
+    return IsLoadType(type) ? type : -1;
+}
+
 void CInfiltrationDlg::OnGridNotify(grid::GridNotification& notification)
 {
     notification.handled = 0;
-    const int id = notification.controlId;
-    const int type = id == kFirstGrid ? m_upperType : m_lowerType;
-    const Handler handler = HandlerOf(id, notification.code);
-    if ((id != kFirstGrid && id != kSecondGrid) || !handler || !IsLoadType(type) || !m_room)
+    const int type = LoadTypeOf(notification.controlId);
+    const Handler handler = HandlerOf(notification.controlId, notification.code);
+    if (type < 0 || !handler || !m_room)
         return;
     if (!notification.grid)
-        notification.grid = id == kFirstGrid ? GetGrid() : GetSecondGrid();
+        notification.grid = GridOf(notification.controlId);
     (this->*handler)(notification, m_room->GetInternalLoadsOfType(type));
 }
 
 bool CInfiltrationDlg::GetHelpText(int controlId, std::string& text) const
 {
     ReportNullPointer(GetData());
-    grid::GridControl* grid = controlId == kFirstGrid    ? GetGrid()
-                              : controlId == kSecondGrid ? GetSecondGrid()
-                                                         : nullptr;
-    const int type = controlId == kFirstGrid ? m_upperType : m_lowerType;
-    if (!m_room || !grid || !IsLoadType(type))
+    const grid::GridControl* grid = GridOf(controlId);
+    const int type = LoadTypeOf(controlId);
+    if (!m_room || !grid || type < 0)
         return false;
     int column = -1;
     int row = -1;
     grid->GetHelpCell(column, row);
     const CInternalLoad* load = m_room->GetInternalLoadsOfType(type).GetAt(row);
-    if (const auto* air = dynamic_cast<const CInternalInfLoad*>(load); air && controlId == kFirstGrid)
+    const auto* air = dynamic_cast<const CInternalInfLoad*>(load);
+    const auto* mass = dynamic_cast<const CInternalInfMassLoad*>(load);
+    if (controlId == kFirstGrid && air)
         text = AirFlowHelp(column, air->GetTemperatureSourceText(-1));
-    else if (const auto* mass = dynamic_cast<const CInternalInfMassLoad*>(load);
-             mass && controlId == kSecondGrid)
+    else if (controlId == kSecondGrid && mass)
         text = MassFlowHelp(column, *mass);
     else
         return false;

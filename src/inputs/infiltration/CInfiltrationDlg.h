@@ -61,6 +61,9 @@ protected:
 private:
     using Handler = void (CInfiltrationDlg::*)(grid::GridNotification&, CInternalLoads&);
     static Handler HandlerOf(int controlId, grid::Code code);
+    grid::GridControl* GridOf(int controlId) const;
+    /// The load type of a grid's rows; -1 for another control or a type that is none.
+    int LoadTypeOf(int controlId) const;
     void TakeRoomRecord();
     void ShowMassFlowGrid();
     QString CaptionWithHint(std::string_view caption) const;

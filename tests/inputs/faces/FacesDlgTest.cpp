@@ -503,3 +503,56 @@ TEST(FacesDlg, F8OnTheGValueOpensTheAngleDialogAndOnlyOkTakesItsValues)
     EXPECT_EQ(glazing.m_glazing.shgcCurve.getSize(), 6u);
     EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(FacesColumn::Shgc) + 1);
 }
+
+namespace {
+
+/// The faces list with its questions answered by the test.
+class AnsweredFaces final : public CFacesDlg
+{
+public:
+    Answer Ask(const std::string& text, bool) override
+    {
+        questions.push_back(text);
+        return answer;
+    }
+    Answer answer = Answer::Yes;
+    std::vector<std::string> questions;
+};
+
+} // namespace
+
+TEST(FacesDlg, AWholeGValueAsksWhetherItHoldsAtEveryAngleAndNoOpensTheAngles)
+{
+    EmptyRoom room;
+    AnsweredFaces faces;
+    faces.SetData(&room.RoomRecord());
+    faces.Toggle(nullptr);
+    faces.GenerateExampleFaces();
+    const SHGCData& glazing = RecordAt(faces, 1).m_glazing;
+    const std::pair<const char*, int> constants[] = {{"45", 45}, {"120", 100}};
+    for (const auto& [typed, percent] : constants) {
+        Commit(faces, FacesColumn::Shgc, 1, typed);
+        EXPECT_EQ(glazing.GetSHGC(0.0), percent) << typed;
+        EXPECT_EQ(glazing.shgcDiffuse, percent) << typed;
+    }
+    EXPECT_EQ(faces.questions.size(), 2u);
+    for (const char* fraction : {"45.5", "45,5"}) {
+        Dialogs().messages.clear();
+        Commit(faces, FacesColumn::Shgc, 1, fraction);
+        ASSERT_EQ(Dialogs().messages.size(), 1u) << fraction;
+        EXPECT_EQ(Dialogs().messages[0].text, "Es sind nur Werte von 0 bis 100 erlaubt.");
+    }
+    EXPECT_EQ(faces.questions.size(), 2u);
+
+    faces.answer = CFacesDlg::Answer::No;
+    WhenModalShown<KXSolarHeatGainCoeffDlg>([](KXSolarHeatGainCoeffDlg& dialog) {
+        auto* last = FindControlAs<QLineEdit>(dialog, KXSolarHeatGainCoeffDlg::kAngleEdits[5]);
+        last->setFocus();
+        last->selectAll();
+        QTest::keyClicks(last, "30");
+        QTest::mouseClick(dialog.GetDlgItem(KXSolarHeatGainCoeffDlg::kOkButton), Qt::LeftButton);
+    });
+    Commit(faces, FacesColumn::Shgc, 1, "45");
+    EXPECT_EQ(glazing.GetSHGC(80.0), 30.0);
+    EXPECT_EQ(glazing.GetSHGC(0.0), 100.0);
+}

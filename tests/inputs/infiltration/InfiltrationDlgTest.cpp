@@ -345,3 +345,27 @@ TEST(InfiltrationDlg, GivesTheHelpOfEachGridsCellsUnderItsCaption)
     EXPECT_EQ(FindControlAs<QLabel>(flows.dialog, CListDlg::kSecondGridCaption)->text(),
               "Stoffdurchsatz (F5 Zeile einfügen, F6 Zeile löschen)");
 }
+
+TEST(InfiltrationDlg, TabbingThroughARowAndLeavingItsEditorsStoresNothing)
+{
+    OpenedProject project;
+    FlowList flows(project);
+    const int row = flows.InsertRow(flows.Air(), kAirFlows);
+    TypeIntoCell(flows.Air(), int(AirFlowColumn::SupplyTemperature), row, "21,5");
+    flows.AirFlow(row).m_heatCapacity = 0.27881f; // shown rounded to 0,279
+    flows.AirFlow(row).m_id = 8;
+    const std::string before = flows.Stored(kAirFlows, row);
+    project.Document().SetModified(false);
+    ClickCell(flows.Air(), int(AirFlowColumn::Count), row);
+    for (int column = 0; column < kAirFlowColumnCount; ++column) {
+        QWidget* view = &GridView(flows.Air());
+        QTest::keyClick(view, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClick(editor && editor != view ? editor : view, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QTest::keyClick(&GridView(flows.Air()), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(flows.Stored(kAirFlows, row), before);
+    EXPECT_FALSE(project.Document().IsModified());
+}

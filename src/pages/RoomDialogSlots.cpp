@@ -4,6 +4,7 @@
 #include "ModelessBaseDlg.h"
 #include "RQResultDlg.h"
 #include "faces/CFacesDlg.h"
+#include "infiltration/CInfiltrationDlg.h"
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/CInternalLoad.h"
 #include "profiles/COperatingTimeDlg.h"
@@ -16,6 +17,14 @@ template <LoadType kind> std::unique_ptr<CModelessBaseDlg> MakeLoadsList()
 {
     auto list = std::make_unique<CInnerLoadsDlg>();
     list->SetLoadType(int(kind));
+    return list;
+}
+
+/// The list of the room's air flows (upper grid) and mass flows (lower grid).
+std::unique_ptr<CModelessBaseDlg> MakeInfiltrationList()
+{
+    auto list = std::make_unique<CInfiltrationDlg>();
+    list->SetLoadTypes(int(LoadType::Infiltration), int(LoadType::MassFlows));
     return list;
 }
 
@@ -36,7 +45,7 @@ const RoomDialogSlots kSlots = {{
     {kSetpointsCommand, &MakeDialog<RQOperatingTempDlg>},
     {kMethodCommand, nullptr}, // calculation configuration of the room
     {kFacesCommand, &MakeDialog<CFacesDlg>},
-    {kInfiltrationCommand, nullptr}, // infiltration (load type 3) and mass flows (load type 4)
+    {kInfiltrationCommand, &MakeInfiltrationList},
     {kPeopleCommand, &MakeLoadsList<LoadType::People>},
     {kLightingCommand, &MakeLoadsList<LoadType::Lighting>},
     {kMachinesCommand, &MakeLoadsList<LoadType::Machines>},

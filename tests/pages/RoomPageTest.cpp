@@ -9,6 +9,8 @@
 #include "ListDlg.h"
 #include "TestDialogs.h"
 #include "WidgetFixtures.h"
+#include "infiltration/CInfiltrationDlg.h"
+#include "loads/CInternalLoads.h"
 #include "records/KXAusPageInfo.h"
 
 #include <QHelpEvent>
@@ -256,6 +258,27 @@ TEST(RoomPage, GoingToAMessageOpensItsDialogOnceAndMovesTheListToTheMessagesCell
         for (const int other : {kLightingCommand, kMachinesCommand, kPeopleCommand, kFacesCommand})
             EXPECT_TRUE(other == c.command || !shown.Shown(other)) << other;
     }
+}
+
+TEST(RoomPage, AMassFlowWithoutFlowLeadsToItsCellInTheInfiltrationList)
+{
+    ShownPage shown(RoomDialogTable());
+    KXRaumDaten& room = shown.project.RoomRecord();
+    room.GetInternalLoadsOfType(int(LoadType::MassFlows)).AddMassFlowLoad(0)->m_name = "Kühlgut";
+    shown.project.Calculate();
+    const auto& entries = shown.project.Document().Messages().Entries();
+    const auto found = std::find_if(entries.begin(), entries.end(), [](const MessageEntry& entry) {
+        const auto* info = dynamic_cast<const KXAusPageInfo*>(entry.info.get());
+        return info && info->GetTopic() == KXAusPageInfo::Topic::MassFlows;
+    });
+    ASSERT_NE(found, entries.end());
+    ASSERT_TRUE(shown.page.ShowMessageEntry(*found));
+    auto* list = dynamic_cast<CInfiltrationDlg*>(shown.page.GetDialog(kInfiltrationCommand));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_NE(list->GetSecondGrid(), nullptr);
+    EXPECT_EQ(list->GetSecondGrid()->CurrentRow(), 0);
+    EXPECT_EQ(list->GetSecondGrid()->CurrentColumn(), found->column);
 }
 
 TEST(RoomPage, AMessageThatNamesNoGridStillOpensItsListAndIsReported)

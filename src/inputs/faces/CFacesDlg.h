@@ -151,6 +151,7 @@ private:
     bool PickHeightVariable(CQnBauteil& component);
     bool PickLayerComponent(CQnBauteil& component);
     bool EditAdjacentTemperature(const Row& row);
+    bool EditSHGC(KXBauteilDaten& record);
     bool PickInteriorShading(KXBauteilDaten& record);
     bool PickConvectiveShare(KXBauteilDaten& record);
     bool PickShadingConfiguration(const Row& row);

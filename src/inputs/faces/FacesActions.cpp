@@ -3,6 +3,7 @@
 
 #include "CFacesDlg.h"
 #include "FaceValues.h"
+#include "KXSolarHeatGainCoeffDlg.h"
 
 #include "catalogues/CataloguePickers.h"
 #include "catalogues/ExtData.h"
@@ -79,8 +80,7 @@ std::optional<bool> CFacesDlg::RunCellAction(int column, const Row& row)
     case FacesColumn::AdjacentTemperature:
         return r.HasSelectableAdjacentTemperature() && EditAdjacentTemperature(row);
     case FacesColumn::Shgc:
-        // The angle-dependent g-value dialog is still to come: until then this action changes nothing.
-        return false;
+        return glazed && EditSHGC(r);
     case FacesColumn::Iac:
         return glazed && building && !building->m_useGlobalIac && PickInteriorShading(r);
     case FacesColumn::ConvectiveShare:
@@ -145,6 +145,17 @@ bool CFacesDlg::EditAdjacentTemperature(const Row& row)
     }
     // The hourly adjacent-temperature editor is still to come: the mode is set, the curve stays.
     UpdateData(false);
+    return true;
+}
+
+/// The g-value dialog on a copy of the window's optics, which goes back after OK.
+bool CFacesDlg::EditSHGC(KXBauteilDaten& r)
+{
+    KXSolarHeatGainCoeffDlg dialog;
+    dialog.m_shgc = r.m_glazing;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    static_cast<SHGCData&>(r.m_glazing) = dialog.m_shgc;
     return true;
 }
 

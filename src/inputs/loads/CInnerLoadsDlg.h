@@ -80,7 +80,6 @@ private:
     void ShowLoadPerUnit(grid::GridNotification& request, CInternalHeatLoad& load);
     void ShowLoadPerArea(grid::GridNotification& request, CInternalHeatLoad& load);
     void ShowLatent(grid::GridNotification& request, CInternalHeatLoad& load);
-    std::string UsageSourceChoices(const CInternalHeatLoad& load) const;
     void StoreValue(const grid::GridNotification& request, CInternalHeatLoad& load);
 
     // Cell actions (InnerLoadRows.cpp).

@@ -5,13 +5,11 @@
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/InnerLoadColumns.h"
 #include "loads/LoadErrorImages.h"
+#include "loads/LoadListRows.h"
 
-#include "elements/Ancestors.h"
 #include "loads/CInternalLoads.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
 
-#include "CProElement.h"
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
 
@@ -39,19 +37,6 @@ double PerArea(double value, double area)
     return area >= kSmallestArea ? value / area : 0.0;
 }
 
-/// The levels whose records may hide their usage-source entry, with the entry's source.
-struct LevelEntry
-{
-    SettingSource source;
-    ElementType type;
-    std::string_view key;
-};
-constexpr LevelEntry kLevels[] = {
-    {SettingSource::Section, ElementType::Section, KX_BAUAB},
-    {SettingSource::Storey, ElementType::Storey, KX_GESCH},
-    {SettingSource::Dwelling, ElementType::Dwelling, KX_WOHN},
-};
-
 } // namespace
 
 void CInnerLoadsDlg::ShowEntered(int column, int row, bool entered)
@@ -76,7 +61,7 @@ void CInnerLoadsDlg::OnCellText(grid::GridNotification& request, CInternalLoads&
     case LoadColumn::PersonsPerArea:
         return ShowPersonsPerArea(request, *load);
     case LoadColumn::UsageSource:
-        request.text = UsageSourceChoices(*load);
+        request.text = UsageSourceChoices(*load, GetData());
         return;
     case LoadColumn::ProfileButton:
         return;
@@ -196,27 +181,6 @@ void CInnerLoadsDlg::ShowLatent(grid::GridNotification& request, CInternalHeatLo
                 if (&other != &latent)
                     GetGrid()->RefreshCell(int(other.column), request.row);
     }
-}
-
-/// The current source, then the sources 0 to 5 that may be chosen, each after a "|". A section,
-/// storey or dwelling whose record takes its set points from the project is not offered.
-std::string CInnerLoadsDlg::UsageSourceChoices(const CInternalHeatLoad& load) const
-{
-    std::string text = load.GetUsageSourceText(-1);
-    const CProElement* element = GetData() ? GetData()->GetElement() : nullptr;
-    for (int source = int(SettingSource::Building); source <= int(SettingSource::Individual); ++source) {
-        bool offered = true;
-        for (const LevelEntry& level : kLevels) {
-            if (int(level.source) != source)
-                continue;
-            const auto* record =
-                dynamic_cast<const KXZoneDaten*>(GetAncestorData(element, level.type, level.key));
-            offered = !record || record->m_setpointSource != int(SettingSource::Building);
-        }
-        if (offered)
-            text += "|" + load.GetUsageSourceText(source);
-    }
-    return text;
 }
 
 void CInnerLoadsDlg::OnCommit(grid::GridNotification& request, CInternalLoads& loads)

@@ -84,16 +84,23 @@ unsigned LoadTypeBit(int loadType)
 
 QString LoadColumnHeader(const LoadColumnInfo& info)
 {
+    return LoadColumnHeader(info.header, info.secondLine, info.units, info.translated);
+}
+
+QString LoadColumnHeader(std::string_view header, std::string_view secondLine, bool units, bool translated)
+{
     const CTranslationModule& texts = ModuleTranslation();
-    QString header =
-        QString::fromStdString(info.translated ? texts.TranslateText(info.header) : std::string(info.header));
-    if (info.secondLine.empty())
-        return header;
-    if (info.units)
-        return header + "\n[" + QString::fromStdString(texts.TranslateUnits(info.secondLine)) + "]";
-    const std::string second =
-        info.translated ? texts.TranslateText(info.secondLine) : std::string(info.secondLine);
-    return header + "\n" + QString::fromStdString(second);
+    const auto text = [&](std::string_view key) {
+        return QString::fromStdString(translated ? texts.TranslateText(key) : std::string(key));
+    };
+    if (secondLine.empty())
+        return text(header);
+    if (!units)
+        return text(header) + "\n" + text(secondLine);
+    // A unit with a context ("@Luftwechsel@1/h") is a text of the module's table.
+    const std::string unit =
+        secondLine.starts_with('@') ? texts.TranslateText(secondLine) : texts.TranslateUnits(secondLine);
+    return text(header) + "\n[" + QString::fromStdString(unit) + "]";
 }
 
 std::string_view LoadColumnHelp(int column, int loadType)

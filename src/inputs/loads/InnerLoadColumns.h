@@ -58,6 +58,9 @@ unsigned LoadTypeBit(int loadType);
 /// The header of a column as the grid shows it: the translated text, a line break and the second
 /// line (units in brackets) where there is one.
 QString LoadColumnHeader(const LoadColumnInfo& info);
+/// The same for a column of another list: a unit is translated as a unit, or as a text of the
+/// module's table where it carries a context between at-signs.
+QString LoadColumnHeader(std::string_view header, std::string_view secondLine, bool units, bool translated);
 
 /// The help text of a column's cells for a load type; empty for none.
 std::string_view LoadColumnHelp(int column, int loadType);

@@ -4,7 +4,7 @@
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/InnerLoadColumns.h"
 #include "loads/LoadListFlags.h"
-#include "profiles/COperatingTimeDlg.h"
+#include "loads/LoadListRows.h"
 
 #include "catalogues/CataloguePickers.h"
 #include "catalogues/ExtData.h"
@@ -12,31 +12,15 @@
 #include "records/KXRaumDaten.h"
 
 #include "Checks.h"
-#include "DataTree.h"
 #include "TranslateWindow.h"
 
 #include <QDialog>
 
 namespace {
 
-/// The node of a row on the clipboard.
-constexpr const char* kClipboardNode = "CLIPBOARD";
-
 /// A picked count or load at or below these is none.
 constexpr float kPickedCount = 0.001f;
 constexpr float kPickedLoad = 1e-6f;
-
-/// The load's row as its clipboard node, an attribute named by the list's type key that holds the
-/// load's stored text.
-std::string RowText(const CInternalLoad& load, const std::string& typeKey)
-{
-    CProNodeBase node(kClipboardNode);
-    CProAttBase& attribute = node.AddAttr(typeKey);
-    attribute.setSubStringReset();
-    load.WriteToText(attribute);
-    attribute.setSubStringFlush();
-    return node.WriteToString();
-}
 
 } // namespace
 
@@ -55,15 +39,9 @@ void CInnerLoadsDlg::OnRowInsert(grid::GridNotification& request, CInternalLoads
 
 void CInnerLoadsDlg::OnRowDelete(grid::GridNotification& request, CInternalLoads& loads)
 {
-    bool removed = false;
-    for (int left = request.column; left > 0; --left) {
-        if (!loads.RemoveAt(request.row))
-            break;
-        removed = true;
-        request.handled = 1;
-    }
-    if (!removed)
+    if (!RemoveLoadRows(loads, request.row, request.column))
         return;
+    request.handled = 1;
     NotifyModified();
     RedrawAll();
 }
@@ -73,7 +51,7 @@ void CInnerLoadsDlg::OnCopy(grid::GridNotification& request, CInternalLoads& loa
     const CInternalLoad* load = loads.GetAt(request.row);
     if (!load)
         return;
-    request.text = RowText(*load, loads.GetTypeKey());
+    request.text = LoadRowText(*load, loads.GetTypeKey());
     request.handled = 1;
 }
 
@@ -82,14 +60,8 @@ void CInnerLoadsDlg::OnCopy(grid::GridNotification& request, CInternalLoads& loa
 void CInnerLoadsDlg::OnPaste(grid::GridNotification& request, CInternalLoads& loads)
 {
     CInternalLoad* load = loads.GetAt(request.row);
-    CProNodeBase node;
-    if (!load || node.ReadFromString(request.text) || node.GetName() != kClipboardNode ||
-        node.GetAttrCount() == 0 || node.GetAttr(0).GetName() != loads.GetTypeKey())
+    if (!load || !PasteLoadRow(*load, loads.GetTypeKey(), request.text))
         return;
-    CProAttBase& attribute = node.GetAttr(0);
-    load->ResetDefaults();
-    attribute.getSubStringReset();
-    load->ReadFromText(attribute);
     request.handled = 1;
     NotifyModified();
     RedrawAll();
@@ -119,14 +91,7 @@ void CInnerLoadsDlg::OnCellAction(grid::GridNotification& request, CInternalLoad
 /// been edited.
 void CInnerLoadsDlg::EditUsageProfile(CInternalHeatLoad& load)
 {
-    const operatingTime before = load.GetUsageProfile();
-    const int sourceBefore = load.m_usageSource;
-    COperatingTimeDlg editor(this);
-    editor.SetData(m_room);
-    editor.SetLoad(&load);
-    editor.Editor().SetProfileKind(ProfileKind::RoomLoad);
-    editor.RunModal();
-    if (load.GetUsageProfile() == before && load.m_usageSource == sourceBefore)
+    if (!EditLoadUsageProfile(*this, m_room, load))
         return;
     load.m_id = 0;
     NotifyModified();

@@ -1,4 +1,7 @@
 #include "faces/CFacesDlg.h"
+#include "faces/KXSolarHeatGainCoeffDlg.h"
+
+#include "../InputFixtures.h"
 
 #include "elements/Adjacency.h"
 #include "records/KXAusPageInfo.h"
@@ -17,6 +20,7 @@
 #include "QnHost.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -467,6 +471,90 @@ TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)
               "Fläche = 3.00 m²\nGlasflächenanteil = 2.10 m²\nRahmenflächenanteil = 0.90 m²\nsiehe auch F9");
     faces.dialog.ComponentAt(1)->SetGlassShare(1.0);
     EXPECT_EQ(tip(), "Fläche = 3.00 m²\nsiehe auch F9");
+}
+
+TEST(FacesDlg, F8OnTheGValueOpensTheAngleDialogAndOnlyOkTakesItsValues)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const int window = 1;
+    KXBauteilDaten& glazing = RecordAt(faces.dialog, window);
+    ASSERT_TRUE(glazing.HasGlazingValues());
+    glazing.m_glazing.SetConstantSHGC(60);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        WhenModalShown<KXSolarHeatGainCoeffDlg>([ok](KXSolarHeatGainCoeffDlg& dialog) {
+            auto* first = FindControlAs<QLineEdit>(dialog, KXSolarHeatGainCoeffDlg::kAngleEdits[0]);
+            first->setFocus();
+            first->selectAll();
+            QTest::keyClicks(first, "70");
+            QTest::keyClick(first, Qt::Key_Tab);
+            const int button =
+                ok ? KXSolarHeatGainCoeffDlg::kOkButton : KXSolarHeatGainCoeffDlg::kCancelButton;
+            QTest::mouseClick(dialog.GetDlgItem(button), Qt::LeftButton);
+        });
+        faces.Go(FacesColumn::Shgc, window);
+        QTest::keyClick(faces.Grid(), Qt::Key_F8);
+        QTest::qWait(50);
+        EXPECT_EQ(glazing.m_glazing.GetSHGC(0.0), ok ? 70.0 : 60.0);
+        EXPECT_EQ(glazing.m_glazing.GetSHGC(60.0), 60.0);
+    }
+    EXPECT_EQ(glazing.m_glazing.shgcCurve.getSize(), 6u);
+    EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(FacesColumn::Shgc) + 1);
+}
+
+namespace {
+
+/// The faces list with its questions answered by the test.
+class AnsweredFaces final : public CFacesDlg
+{
+public:
+    Answer Ask(const std::string& text, bool) override
+    {
+        questions.push_back(text);
+        return answer;
+    }
+    Answer answer = Answer::Yes;
+    std::vector<std::string> questions;
+};
+
+} // namespace
+
+TEST(FacesDlg, AWholeGValueAsksWhetherItHoldsAtEveryAngleAndNoOpensTheAngles)
+{
+    EmptyRoom room;
+    AnsweredFaces faces;
+    faces.SetData(&room.RoomRecord());
+    faces.Toggle(nullptr);
+    faces.GenerateExampleFaces();
+    const SHGCData& glazing = RecordAt(faces, 1).m_glazing;
+    const std::pair<const char*, int> constants[] = {{"45", 45}, {"120", 100}};
+    for (const auto& [typed, percent] : constants) {
+        Commit(faces, FacesColumn::Shgc, 1, typed);
+        EXPECT_EQ(glazing.GetSHGC(0.0), percent) << typed;
+        EXPECT_EQ(glazing.shgcDiffuse, percent) << typed;
+    }
+    EXPECT_EQ(faces.questions.size(), 2u);
+    for (const char* fraction : {"45.5", "45,5"}) {
+        Dialogs().messages.clear();
+        Commit(faces, FacesColumn::Shgc, 1, fraction);
+        ASSERT_EQ(Dialogs().messages.size(), 1u) << fraction;
+        EXPECT_EQ(Dialogs().messages[0].text, "Es sind nur Werte von 0 bis 100 erlaubt.");
+    }
+    EXPECT_EQ(faces.questions.size(), 2u);
+
+    faces.answer = CFacesDlg::Answer::No;
+    WhenModalShown<KXSolarHeatGainCoeffDlg>([](KXSolarHeatGainCoeffDlg& dialog) {
+        auto* last = FindControlAs<QLineEdit>(dialog, KXSolarHeatGainCoeffDlg::kAngleEdits[5]);
+        last->setFocus();
+        last->selectAll();
+        QTest::keyClicks(last, "30");
+        QTest::mouseClick(dialog.GetDlgItem(KXSolarHeatGainCoeffDlg::kOkButton), Qt::LeftButton);
+    });
+    Commit(faces, FacesColumn::Shgc, 1, "45");
+    EXPECT_EQ(glazing.GetSHGC(80.0), 30.0);
+    EXPECT_EQ(glazing.GetSHGC(0.0), 100.0);
 }
 
 TEST(FacesDlg, AValueTypedJustBeforeTheListHidesIsKept)

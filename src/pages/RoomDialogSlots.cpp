@@ -6,7 +6,6 @@
 #include "faces/CFacesDlg.h"
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/CInternalLoad.h"
-#include "profiles/COperatingTimeDlg.h"
 #include "setpoints/RQOperatingTempDlg.h"
 
 namespace {
@@ -17,14 +16,6 @@ template <LoadType kind> std::unique_ptr<CModelessBaseDlg> MakeLoadsList()
     auto list = std::make_unique<CInnerLoadsDlg>();
     list->SetLoadType(int(kind));
     return list;
-}
-
-/// The editor of the zone's usage profile.
-std::unique_ptr<CModelessBaseDlg> MakeUsageProfileEditor()
-{
-    auto editor = std::make_unique<COperatingTimeDlg>();
-    editor->Editor().SetProfileKind(ProfileKind::LevelUsage);
-    return editor;
 }
 
 // Each dialog takes its slot with one line: `&MakeDialog<CFacesDlg>` for a dialog without set-up,

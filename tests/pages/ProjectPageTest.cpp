@@ -6,12 +6,15 @@
 #include "PageDriving.h"
 #include "RoomProject.h"
 
+#include "ControlIds.h"
 #include "KXUnitTestDlg.h"
 #include "TestDialogs.h"
 #include "climate/ClimateData.h"
 #include "records/KXAusPageInfo.h"
+#include "setpoints/SetpointDialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -313,10 +316,14 @@ TEST(ProjectPage, DialogsNotYetThereOpenNothingAndTheOthersEditTheBuildingRecord
         ASSERT_NE(shown.page.GetDialog(command), nullptr) << command;
         EXPECT_EQ(shown.page.GetDialog(command)->GetData(), &shown.project.Building()) << command;
     }
-    ClickButton(shown.page, kSetpointsCommand);
-    EXPECT_TRUE(shown.page.GetDialog(kSetpointsCommand)->isVisible());
-    SavePicture(shown.page, "project-page-setpoints");
-    Click(shown.page, QPoint(shown.page.width() - 5, 5));
+    for (const int command : {kUsageProfileCommand, kSetpointsCommand, kResultsCommand}) {
+        ClickButton(shown.page, command);
+        CModelessBaseDlg& dialog = *shown.page.GetDialog(command);
+        EXPECT_TRUE(dialog.isVisible()) << command;
+        SavePicture(dialog, QString("project-dialog-%1").arg(command));
+        Click(shown.page, QPoint(shown.page.width() - 5, 5));
+        EXPECT_FALSE(dialog.isVisible()) << command;
+    }
     for (const int command : {kMethodCommand, kShadingCommand}) {
         EXPECT_EQ(shown.page.GetDialog(command), nullptr);
         ClickButton(shown.page, command);
@@ -348,4 +355,26 @@ TEST(ProjectPage, OnlyDiagnosticModeOffersTheTestsDialog)
         QTest::mouseClick(tests, Qt::LeftButton);
         EXPECT_EQ(opened, "KXUnitTestDlg");
     }
+}
+
+TEST(ProjectPage, ASetPointTypedInItsEditorShowsInTheCaptionAndMarksTheProjectModified)
+{
+    ShownProjectPage shown(ProjectDialogTable());
+    ClickButton(shown.page, kSetpointsCommand);
+    auto& dialog = static_cast<SetpointDialog&>(*shown.page.GetDialog(kSetpointsCommand));
+    auto* edit = FindControlAs<QLineEdit>(dialog.Editor(), kUpperEdit);
+    ASSERT_NE(edit, nullptr);
+    dialog.activateWindow();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "26,5");
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    float celsius = 0.0f;
+    ASSERT_TRUE(shown.project.Building().GetCoolingSetpoint().GetConstant(celsius));
+    EXPECT_FLOAT_EQ(celsius, 26.5f);
+    shown.page.grab();
+    EXPECT_EQ(ButtonOf(shown.page, kSetpointsCommand).caption, "Solltemp. 24h (26.5°C)");
+    EXPECT_TRUE(shown.project.Document().IsModified());
+    EXPECT_FALSE(shown.project.Document().IsRecalculationRequested()); // done
 }

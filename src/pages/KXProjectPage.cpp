@@ -96,15 +96,11 @@ bool KXProjectPage::ShowMessageEntry(const MessageEntry& entry)
 {
     const auto* info = dynamic_cast<const KXAusPageInfo*>(entry.info.get());
     const int commandId = info ? CommandOfTopic(int(info->GetTopic())) : 0;
-    if (commandId == kClimateCommand && m_modals.editClimate) {
+    const bool modal = (commandId == kClimateCommand && m_modals.editClimate) ||
+                       (commandId == kAssignmentCommand && m_modals.roomGroups);
+    if (modal) // runs at once
         OnCommand(commandId);
-        return true;
-    }
-    if (commandId == kAssignmentCommand && m_modals.roomGroups) {
-        OnCommand(commandId);
-        return true;
-    }
-    return OpenAndFocus(commandId) != nullptr;
+    return modal || OpenAndFocus(commandId) != nullptr;
 }
 
 void KXProjectPage::OpenClimateDialog()

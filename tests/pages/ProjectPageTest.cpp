@@ -357,6 +357,17 @@ TEST(ProjectPage, OnlyDiagnosticModeOffersTheTestsDialog)
     }
 }
 
+TEST(ProjectPage, TheHiddenToolButtonsSayThatNothingIsThereYet)
+{
+    ShownProjectPage shown;
+    for (const int id : {kDetailedTestsButton, kAssignmentToolButton}) {
+        Dialogs().messages.clear();
+        qobject_cast<QPushButton*>(shown.page.GetDlgItem(id))->click();
+        ASSERT_EQ(Dialogs().messages.size(), 1u) << id;
+        EXPECT_EQ(Dialogs().messages.front().text, "Noch nichts hinterlegt.");
+    }
+}
+
 TEST(ProjectPage, ASetPointTypedInItsEditorShowsInTheCaptionAndMarksTheProjectModified)
 {
     ShownProjectPage shown(ProjectDialogTable());

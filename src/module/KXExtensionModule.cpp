@@ -5,6 +5,8 @@
 #include "CDataTree.h"
 #include "HostRegistry.h"
 #include "HostTypes.h"
+#include "KXEbenenPage.h"
+#include "KXProjectPage.h"
 #include "KXRaumPage.h"
 #include "ModuleTranslation.h"
 #include "records/KXBauteilDaten.h"
@@ -25,17 +27,27 @@ void RegisterTitle(HostRegistry& registry, CQnExtensionModule& module)
     registry.RegisterTitle(module.title);
 }
 
-/// The navigation pages, by level: the room page for rooms.
+/// One navigation page for a level (0 project, 2 section, 3 storey, 4 dwelling, 5 room).
+template <class Page> void RegisterPage(HostRegistry& registry, ElementType level)
+{
+    PageRegistration page;
+    page.moduleId = kCoolingLoadModuleId;
+    page.level = level == ElementType::Project ? 0 : int(level);
+    page.text = TranslateText("Kühllast dynamisch");
+    page.shortText = page.text;
+    page.pageClass = std::make_shared<FormViewClassOf<Page>>();
+    page.isRoomPage = level == ElementType::Room;
+    registry.RegisterPage(std::move(page));
+}
+
+/// The navigation pages, by level.
 void RegisterPages(HostRegistry& registry, CQnExtensionModule&)
 {
-    PageRegistration room;
-    room.moduleId = kCoolingLoadModuleId;
-    room.level = int(ElementType::Room);
-    room.text = TranslateText("Kühllast dynamisch");
-    room.shortText = room.text;
-    room.pageClass = std::make_shared<FormViewClassOf<KXRaumPage>>();
-    room.isRoomPage = true;
-    registry.RegisterPage(std::move(room));
+    RegisterPage<KXProjectPage>(registry, ElementType::Project);
+    RegisterPage<KXBauAbschnittsPage>(registry, ElementType::Section);
+    RegisterPage<KXGeschossPage>(registry, ElementType::Storey);
+    RegisterPage<KXWohnungsPage>(registry, ElementType::Dwelling);
+    RegisterPage<KXRaumPage>(registry, ElementType::Room);
 }
 
 /// What the module registers with the host, in the host's order: the navigation pages, the title,

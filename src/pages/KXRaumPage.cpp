@@ -14,7 +14,6 @@
 #include "records/KXRaumDaten.h"
 
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -50,23 +49,13 @@ grid::GridControl* GridOf(const CListDlg& dialog, int controlId)
     return nullptr;
 }
 
-bool IsShown(const CModelessBaseDlg& dialog)
-{
-    return dialog.HasWindow() && dialog.isVisible();
-}
-
 } // namespace
 
 KXRaumPage::KXRaumPage() : KXRaumPage(RoomDialogTable()) {}
 
-KXRaumPage::KXRaumPage(const RoomDialogSlots& table) : CNavPageFramework(kRoomPageTemplate)
+KXRaumPage::KXRaumPage(const RoomDialogSlots& table)
+    : ToolDialogPage(kRoomPageTemplate, table, VisitOrder::ByCommand)
 {
-    for (const RoomDialogSlot& slot : table) {
-        if (!slot.make || !IsToolCommand(slot.commandId))
-            continue;
-        m_owned.push_back(slot.make());
-        m_dialogs[std::size_t(slot.commandId - kFirstToolCommand)] = m_owned.back().get();
-    }
     auto* setpoint = new QLineEdit(this);
     SetControlId(*setpoint, kSetpointText);
     auto* choose = new QPushButton(QStringLiteral("..."), this);
@@ -74,28 +63,9 @@ KXRaumPage::KXRaumPage(const RoomDialogSlots& table) : CNavPageFramework(kRoomPa
     auto* ctfTest = new QPushButton(QStringLiteral("UnitTest CTF"), this);
     SetControlId(*ctfTest, kCtfTestButton);
     connect(ctfTest, &QPushButton::clicked, this, [this] { OnCtfUnitTest(); });
-    m_docked = 1;
 }
 
-KXRaumPage::~KXRaumPage()
-{
-    // The dialogs go before the page, the last built first.
-    m_dialogs.fill(nullptr);
-    while (!m_owned.empty())
-        m_owned.pop_back();
-}
-
-template <class Visit> void KXRaumPage::ForEachDialog(Visit visit) const
-{
-    for (CModelessBaseDlg* dialog : m_dialogs)
-        if (dialog)
-            visit(*dialog);
-}
-
-CModelessBaseDlg* KXRaumPage::GetDialog(int commandId) const
-{
-    return IsToolCommand(commandId) ? m_dialogs[std::size_t(commandId - kFirstToolCommand)] : nullptr;
-}
+KXRaumPage::~KXRaumPage() = default;
 
 CModelessBaseDlg* KXRaumPage::GetFacesDlg() const
 {
@@ -132,31 +102,12 @@ void KXRaumPage::DoDataExchange(DataExchange& exchange)
         if (m_room)
             setpoint = m_room->GetCoolingSetpointRef();
         m_setpointText = setpoint.Describe(true, true);
-        ForEachDialog([this](CModelessBaseDlg& dialog) { dialog.SetData(m_room); });
+        HandToDialogs(m_room);
         UpdateResultText();
         update();
     }
     CNavPageFramework::DoDataExchange(exchange);
     exchange.Text(kSetpointText, m_setpointText);
-}
-
-bool KXRaumPage::IsAnySubDialogVisible() const
-{
-    if (!m_docked)
-        return false;
-    bool visible = false;
-    ForEachDialog([&visible](const CModelessBaseDlg& dialog) { visible = visible || IsShown(dialog); });
-    return visible;
-}
-
-void KXRaumPage::HideOtherDialogs(const CModelessBaseDlg* keep)
-{
-    if (!m_docked)
-        return;
-    ForEachDialog([keep](CModelessBaseDlg& dialog) {
-        if (&dialog != keep)
-            dialog.ShowDlg(CModelessBaseDlg::ShowCommand::Hide);
-    });
 }
 
 void KXRaumPage::OnCommand(int commandId)
@@ -165,95 +116,12 @@ void KXRaumPage::OnCommand(int commandId)
         OnToolCommand(commandId);
 }
 
-void KXRaumPage::OnToolCommand(int commandId)
-{
-    if (commandId == kShadingCommand || !IsToolCommand(commandId))
-        return;
-    if (CModelessBaseDlg* dialog = GetDialog(commandId)) {
-        dialog->Toggle(this);
-        HideOtherDialogs(dialog);
-    }
-    update();
-}
-
-void KXRaumPage::OnDockedChanged()
-{
-    if (!UpdateData(true))
-        return;
-    ForEachDialog([this](CModelessBaseDlg& dialog) {
-        if (!dialog.HasWindow())
-            return;
-        dialog.ApplyWindowMode();
-        if (dialog.isVisible())
-            HideOtherDialogs(&dialog);
-    });
-    UpdateData(false);
-}
-
-void KXRaumPage::showEvent(QShowEvent* event)
-{
-    CNavPageFramework::showEvent(event);
-    OnShowWindow(true);
-}
-
-void KXRaumPage::hideEvent(QHideEvent* event)
-{
-    CNavPageFramework::hideEvent(event);
-    OnShowWindow(false);
-}
-
-void KXRaumPage::OnShowWindow(bool shown)
-{
-    ForEachDialog([this, shown](CModelessBaseDlg& dialog) {
-        if (!dialog.HasWindow())
-            return;
-        dialog.OnOwnerShow(shown);
-        if (dialog.isVisible())
-            HideOtherDialogs(&dialog);
-    });
-}
-
-void KXRaumPage::mousePressEvent(QMouseEvent* event)
-{
-    CNavPageFramework::mousePressEvent(event);
-    if (!m_docked || event->button() != Qt::LeftButton)
-        return;
-    bool hidden = false;
-    ForEachDialog([&hidden](CModelessBaseDlg& dialog) {
-        if (!IsShown(dialog))
-            return;
-        dialog.ShowDlg(CModelessBaseDlg::ShowCommand::Hide);
-        hidden = true;
-    });
-    if (hidden)
-        update();
-}
-
-void KXRaumPage::mouseMoveEvent(QMouseEvent* event)
-{
-    // The mouse over the page returns the first opaque docked dialog to its translucency.
-    if (m_docked) {
-        for (CModelessBaseDlg* dialog : m_dialogs) {
-            if (dialog && IsShown(*dialog) && dialog->IsOpaqueNow()) {
-                dialog->OnSetCursor(0);
-                break;
-            }
-        }
-    }
-    CNavPageFramework::mouseMoveEvent(event);
-}
-
 bool KXRaumPage::ShowMessageEntry(const MessageEntry& entry)
 {
     const auto* info = dynamic_cast<const KXAusPageInfo*>(entry.info.get());
-    const int commandId = info ? CommandOfTopic(int(info->GetTopic())) : 0;
-    CModelessBaseDlg* dialog = GetDialog(commandId);
+    CModelessBaseDlg* dialog = OpenAndFocus(info ? CommandOfTopic(int(info->GetTopic())) : 0);
     if (!dialog)
         return false;
-    if (!IsShown(*dialog))
-        OnToolCommand(commandId);
-    dialog->activateWindow();
-    dialog->setFocus(Qt::OtherFocusReason);
     if (const auto* list = dynamic_cast<const CListDlg*>(dialog)) {
         grid::GridControl* grid = GridOf(*list, entry.controlId);
         ReportUnintendedRoutine(grid != nullptr);

@@ -1,13 +1,13 @@
 // The room page's captions and hints follow the room's inputs: the loads' counts and powers, the
 // air flows, the enclosing components, the set temperatures, the usage profile and the method.
 
+#include "ButtonTextParts.h"
 #include "KXRaumPage.h"
 
 #include "CProElement.h"
 #include "FormatText.h"
 #include "ModuleTranslation.h"
 #include "Translation.h"
-#include "Utf8.h"
 #include "elements/ComponentTypeNames.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
@@ -15,7 +15,6 @@
 namespace {
 
 constexpr float kNoCount = 1e-5f;           ///< a total count at or below this is no load
-constexpr std::size_t kShortCaption = 24;   ///< characters of a caption that fits beside its anchor
 constexpr char32_t kTreeCorner = U'\u2514'; ///< marks a component inserted into the one above
 
 enum LoadTypeId : int
@@ -35,14 +34,6 @@ std::string Units(std::string_view units)
 std::string Number(std::string_view format, double value)
 {
     return FormatText(format, {value});
-}
-
-/// The text with every ", " replaced by a line break.
-std::string OneItemPerLine(std::string text)
-{
-    for (std::size_t at = text.find(", "); at != std::string::npos; at = text.find(", ", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
 }
 
 struct HeatSplit
@@ -201,30 +192,13 @@ void KXRaumPage::BuildSetpointTexts(emfbutton& button)
 {
     const temperature& cooling = m_room->GetCoolingSetpointRef();
     const temperature& heating = m_room->GetHeatingSetpointRef();
-    const std::string prefix = TranslateText("Solltemp.") + " ";
-    std::string caption = prefix + cooling.Describe(true, false);
-    if (Utf8Length(caption) > kShortCaption && cooling.IsConstant()) {
-        std::string text = cooling.Describe(true, false);
-        if (const std::size_t open = text.find('('); open != std::string::npos)
-            text = text.substr(open);
-        caption = prefix + text;
-    }
-    if (Utf8Length(caption) > kShortCaption)
-        caption = prefix + cooling.Describe(true, true);
     const bool heatingInUse = m_room->IsHeatingSetpointActive() != 0;
-    if (heatingInUse)
-        caption = prefix + cooling.Describe(true, true) + "/" + heating.Describe(true, true);
-    button.caption = caption;
-    std::string hint =
-        TranslateText(m_room->m_setpointSource == int(SettingSource::Building)
-                          ? "Für diesen Raum werden folgende Solltemperaturen verwendet (Projekteinstellung):"
-                          : "Für diesen Raum werden folgende Solltemperaturen verwendet:") +
-        "\n\n" + TranslateText("obere Temperaturgrenze:") + "\n" +
-        OneItemPerLine(cooling.Describe(true, false));
-    if (heatingInUse)
-        hint += "\n" + TranslateText("untere Temperaturgrenze:") + "\n" +
-                OneItemPerLine(heating.Describe(true, false));
-    button.hint = hint;
+    button.caption = SetpointCaption(cooling, heating, heatingInUse);
+    button.hint =
+        SetpointHint(m_room->m_setpointSource == int(SettingSource::Building)
+                         ? "Für diesen Raum werden folgende Solltemperaturen verwendet (Projekteinstellung):"
+                         : "Für diesen Raum werden folgende Solltemperaturen verwendet:",
+                     cooling, heating, heatingInUse);
 }
 
 void KXRaumPage::BuildUsageTexts(emfbutton& button)
@@ -232,11 +206,8 @@ void KXRaumPage::BuildUsageTexts(emfbutton& button)
     operatingTime& profile = m_room->GetUsageProfile();
     const KXGebDaten* building = m_roomElement ? KXGebDaten::Of(m_roomElement->GetDocument()) : nullptr;
     const HourShift shift = building ? building->GetHourShift() : HourShift{};
-    std::string text = profile.Describe(true, shift);
-    const std::string full = text;
-    if (Utf8Length(text) > kShortCaption)
-        text = profile.Describe(false, shift);
-    button.caption += Utf8Length(text) > kShortCaption ? " (" + TranslateText("variabel") + ")" : " " + text;
+    const std::string full = profile.Describe(true, shift);
+    button.caption += UsageCaptionSuffix(full, profile.Describe(false, shift));
     button.hint =
         TranslateText(m_room->m_usageSource == int(SettingSource::Building)
                           ? "Für diesen Raum wird folgendes Lastprofil verwendet (Projekteinstellung):"
@@ -246,34 +217,10 @@ void KXRaumPage::BuildUsageTexts(emfbutton& button)
 
 void KXRaumPage::BuildMethodTexts(emfbutton& button)
 {
-    using Method = CalculationKonfigData::Method;
-    using Target = CalculationKonfigData::Target;
-    const CalculationKonfigData& method = m_room->GetCalculationKonfigConst();
-    std::string hint = TranslateText("Stellen sie hier ggf. eine raumspezifische Berechnungsmethode ein.") +
-                       "\n\n" +
-                       TranslateText(m_room->m_ownMethod
-                                         ? "In diesem Raum aktive Berechnungsmethode (Raumeinstellung):"
-                                         : "In diesem Raum aktive Berechnungsmethode (Projekteinstellung):") +
-                       "\n";
-    switch (method.method) {
-    case Method::LoadCalculation:
-        hint += " - " + TranslateText("Lastberechnung") + "\n";
-        break;
-    case Method::LimitedPower:
-        hint += " - " + TranslateText("Lastberechnung mit begrenzter Leistung") + "\n";
-        break;
-    case Method::FreeFloating:
-        hint += " - " + TranslateText("Freischwingende Temperatur ermitteln") + "\n";
-        break;
-    }
-    if (method.method != Method::FreeFloating) {
-        hint += TranslateText("Berechnungsziel:") + "\n";
-        if (method.target == Target::AirTemperature)
-            hint += " - " + TranslateText("Lufttemperatur");
-        else if (method.target == Target::OperativeTemperature)
-            hint += " - " + TranslateText("Operative Temperatur") + "\n - " +
-                    FormatText(TranslateText("Gewichtsfaktor Lufttemperatur: 1!%d2!%s"),
-                               {method.airTemperatureWeight, Units("%")});
-    }
-    button.hint = hint;
+    button.hint = TranslateText("Stellen sie hier ggf. eine raumspezifische Berechnungsmethode ein.") +
+                  "\n\n" +
+                  TranslateText(m_room->m_ownMethod
+                                    ? "In diesem Raum aktive Berechnungsmethode (Raumeinstellung):"
+                                    : "In diesem Raum aktive Berechnungsmethode (Projekteinstellung):") +
+                  "\n" + MethodLines(m_room->GetCalculationKonfigConst());
 }

@@ -7,7 +7,6 @@
 #include "infiltration/CInfiltrationDlg.h"
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/CInternalLoad.h"
-#include "profiles/COperatingTimeDlg.h"
 #include "setpoints/RQOperatingTempDlg.h"
 
 namespace {
@@ -26,14 +25,6 @@ std::unique_ptr<CModelessBaseDlg> MakeInfiltrationList()
     auto list = std::make_unique<CInfiltrationDlg>();
     list->SetLoadTypes(int(LoadType::Infiltration), int(LoadType::MassFlows));
     return list;
-}
-
-/// The editor of the zone's usage profile.
-std::unique_ptr<CModelessBaseDlg> MakeUsageProfileEditor()
-{
-    auto editor = std::make_unique<COperatingTimeDlg>();
-    editor->Editor().SetProfileKind(ProfileKind::LevelUsage);
-    return editor;
 }
 
 // Each dialog takes its slot with one line: `&MakeDialog<CFacesDlg>` for a dialog without set-up,

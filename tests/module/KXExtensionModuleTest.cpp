@@ -4,7 +4,11 @@
 
 #include "HostRegistry.h"
 #include "HostTypes.h"
+#include "KXEbenenPage.h"
+#include "KXProjectPage.h"
 #include "KXRaumPage.h"
+
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -25,22 +29,42 @@ TEST(KXExtensionModule, RegistersItsTitleAndIdentifiers)
     EXPECT_EQ(registry.Titles(), std::vector<std::string>{module.title});
 }
 
-TEST(KXExtensionModule, RegistersTheRoomPageForRooms)
+/// Whether the page is of the class that the host must create for its level.
+template <class Page> bool IsA(const CTevformView& page)
+{
+    return typeid(page) == typeid(Page);
+}
+
+TEST(KXExtensionModule, RegistersAPageClassForEachLevelAndTheRoomPageOnlyAsSuch)
 {
     KXExtensionModule module;
     HostRegistry registry;
     module.RegisterWithHost(registry);
 
-    ASSERT_EQ(registry.Pages().size(), 1u);
-    const PageRegistration& room = registry.Pages().front();
-    EXPECT_EQ(room.level, 5);
-    EXPECT_EQ(room.moduleId, 0x300);
-    EXPECT_TRUE(room.isRoomPage);
-    const auto* pageClass = dynamic_cast<const FormViewClass*>(room.pageClass.get());
-    ASSERT_NE(pageClass, nullptr);
-    const std::unique_ptr<CTevformView> page = pageClass->Create();
-    EXPECT_NE(dynamic_cast<KXRaumPage*>(page.get()), nullptr);
-    EXPECT_EQ(page->GetTemplateId(), 12005);
+    struct Expected
+    {
+        int level;
+        int templateId;
+        bool (*isOfClass)(const CTevformView&);
+    };
+    const Expected expected[] = {{0, 12007, &IsA<KXProjectPage>},
+                                 {2, 12007, &IsA<KXBauAbschnittsPage>},
+                                 {3, 12007, &IsA<KXGeschossPage>},
+                                 {4, 12007, &IsA<KXWohnungsPage>},
+                                 {5, 12005, &IsA<KXRaumPage>}};
+    ASSERT_EQ(registry.Pages().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const PageRegistration& registered = registry.Pages()[i];
+        SCOPED_TRACE(registered.level);
+        EXPECT_EQ(registered.level, expected[i].level);
+        EXPECT_EQ(registered.moduleId, 0x300);
+        EXPECT_EQ(registered.isRoomPage, registered.level == 5);
+        const auto* pageClass = dynamic_cast<const FormViewClass*>(registered.pageClass.get());
+        ASSERT_NE(pageClass, nullptr);
+        const std::unique_ptr<CTevformView> page = pageClass->Create();
+        EXPECT_TRUE(expected[i].isOfClass(*page));
+        EXPECT_EQ(page->GetTemplateId(), expected[i].templateId);
+    }
 }
 
 TEST(KXExtensionModule, ReleasingPrintDataEmptiesTheList)

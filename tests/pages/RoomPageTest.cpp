@@ -2,6 +2,7 @@
 // and the captions and summary that follow the room's loads.
 
 #include "KXRaumPage.h"
+#include "PageDriving.h"
 #include "RoomProject.h"
 
 #include "CCheckBox.h"
@@ -14,7 +15,6 @@
 #include "records/KXAusPageInfo.h"
 
 #include <QHelpEvent>
-#include <QLabel>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -22,21 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-/// A tool dialog that shows only its name.
-class ProbeDlg : public CModelessBaseDlg
-{
-public:
-    ProbeDlg() : CModelessBaseDlg(12100)
-    {
-        m_resizable = false;
-        m_preferredClientWidth = 200; // small, centred over the page: clear of the column of tools
-        m_preferredClientHeight = 80;
-    }
-
-protected:
-    void BuildControls() override { new QLabel(QStringLiteral("Probe"), this); }
-};
 
 /// A list dialog on the grid stand-in, with four rows of three columns.
 class ProbeListDlg : public CListDlg
@@ -73,64 +58,19 @@ struct ShownPage
 {
     explicit ShownPage(const RoomDialogSlots& table = kProbeSlots, QSize size = {900, 600}) : page(table)
     {
-        // Without tool tips: the cursor is moved as a whole, and a tip below it would take the next
-        // move.
-        project.Building().m_tooltips = 0;
-        page.SetElement(&project.Room());
-        page.OnInitialUpdate();
-        page.resize(size);
-        page.show();
-        page.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+        ShowPage(page, &project.Room(), size);
     }
 
-    /// The centre of the corners of the button's last polygon (its icon in the column of tools).
-    QPoint PointOf(int command) const
-    {
-        for (const auto& button : page.Buttons()) {
-            if (button->commandId != command || button->polygons.empty())
-                continue;
-            EmfPoint sum{0, 0};
-            for (const EmfPoint& p : *button->polygons.back())
-                sum = {sum.x + p.x, sum.y + p.y};
-            const float n = float(button->polygons.back()->size());
-            const EmfPoint at = MapToClient({0, 0, 1200, 800}, {sum.x / n, sum.y / n}, page.ClickMapRect());
-            return QPoint(int(at.x), int(at.y));
-        }
-        ADD_FAILURE() << "no button " << command;
-        return {};
-    }
-    /// Moves onto the point, from elsewhere: Qt drops a move onto the cursor's last position.
-    void MoveTo(QPoint at)
-    {
-        QTest::mouseMove(&page, at + QPoint(7, 7));
-        QTest::mouseMove(&page, at);
-    }
-    void Click(QPoint at)
-    {
-        MoveTo(at);
-        QTest::mouseClick(&page, Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents(); // the button's command is posted
-    }
-    void ClickButton(int command) { Click(PointOf(command)); }
+    QPoint PointOf(int command) const { return ::PointOf(page, command); }
+    void MoveTo(QPoint at) { ::MoveTo(page, at); }
+    void Click(QPoint at) { ::Click(page, at); }
+    void ClickButton(int command) { ::ClickButton(page, command); }
     bool Shown(int command) const { return page.GetDialog(command)->isVisible(); }
-    const emfbutton& Button(int command) const
-    {
-        for (const auto& button : page.Buttons())
-            if (button->commandId == command)
-                return *button;
-        throw std::runtime_error("no button");
-    }
+    const emfbutton& Button(int command) const { return ButtonOf(page, command); }
 
     RoomProject project;
     KXRaumPage page;
 };
-
-void SavePicture(QWidget& widget, const QString& name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        widget.grab().save(QString("%1/%2.png").arg(folder, name));
-}
 
 } // namespace
 
@@ -174,7 +114,7 @@ TEST(RoomPage, TwoPeopleOf80WShowInTheCaptionAndRaiseThePeakThatTheSummaryShows)
     const float after = shown.project.RoomRecord().m_results.GetPeakCoolingLoad();
     EXPECT_NEAR(after - before, 160.0f, 0.5f);
     EXPECT_NE(shown.page.GetSummaryText(), summaryBefore);
-    const std::vector<std::string>& lines = shown.page.GetSummary().roomLines;
+    const std::vector<std::string>& lines = shown.page.GetSummary().levelLines;
     ASSERT_GE(lines.size(), 6u);
     EXPECT_TRUE(lines[5].starts_with("- Personen (")) << lines[5];
     EXPECT_TRUE(lines[5].ends_with(" \t 160 $ W")) << lines[5];

@@ -47,8 +47,9 @@ RoomProject::RoomProject()
     m_dataFolder = UniqueTempFileName("room-page", ".d");
     settings.dataFolder = m_dataFolder;
     fs::create_directories(GetSupportFolder());
-    for (const char* file : {"ZonePage.emf", "ZonePage-Clickmap.emf"})
-        fs::copy_file(kPictures / file, GetSupportFolder() / file);
+    for (const char* page : {"ZonePage", "ProjectPage", "EbenenPage"})
+        for (const std::string& file : {std::string(page) + ".emf", std::string(page) + "-Clickmap.emf"})
+            fs::copy_file(kPictures / file, GetSupportFolder() / file);
 
     auto document = std::make_unique<CQnDocument>(RecordRegistry());
     m_document = document.get();

@@ -44,17 +44,17 @@ TEST(RoomSummary, ListsTheComponentsAtThePeakAndTheResultsWithTheirSpecificValue
     Summarised summarised;
     const RoomSummary summary = summarised.Build();
     // Daylight saving of one hour: calculation hour 13 is shown as 15, hour 3 as 5.
-    EXPECT_EQ(summary.roomLines, (std::vector<std::string>{
-                                     "Raum: Büro (Nr. 1.01, Kurzbez. B1)",
-                                     "- Kühllast Beleuchtung (15Uhr) \t 200 $ W",
-                                     "- Maschinen (15Uhr) \t 0 $ W",
-                                     "- Infiltration (15Uhr) \t 0 $ W",
-                                     "- Stoffdurchsatz (15Uhr) \t 0 $ W",
-                                     "- Personen (15Uhr) \t 0 $ W",
-                                     "",
-                                     "- Solare Leistung auf Außenwände (15Uhr) \t 0 $ W",
-                                     "- Transmittierte solare Leistung durch Fenster (15Uhr) \t 0 $ W",
-                                 }));
+    EXPECT_EQ(summary.levelLines, (std::vector<std::string>{
+                                      "Raum: Büro (Nr. 1.01, Kurzbez. B1)",
+                                      "- Kühllast Beleuchtung (15Uhr) \t 200 $ W",
+                                      "- Maschinen (15Uhr) \t 0 $ W",
+                                      "- Infiltration (15Uhr) \t 0 $ W",
+                                      "- Stoffdurchsatz (15Uhr) \t 0 $ W",
+                                      "- Personen (15Uhr) \t 0 $ W",
+                                      "",
+                                      "- Solare Leistung auf Außenwände (15Uhr) \t 0 $ W",
+                                      "- Transmittierte solare Leistung durch Fenster (15Uhr) \t 0 $ W",
+                                  }));
     EXPECT_EQ(summary.resultLines, (std::vector<std::string>{
                                        "",
                                        "Kühllastergebnis (Juli, 15Uhr) \t 1234 $ W",
@@ -93,7 +93,7 @@ TEST(RoomSummary, FreeFloatingTemperaturesTakeTheHourOfTheWarmestAirAndShowNoLoa
     summarised.room.m_ownMethod = 1;
     summarised.room.m_ownCalculationKonfig.method = CalculationKonfigData::Method::FreeFloating;
     const RoomSummary summary = summarised.Build();
-    EXPECT_EQ(summary.roomLines.at(5), "- Personen (18Uhr) \t 75 $ W");
+    EXPECT_EQ(summary.levelLines.at(5), "- Personen (18Uhr) \t 75 $ W");
     EXPECT_EQ(summary.resultLines, (std::vector<std::string>{
                                        "",
                                        "Ermittlung freischwingender Temperaturen",
@@ -124,7 +124,7 @@ TEST(RoomSummary, AFailedCalculationAndAMissingProjectRecordAreSaidOrWithheld)
 
     summarised.room.m_hasResults = false;
     summary = summarised.Build();
-    EXPECT_EQ(summary.roomLines,
+    EXPECT_EQ(summary.levelLines,
               std::vector<std::string>{"Berechnung war nicht erfolgreich. Bitte Fehlermeldungen beachten."});
     EXPECT_EQ(summary.resultLines, std::vector<std::string>{""});
 }

@@ -69,6 +69,11 @@ const Shot kShots[] = {
          window.Select(window.GetDocument()->GetProjectElement());
          return &window;
      }},
+    {"window-storey",
+     [](HostWindow& window) {
+         window.Select(*FirstRoom(window).GetParent()->GetParent());
+         return &window;
+     }},
     {"window-room",
      [](HostWindow& window) {
          window.Select(FirstRoom(window));

@@ -1,0 +1,86 @@
+#include "PageDriving.h"
+
+#include "CProElement.h"
+#include "QnHost.h"
+#include "records/KXGebDaten.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+ProbeDlg::ProbeDlg() : CModelessBaseDlg(12100)
+{
+    m_resizable = false;
+    m_preferredClientWidth = 200;
+    m_preferredClientHeight = 80;
+}
+
+void ProbeDlg::BuildControls()
+{
+    new QLabel(QStringLiteral("Probe"), this);
+}
+
+QPoint PointOf(const CNavPageFramework& page, int command)
+{
+    for (const auto& button : page.Buttons()) {
+        if (button->commandId != command || button->polygons.empty())
+            continue;
+        EmfPoint sum{0, 0};
+        for (const EmfPoint& p : *button->polygons.back())
+            sum = {sum.x + p.x, sum.y + p.y};
+        const float n = float(button->polygons.back()->size());
+        const EmfPoint at = MapToClient({0, 0, 1200, 800}, {sum.x / n, sum.y / n}, page.ClickMapRect());
+        return QPoint(int(at.x), int(at.y));
+    }
+    ADD_FAILURE() << "no button " << command;
+    return {};
+}
+
+void MoveTo(QWidget& page, QPoint at)
+{
+    QTest::mouseMove(&page, at + QPoint(7, 7));
+    QTest::mouseMove(&page, at);
+}
+
+void Click(QWidget& page, QPoint at)
+{
+    MoveTo(page, at);
+    QTest::mouseClick(&page, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents(); // the button's command is posted
+}
+
+const emfbutton& ButtonOf(const CNavPageFramework& page, int command)
+{
+    for (const auto& button : page.Buttons())
+        if (button->commandId == command)
+            return *button;
+    throw std::runtime_error("no button " + std::to_string(command));
+}
+
+std::set<int> CommandsOf(const CNavPageFramework& page)
+{
+    std::set<int> commands;
+    for (const auto& button : page.Buttons())
+        commands.insert(button->commandId);
+    return commands;
+}
+
+void ShowPage(CNavPageFramework& page, CProElement* element, QSize size)
+{
+    if (const CQnDocument* document = QnHost::Instance().GetDocument())
+        if (KXGebDaten* building = KXGebDaten::Of(*document))
+            building->m_tooltips = 0;
+    page.SetElement(element);
+    page.OnInitialUpdate();
+    page.resize(size);
+    page.show();
+    page.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+}
+
+void SavePicture(QWidget& widget, const QString& name)
+{
+    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
+        widget.grab().save(QString("%1/%2.png").arg(folder, name));
+}

@@ -253,11 +253,12 @@ void KXChartDlgTemps::AddComponentCurves()
         const KXBauteilDaten* record = RecordOf(*components[i]);
         if (!record)
             continue;
-        const std::string name = FormatText("%d: ", {int(i + 1)}) + components[i]->GetShortName();
+        const std::string name = FormatText("%d: ", {int(i + 1)}) + ShortCode(*components[i]);
         const auto add = [&](const std::vector<int>& switches, const char* side, unsigned colour,
                              const std::vector<float>& values) {
+            // "1: AW (i) Außenwand"
             if (switches.size() == count && switches[i] == 1)
-                AddDayCurve(QString::fromStdString(name) + Tr(side, Translations()) +
+                AddDayCurve(QString::fromStdString(name) + ' ' + Tr(side, Translations()) + ' ' +
                                 QString::fromStdString(components[i]->GetName()),
                             colour, SeriesLine::Thin, values);
         };
@@ -341,8 +342,8 @@ void KXChartDlgTemps::FillCell(grid::GridNotification& n)
     case kCodeColumn: {
         const bool direct = component.GetParentComponent() == nullptr;
         m_grid->SetRowFlag(n.row, direct ? 0u : unsigned(grid::kSubordinateRow));
-        n.text = component.GetShortName();
-        if (direct && component.GetKind() != ComponentKind::Horizontal)
+        n.text = ShortCode(component);
+        if (direct && !LiesFlat(component))
             n.text += " (" + CompassPoint(component.GetOrientation()) + ")";
         break;
     }

@@ -32,6 +32,16 @@ void ClickCell(TempsPage& page, int column, int row)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
+/// The texts of the grid's first column.
+QStringList GridCodes(TempsPage& page)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(page.GetGrid()->Widget());
+    QStringList codes;
+    for (int row = 0; view && row < view->model()->rowCount(); ++row)
+        codes << view->model()->index(row, KXChartDlgTemps::kCodeColumn).data().toString();
+    return codes;
+}
+
 class ChartDlgTemps : public ::testing::Test
 {
 protected:
@@ -125,8 +135,9 @@ TEST(ChartDlgTempsComponents, ATickInTheGridDrawsThatFacesSurfaceTemperatures)
     ASSERT_GE(components.size(), 2u);
     const auto& wall = dynamic_cast<KXBauteilDaten&>(*components[1]->GetRecord(KX_BT_DATEN));
 
+    EXPECT_EQ(GridCodes(page).mid(0, 2), (QStringList{"AW (S)", "AF"})); // the window sits in the wall
     ClickCell(page, KXChartDlgTemps::kInsideColumn, 1);
-    const QString name = QString("2: %1(i)%2")
+    const QString name = QString("2: %1 (i) %2")
                              .arg(QString::fromStdString(components[1]->GetShortName()),
                                   QString::fromStdString(components[1]->GetName()));
     const NotedSeries* inside = page.Chart().Find(name);
@@ -166,6 +177,8 @@ TEST(ChartDlgTempsDiagnostic, Testbeispiel1ShowsItsFourReferenceCurvesCloseToThe
                 EXPECT_NEAR(PointAt(&page.Chart().series[std::size_t(k)], x), PointAt(calculated, x), 0.5);
             }
         }
+        // The example's faces carry no short codes: the grid names them by their type.
+        EXPECT_EQ(GridCodes(page), (QStringList{"AW (S)", "AF (S)", "IW (N)", "IT (N)", "FB", "DE"}));
         if (!ShotFolder().isEmpty())
             SaveShot(page, "temperatures-testbeispiel-1");
     }

@@ -86,6 +86,23 @@ TEST(ResultDlg, ARoomsOwnHumidityBalanceShowsItsTabsWhenTheRecordIsHandedAgain)
     EXPECT_EQ(TabTexts(room.dialog).mid(4), (QStringList{"Feuchtebilanz", "h,x-Diagramm"}));
 }
 
+TEST(ResultDlg, EscapeAndEnterOnAChartPageLeaveTheDialogOpen)
+{
+    ResultProject project;
+    OpenDialog room(project.Room());
+    for (const RQResultDlg::Tab tab : {RQResultDlg::kLoadsTab, RQResultDlg::kTemperaturesTab}) {
+        room.dialog.GetTabs().SetCurSel(tab);
+        QWidget* box =
+            room.dialog.GetTemperaturesPage().GetDlgItem(KXChartDlgTemps::CheckBoxOf(TempCurve::Air));
+        if (tab == RQResultDlg::kLoadsTab)
+            box = room.dialog.GetLoadsPage().GetDlgItem(KXChartDlgLoads::CheckBoxOf(LoadCurve::People));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(room.dialog.isVisible()) << "tab " << tab;
+    }
+}
+
 TEST(ResultDlg, AFloatingDialogKeepsAStripForItsCloseButtonAndADockedOneGivesTheTabsAll)
 {
     ResultProject project;

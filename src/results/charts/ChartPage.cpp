@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -275,6 +276,19 @@ void ChartPage::showEvent(QShowEvent* event)
         return;
     ReloadPage();
     OnValueChanged(*this);
+}
+
+void ChartPage::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        KXZYTabPage::keyPressEvent(event);
+    }
 }
 
 void ChartPage::resizeEvent(QResizeEvent* event)

@@ -75,6 +75,8 @@ protected:
     /// The diagnostic flag, the style combo, the chart's look and the buttons' colours.
     bool OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
+    /// Escape and Enter end here: neither closes the results dialog.
+    void keyPressEvent(QKeyEvent* event) override;
     /// Shown: the stored state again, then a pull and a push.
     void showEvent(QShowEvent* event) override;
 

@@ -150,6 +150,9 @@ TEST(ChartDlgTempsComponents, ATickInTheGridDrawsThatFacesSurfaceTemperatures)
     EXPECT_EQ(page.Chart().Find(name), nullptr);
     ClickCell(page, KXChartDlgTemps::kOutsideColumn, 0);
     EXPECT_EQ(page.Chart().series.back().colour, 0x00FFC800u); // R 0, G 200, B 255
+    ASSERT_EQ(components.size(), 8u);
+    ClickCell(page, KXChartDlgTemps::kInsideColumn, 7);
+    EXPECT_EQ(page.Chart().series.back().colour, 0x00B0B0C8u); // G = B = (5 - 7) x 40 wrapped to 176
     if (!ShotFolder().isEmpty())
         SaveShot(page, "temperatures-office-components");
 }

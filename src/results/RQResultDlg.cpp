@@ -59,8 +59,7 @@ RQResultDlg::~RQResultDlg() = default;
 
 std::array<QWidget*, RQResultDlg::kTabCount> RQResultDlg::Pages()
 {
-    // Each page still to come takes its slot here, in place of its nullptr.
-    return {&m_loads, nullptr, &m_table, &m_wall, nullptr, &m_hx};
+    return {&m_loads, &m_temps, &m_table, &m_wall, &m_humidity, &m_hx};
 }
 
 void RQResultDlg::BuildControls()

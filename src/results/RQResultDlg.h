@@ -5,12 +5,14 @@
 // computes nothing: it creates the pages, chooses the tabs for the level, hands every page the
 // record and lays the tabs out.
 //
-// The pages are members; a page that is not built yet leaves its slot empty in Pages() and gets no
-// tab. Each time the dialog is shown the pages get the record again and reload their view states.
+// The pages are members; a page whose window cannot be made gets no tab. Each time the dialog is shown the
+// pages get the record again and reload their view states.
 
 #include "CZyTabCtrl.h"
 #include "ModelessBaseDlg.h"
+#include "charts/KXChartDlgFeuchte.h"
 #include "charts/KXChartDlgLoads.h"
+#include "charts/KXChartDlgTemps.h"
 #include "hx/KXhxDiagrammDlg.h"
 #include "table/CResultFrameTab.h"
 #include "wall/KXWallDynamicDlg.h"
@@ -53,17 +55,18 @@ public:
 
     CZyTabCtrl& GetTabs() { return m_tabs; }
     KXChartDlgLoads& GetLoadsPage() { return m_loads; }
+    KXChartDlgTemps& GetTemperaturesPage() { return m_temps; }
+    KXChartDlgFeuchte& GetHumidityPage() { return m_humidity; }
     CResultFrameTab& GetTablePage() { return m_table; }
-    /// The page of a tab's slot; null while that page is not built.
     QWidget* GetPage(Tab tab) { return Pages()[tab]; }
-    /// Whether the tab's page is built and shown as a tab.
+    /// Whether the tab's page has a window and is shown as a tab.
     bool IsTabVisible(Tab tab) const;
 
 protected:
     void BuildControls() override;
 
 private:
-    /// The pages in tab order; null for a page still to come.
+    /// The pages in tab order.
     std::array<QWidget*, kTabCount> Pages();
     void CreatePages();
     void ShowTabsByLevel();
@@ -72,8 +75,10 @@ private:
 
     CZyTabCtrl m_tabs;
     KXChartDlgLoads m_loads;
+    KXChartDlgTemps m_temps;
     CResultFrameTab m_table;
     KXWallDynamicDlg m_wall;
+    KXChartDlgFeuchte m_humidity;
     KXhxDiagrammDlg m_hx;
     /// The index of each slot's page in the tab control; -1 for a page that has no tab.
     std::array<int, kTabCount> m_pageIndex;

@@ -55,20 +55,19 @@ TEST(ResultDlg, ShowsTheTabsOfTheLevelAndTitlesItByTheLevel)
     }
     project.Building().m_humidityKonfig.enabled = 1;
     {
-        // The humidity tabs follow the building's switch; "Feuchtebilanz" comes with its page.
+        // The humidity tabs follow the building's switch.
         OpenDialog dwelling(project.Dwelling());
-        EXPECT_EQ(TabTexts(dwelling.dialog), (QStringList{"Kühllast", "h,x-Diagramm"}));
+        EXPECT_EQ(TabTexts(dwelling.dialog), (QStringList{"Kühllast", "Feuchtebilanz", "h,x-Diagramm"}));
         EXPECT_EQ(dwelling.dialog.windowTitle(), "Ergebnisse, Wohnung");
     }
     project.Building().m_humidityKonfig.enabled = 0;
     OpenDialog room(project.Room());
-    // "Temperaturen" comes with its page.
-    EXPECT_EQ(TabTexts(room.dialog), (QStringList{"Kühllast", "Tabelle", "Wandsimulation"}));
+    EXPECT_EQ(TabTexts(room.dialog), (QStringList{"Kühllast", "Temperaturen", "Tabelle", "Wandsimulation"}));
     EXPECT_EQ(room.dialog.windowTitle(), "Ergebnisse, Raum");
-    EXPECT_FALSE(room.dialog.IsTabVisible(RQResultDlg::kTemperaturesTab));
+    EXPECT_FALSE(room.dialog.IsTabVisible(RQResultDlg::kHumidityTab));
 
     QTest::mouseClick(room.dialog.GetTabs().TabBar(), Qt::LeftButton, {},
-                      room.dialog.GetTabs().TabBar()->tabRect(1).center());
+                      room.dialog.GetTabs().TabBar()->tabRect(2).center());
     EXPECT_TRUE(room.dialog.GetTablePage().isVisible());
     EXPECT_FALSE(room.dialog.GetLoadsPage().isVisible());
 }
@@ -82,8 +81,26 @@ TEST(ResultDlg, ARoomsOwnHumidityBalanceShowsItsTabsWhenTheRecordIsHandedAgain)
     EXPECT_FALSE(room.dialog.IsTabVisible(RQResultDlg::kHxTab));
     project.Room().m_ownHumidityKonfig.enabled = 1;
     room.dialog.SetData(&project.Room());
+    EXPECT_TRUE(room.dialog.IsTabVisible(RQResultDlg::kHumidityTab));
     EXPECT_TRUE(room.dialog.IsTabVisible(RQResultDlg::kHxTab));
-    EXPECT_EQ(TabTexts(room.dialog).back(), "h,x-Diagramm");
+    EXPECT_EQ(TabTexts(room.dialog).mid(4), (QStringList{"Feuchtebilanz", "h,x-Diagramm"}));
+}
+
+TEST(ResultDlg, EscapeAndEnterOnAChartPageLeaveTheDialogOpen)
+{
+    ResultProject project;
+    OpenDialog room(project.Room());
+    for (const RQResultDlg::Tab tab : {RQResultDlg::kLoadsTab, RQResultDlg::kTemperaturesTab}) {
+        room.dialog.GetTabs().SetCurSel(tab);
+        QWidget* box =
+            room.dialog.GetTemperaturesPage().GetDlgItem(KXChartDlgTemps::CheckBoxOf(TempCurve::Air));
+        if (tab == RQResultDlg::kLoadsTab)
+            box = room.dialog.GetLoadsPage().GetDlgItem(KXChartDlgLoads::CheckBoxOf(LoadCurve::People));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(room.dialog.isVisible()) << "tab " << tab;
+    }
 }
 
 TEST(ResultDlg, AFloatingDialogKeepsAStripForItsCloseButtonAndADockedOneGivesTheTabsAll)

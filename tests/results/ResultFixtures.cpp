@@ -137,7 +137,7 @@ void NotingChart::PurgeLegend()
 
 int NotingChart::AddDataSeries(const QString& name, unsigned colour, chart::SeriesLine line, unsigned band)
 {
-    series.push_back({name, colour, line, {}});
+    series.push_back({name, colour, line, band, {}});
     return m_chart->AddDataSeries(name, colour, line, band);
 }
 

@@ -64,6 +64,7 @@ struct NotedSeries
     QString name;
     unsigned colour = 0;
     chart::SeriesLine line = chart::SeriesLine::Thin;
+    unsigned band = chart::kNoBand;
     std::vector<chart::DataPoint> points;
 };
 

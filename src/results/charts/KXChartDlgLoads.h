@@ -9,25 +9,15 @@
 // Every push of values to the controls rebuilds the curves from the record and stores the view
 // state; the page keeps no results of its own.
 
-#include "KXZYTabPage.h"
+#include "ChartPage.h"
 #include "LoadCurves.h"
-#include "LoadsViewState.h"
 
-#include "ChartControl.h"
-
-#include <array>
-
-class ColourButton;
-class QComboBox;
-
-class KXChartDlgLoads : public KXZYTabPage
+class KXChartDlgLoads : public ChartPage
 {
     Q_OBJECT
 
 public:
     static constexpr int kTemplateId = 12028;
-    static constexpr int kStyleCombo = 1048;
-    static constexpr int kResetColours = 1281;
     /// The check box and colour button of a curve.
     static int CheckBoxOf(LoadCurve curve);
     static int ColourButtonOf(LoadCurve curve);
@@ -41,47 +31,23 @@ public:
     /// The stored view state, then a push and the chart style.
     void ReloadPage() override;
 
-    bool OnInitDialog() override;
     void DoDataExchange(DataExchange& exchange) override;
 
-    /// The chart; null without the chart library.
-    chart::ChartControl* GetChart() const { return m_chart; }
-    int GetSwitch(LoadCurve curve) const { return m_state.switches[int(curve)]; }
-    unsigned GetColour(LoadCurve curve) const { return m_state.colours[int(curve)]; }
+    int GetSwitch(LoadCurve curve) const { return m_switches[std::size_t(curve)]; }
+    unsigned GetColour(LoadCurve curve) const { return m_colours[std::size_t(curve)]; }
     bool IsHumidityOn() const { return m_humidityOn; }
 
 protected:
-    /// Makes the chart; the chart library's, or one that a test gives.
-    virtual chart::ChartControl* MakeChart();
-    const CTranslationModule& Translations() const override;
     void BuildControls() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void FillChart() override;
+    void UpdateChartTexts() override;
+    void LayoutControls(int width, int height) override;
 
 private:
-    void SetupChartLook();
-    void FillStyleCombo();
-    void RefreshChart(bool redraw);
-    void FillChart();
-    void UpdateChartTexts();
     void UpdateHumidityState();
     void ShowControlsByLevel();
-    void LayoutControls(int width, int height);
     void SaveViewState();
     void LoadViewState();
-    void ApplyColoursToButtons();
-    void SetDefaultColours();
 
-    void OnColourChanged();
-    void OnResetColours();
-    void OnChartStyleChanged();
-
-    ColourButton* Button(int curve) const;
-    bool IsRoom() const;
-
-    bool m_diagnostic = false;
-    chart::ChartControl* m_chart = nullptr; ///< a child of the page
-    QComboBox* m_styleCombo = nullptr;
-    LoadsViewState m_state; ///< the switches and colours; the style index is the combo's
     bool m_humidityOn = false;
 };

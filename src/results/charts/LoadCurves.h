@@ -23,6 +23,8 @@ enum class LoadCurve : int
     MassFlow,
 };
 
+inline constexpr int kLoadCurveCount = 11;
+
 /// Points of a curve: the shown hours 1 … 24.
 inline constexpr int kLoadCurvePoints = 24;
 

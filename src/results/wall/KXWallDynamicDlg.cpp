@@ -1,6 +1,7 @@
 #include "KXWallDynamicDlg.h"
 
 #include "CMyWallDiag.h"
+#include "ComponentTexts.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "FormatText.h"
@@ -18,17 +19,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include <cmath>
-
 namespace {
-
-/// The compass point of an orientation in degrees from north over east.
-std::string OrientationCode(double degrees)
-{
-    static const char* const kPoints[] = {"N", "NO", "O", "SO", "S", "SW", "W", "NW"};
-    const int index = int(std::lround(std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0) / 45.0)) % 8;
-    return kPoints[index];
-}
 
 template <class Control> Control* Numbered(Control* control, int id)
 {
@@ -107,9 +98,8 @@ void KXWallDynamicDlg::FillComponentList()
     if (element) {
         int i = 0;
         for (const CQnBauteil* component : element->GetComponents()) {
-            const std::string text =
-                FormatText("%3d: %s, %s",
-                           {++i, component->GetShortName(), OrientationCode(component->GetOrientation())});
+            const std::string text = FormatText(
+                "%3d: %s, %s", {++i, component->GetShortName(), CompassPoint(component->GetOrientation())});
             m_components->addItem(QString::fromStdString(text),
                                   QVariant::fromValue<void*>(const_cast<CQnBauteil*>(component)));
         }

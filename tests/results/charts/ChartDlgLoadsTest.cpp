@@ -1,7 +1,6 @@
-#include "charts/ColourButton.h"
 #include "charts/KXChartDlgLoads.h"
 
-#include "ResultFixtures.h"
+#include "ChartPages.h"
 #include "TestDialogs.h"
 
 #include "ControlIds.h"
@@ -10,69 +9,15 @@
 #include "records/KXRaumDaten.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace chart;
 
 namespace {
 
-/// The page as the results dialog shows it, drawing into a chart that notes its curves.
-class LoadsPage : public KXChartDlgLoads
-{
-public:
-    explicit LoadsPage(CProElex& record)
-    {
-        Create();
-        SetNode(&record);
-        InitPage();
-        resize(900, 520);
-        show();
-    }
-
-    NotingChart& Chart() const { return *m_noting; }
-    QWidget* Item(int id) const { return GetDlgItem(id); }
-    void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton, {}, QPoint(8, Item(id)->height() / 2)); }
-
-protected:
-    ChartControl* MakeChart() override
-    {
-        m_noting = std::make_unique<NotingChart>(*this);
-        return m_noting->Loaded() ? m_noting.get() : nullptr;
-    }
-
-private:
-    std::unique_ptr<NotingChart> m_noting;
-};
-
-/// Chooses a colour on a colour button as the user does: a click on it, a click on a swatch.
-void ChooseColour(QWidget* button, const QColor& colour)
-{
-    auto* colourButton = qobject_cast<ColourButton*>(button);
-    ASSERT_NE(colourButton, nullptr);
-    QTest::mouseClick(colourButton, Qt::LeftButton);
-    ASSERT_NE(colourButton->Palette(), nullptr);
-    for (QToolButton* swatch : colourButton->Palette()->findChildren<QToolButton*>())
-        if (swatch->toolTip() == colour.name()) {
-            QTest::mouseClick(swatch, Qt::LeftButton);
-            return;
-        }
-    FAIL() << "no swatch of " << colour.name().toStdString();
-}
-
-double PointAt(const NotedSeries* series, double x)
-{
-    for (const DataPoint& point : series->points)
-        if (point.x == x)
-            return point.y;
-    ADD_FAILURE() << "no point at x = " << x;
-    return 0.0;
-}
+using LoadsPage = DrivenPage<KXChartDlgLoads>;
 
 class ChartDlgLoads : public ::testing::Test
 {
@@ -173,9 +118,7 @@ TEST_F(ChartDlgLoads, ColoursAndChartStyleSurviveSavingAndStayWithTheirLevel)
         LoadsPage page(project.Room());
         ChooseColour(page.Item(KXChartDlgLoads::ColourButtonOf(LoadCurve::DryCooling)), QColor(0x339966));
         EXPECT_EQ(page.Chart().Find("Kühllast trocken")->colour, 0x669933u); // 0xBBGGRR
-        auto* style = FindControlAs<QComboBox>(page, KXChartDlgLoads::kStyleCombo);
-        style->setFocus();
-        QTest::keyClick(style, Qt::Key_Down); // from bars to lines
+        NextChartStyle(page);                                                // from bars to lines
         EXPECT_EQ(page.Chart().type, ChartType::Lines);
         page.Click(KXChartDlgLoads::CheckBoxOf(LoadCurve::People));
         EXPECT_NE(page.Chart().Find("Personen"), nullptr);

@@ -1,5 +1,6 @@
 #include "ChartPage.h"
 
+#include "ChartViewState.h"
 #include "ColourButton.h"
 #include "ResultRecords.h"
 
@@ -240,6 +241,25 @@ bool ChartPage::IsRoom() const
 KXGebDaten* ChartPage::Building() const
 {
     return BuildingOf(m_node);
+}
+
+void ChartPage::SaveSwitchState(const SwitchStateLayout& layout)
+{
+    StoreState(layout.stateKey, WriteSwitchState(layout.stateFields, m_switches, StyleIndex()));
+    StoreState(layout.coloursKey, WriteColourState(layout.colourFields, m_colours));
+}
+
+void ChartPage::LoadSwitchState(const SwitchStateLayout& layout)
+{
+    if (const std::string state = StoredState(layout.stateKey); !state.empty()) {
+        int style = -1;
+        ReadSwitchState(state, layout.stateFields, m_switches, style);
+        SelectStyle(style);
+    }
+    if (const std::string colours = StoredState(layout.coloursKey); !colours.empty()) {
+        ReadColourState(colours, layout.colourFields, m_colours);
+        ApplyColoursToButtons();
+    }
 }
 
 std::string ChartPage::StoredState(std::string_view key) const

@@ -32,6 +32,15 @@ struct CurveSwitch
     unsigned defaultColour; ///< 0xBBGGRR
 };
 
+/// Where a page keeps its switches with the chart style, and its colours, each in its field order.
+struct SwitchStateLayout
+{
+    std::string_view stateKey;
+    std::span<const int> stateFields;
+    std::string_view coloursKey;
+    std::span<const int> colourFields;
+};
+
 class ChartPage : public KXZYTabPage
 {
     Q_OBJECT
@@ -104,6 +113,10 @@ protected:
             AddDayCurve(name, colour, line, chart::kNoBand,
                         [&](int hour) { return double(values[std::size_t(hour)]) * factor; });
     }
+
+    void SaveSwitchState(const SwitchStateLayout& layout);
+    /// The stored switches, style and colours; what is not stored stays.
+    void LoadSwitchState(const SwitchStateLayout& layout);
 
     // Stored state at the record's level; nothing without a record.
     std::string StoredState(std::string_view key) const;

@@ -47,6 +47,7 @@ constexpr std::string_view kStateKey = "VS_CHARTLOADS";
 constexpr std::string_view kColoursKey = "VS_CHARTLOADS_CLR";
 constexpr int kStateFields[] = {kDummyField, 0, 1, 6, 7, 8, 9, 10, kStyleField, kDummyField, 2, 3, 4, 5};
 constexpr int kColourFields[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+const SwitchStateLayout kStateLayout{kStateKey, kStateFields, kColoursKey, kColourFields};
 
 // The legend hides while it would take more than half of the width or 80 % of the height.
 constexpr int kLegendMaxWidthPercent = 50;
@@ -125,21 +126,12 @@ void KXChartDlgLoads::DoDataExchange(DataExchange& exchange)
 
 void KXChartDlgLoads::SaveViewState()
 {
-    StoreState(kStateKey, WriteSwitchState(kStateFields, m_switches, StyleIndex()));
-    StoreState(kColoursKey, WriteColourState(kColourFields, m_colours));
+    SaveSwitchState(kStateLayout);
 }
 
 void KXChartDlgLoads::LoadViewState()
 {
-    if (const std::string state = StoredState(kStateKey); !state.empty()) {
-        int style = -1;
-        ReadSwitchState(state, kStateFields, m_switches, style);
-        SelectStyle(style);
-    }
-    if (const std::string colours = StoredState(kColoursKey); !colours.empty()) {
-        ReadColourState(colours, kColourFields, m_colours);
-        ApplyColoursToButtons();
-    }
+    LoadSwitchState(kStateLayout);
 }
 
 // The chart

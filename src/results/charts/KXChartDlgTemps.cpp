@@ -41,6 +41,7 @@ constexpr int kStateFields[] = {int(TempCurve::CoolingLimit), int(TempCurve::Air
                                 int(TempCurve::Operative),    kStyleField,
                                 int(TempCurve::HeatingLimit)};
 constexpr int kColourFields[] = {0, 1, 2, 3, 4, 5};
+const SwitchStateLayout kStateLayout{kStateKey, kStateFields, kColoursKey, kColourFields};
 
 constexpr int kLegendMaxWidthPercent = 50;
 constexpr int kLegendMaxHeightPercent = 80;
@@ -130,21 +131,12 @@ void KXChartDlgTemps::DoDataExchange(DataExchange& exchange)
 
 void KXChartDlgTemps::SaveViewState()
 {
-    StoreState(kStateKey, WriteSwitchState(kStateFields, m_switches, StyleIndex()));
-    StoreState(kColoursKey, WriteColourState(kColourFields, m_colours));
+    SaveSwitchState(kStateLayout);
 }
 
 void KXChartDlgTemps::LoadViewState()
 {
-    if (const std::string state = StoredState(kStateKey); !state.empty()) {
-        int style = -1;
-        ReadSwitchState(state, kStateFields, m_switches, style);
-        SelectStyle(style);
-    }
-    if (const std::string colours = StoredState(kColoursKey); !colours.empty()) {
-        ReadColourState(colours, kColourFields, m_colours);
-        ApplyColoursToButtons();
-    }
+    LoadSwitchState(kStateLayout);
 }
 
 // The chart

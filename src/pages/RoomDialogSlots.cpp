@@ -8,6 +8,7 @@
 #include "loads/CInternalLoad.h"
 #include "profiles/COperatingTimeDlg.h"
 #include "setpoints/RQOperatingTempDlg.h"
+#include "settings/CKonfigDlg.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const RoomDialogSlots kSlots = {{
     {kResultsCommand, &MakeDialog<RQResultDlg>},
     {kUsageProfileCommand, &MakeUsageProfileEditor},
     {kSetpointsCommand, &MakeDialog<RQOperatingTempDlg>},
-    {kMethodCommand, nullptr}, // calculation configuration of the room
+    {kMethodCommand, &MakeKonfigDlg},
     {kFacesCommand, &MakeDialog<CFacesDlg>},
     {kInfiltrationCommand, nullptr}, // infiltration (load type 3) and mass flows (load type 4)
     {kPeopleCommand, &MakeLoadsList<LoadType::People>},

@@ -6,6 +6,8 @@
 #include "CQnDocument.h"
 #include "ControlIds.h"
 #include "TestDialogs.h"
+#include "catalogues/CDataDlg.h"
+#include "elements/ModuleFolders.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "settings/KXKonfigPage.h"
@@ -16,6 +18,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -247,4 +252,56 @@ TEST(SettingsTabs, InDiagnosticModeOnlyTheAveragingInstantsTakeANumberOfSteps)
     }
     EXPECT_EQ(ShownMessages(),
               "Geben Sie eine Zahl zwischen 1 und 60 ein.\nGeben Sie eine Zahl zwischen 1 und 60 ein.\n");
+}
+
+TEST(SettingsTabs, EachCatalogueButtonFillsItsFieldFromTheProgramsOwnCatalogue)
+{
+    SettingsProject project;
+    project.Building().m_solarRadiationOff = 0;
+    for (const char* file : {"Bodenreflexion.cld", "IAC2005.cld", "Fenster.cld"})
+        std::filesystem::copy_file(std::filesystem::path(COOLLOAD_SOURCE_DIR "/resources/catalogues") / file,
+                                   GetSupportFolder() / file);
+    ShownKonfigDlg shown(&project.Building());
+    SolConfigTab& tab = shown.dialog.GetSolarTab();
+    shown.dialog.GetTabs().SetCurSel(2);
+    ClickOn(shown.Item<QCheckBox>(tab, Solar::kIacBox));
+    ClickOn(shown.Item<QCheckBox>(tab, Solar::kConvectiveBox));
+    struct Case
+    {
+        int button;
+        const char* title;
+        const char* set;
+        int edit;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{Solar::kReflectanceButton, "Reflexionsfaktor Boden", "Wasser", Solar::kReflectanceEdit,
+               "0,07"},
+          Case{Solar::kIacButton, "Verschattungskoeffizient", "Vorhang hell, dicht", Solar::kIacEdit, "43"},
+          Case{Solar::kConvectiveButton, "Anteil Konvektiv der Sonneneinstrahlung",
+               "Helle Innenjalousie, 45°", Solar::kConvectiveEdit, "46"}}) {
+        SCOPED_TRACE(c.title);
+        project.Document().SetModified(false);
+        std::string title;
+        OnNextModal([&title, set = QString::fromUtf8(c.set)](QWidget& modal) {
+            title = modal.windowTitle().toStdString();
+            auto& tree = *FindControlAs<QTreeWidget>(modal, CDataDlg::kTree);
+            QTreeWidgetItem* item = tree.findItems(set, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+            if (!item) {
+                modal.close();
+                return;
+            }
+            tree.scrollToItem(item);
+            const QPoint centre = tree.visualItemRect(item).center();
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, centre);
+        });
+        ClickOn(shown.Item<QAbstractButton>(tab, c.button));
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(shown.Item<QLineEdit>(tab, c.edit)->text(), c.shown);
+        EXPECT_TRUE(project.Modified());
+    }
+    EXPECT_EQ(project.Building().m_groundReflectance, 0.07f);
+    EXPECT_EQ(project.Building().m_globalIac, 43);
+    EXPECT_EQ(project.Building().m_globalConvectiveShare, 46);
 }

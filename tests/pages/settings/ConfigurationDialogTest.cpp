@@ -5,6 +5,7 @@
 #include "SettingsFixtures.h"
 
 #include "TestDialogs.h"
+#include "profiles/COperatingTimeDlg.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/ZoneLevels.h"
@@ -176,4 +177,27 @@ TEST(ConfigurationDialog, TheWeightingIsTypedWithinItsRangeOrChosenFromFourFacto
     EXPECT_EQ(preselected, 0); // 65 % is none of the four: the first is offered
     EXPECT_EQ(stored, 70);
     EXPECT_EQ(Text(weighting), "70");
+}
+
+TEST(ConfigurationDialog, ThePlantsOperatingProfileOpensOnlyWhileItIsUsed)
+{
+    SettingsProject project;
+    ShownKonfigDlg shown(&project.Building());
+    BerMethodenWnd& tab = shown.dialog.GetMethodTab();
+    auto* profile = shown.Item<QAbstractButton>(tab, Method::kOperatingProfileButton);
+    EXPECT_FALSE(profile->isEnabled());
+    ClickOn(shown.Item<QCheckBox>(tab, Method::kOperatingProfileBox));
+    EXPECT_EQ(project.Building().m_useOperatingProfile, 1);
+    ASSERT_TRUE(profile->isEnabled());
+
+    project.Document().SetModified(false);
+    ProfileKind kind = ProfileKind::RoomLoad;
+    OnNextModal([&kind](QWidget& modal) {
+        auto& editor = dynamic_cast<COperatingTimeDlg&>(modal);
+        kind = editor.Editor().GetProfileKind();
+        ClickOn(qobject_cast<QAbstractButton*>(editor.GetDlgItem(1)));
+    });
+    ClickOn(profile);
+    EXPECT_EQ(kind, ProfileKind::PlantOperation);
+    EXPECT_FALSE(project.Modified()); // closed without a change
 }

@@ -7,13 +7,13 @@
 #include "ScaleHelper.h"
 #include "TranslateWindow.h"
 #include "records/RecordKeys.h"
+#include "settings/SettingsFields.h"
 
 #include "CProElex.h"
 
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -47,11 +47,6 @@ constexpr TabsOfRecord kTabsOfRecord[] = {
     {{}, {true, false, false, false}},
 };
 
-int ScaledNearest(int pixels)
-{
-    return int(std::lround(pixels * ScaleHelper().GetFactor()));
-}
-
 bool IsProject(const CProElex* record)
 {
     return record && record->GetKey() == KX_BUILDING;
@@ -62,10 +57,10 @@ bool IsProject(const CProElex* record)
 CKonfigDlg::CKonfigDlg(QWidget* parent) : CModelessBaseDlg(kTemplateId, parent), m_tabs(this)
 {
     m_resizable = false;
-    m_preferredClientWidth = ScaledNearest(kPreferredWidth);
-    m_preferredClientHeight = ScaledNearest(kPreferredHeight);
-    m_minimumWidth = ScaledNearest(kMinimumWidth);
-    m_minimumHeight = ScaledNearest(kMinimumHeight);
+    m_preferredClientWidth = ScaledRound(kPreferredWidth);
+    m_preferredClientHeight = ScaledRound(kPreferredHeight);
+    m_minimumWidth = ScaledRound(kMinimumWidth);
+    m_minimumHeight = ScaledRound(kMinimumHeight);
 }
 
 CKonfigDlg::~CKonfigDlg() = default;

@@ -100,10 +100,11 @@ bool FeuchteBilanzWnd::IsRoom() const
     return dynamic_cast<const KXRaumDaten*>(m_node) != nullptr;
 }
 
-HumidityKonfigData* FeuchteBilanzWnd::HumidityRecord() const
+HumidityKonfigData* FeuchteBilanzWnd::GetHumidityKonfig() const
 {
-    if (auto* room = dynamic_cast<KXRaumDaten*>(m_node))
-        return room->m_ownHumidity ? &room->m_ownHumidityKonfig : nullptr;
+    // A room without its own settings shows the project's, which it cannot change.
+    if (const auto* room = dynamic_cast<const KXRaumDaten*>(m_node))
+        return const_cast<HumidityKonfigData*>(&room->GetHumidityKonfig());
     if (auto* building = dynamic_cast<KXGebDaten*>(m_node))
         return &building->m_humidityKonfig;
     const CQnDocument* document = QnHost::Instance().GetDocument();
@@ -113,18 +114,10 @@ HumidityKonfigData* FeuchteBilanzWnd::HumidityRecord() const
     return building ? &building->m_humidityKonfig : nullptr;
 }
 
-const HumidityKonfigData* FeuchteBilanzWnd::GetHumidityKonfig() const
-{
-    if (const auto* room = dynamic_cast<const KXRaumDaten*>(m_node))
-        return &room->GetHumidityKonfig();
-    return HumidityRecord();
-}
-
 void FeuchteBilanzWnd::DoDataExchange(DataExchange& exchange)
 {
     if (exchange.IsLoading() && m_node) {
-        // A room without its own settings shows the project's, which it cannot change.
-        m_pHumidity = const_cast<HumidityKonfigData*>(GetHumidityKonfig());
+        m_pHumidity = GetHumidityKonfig();
         if (m_pHumidity) {
             m_bEnabled = m_pHumidity->enabled;
             m_dMaxRelPercent = m_pHumidity->maxRelativeHumidity * kPercentPerFraction;

@@ -34,7 +34,7 @@ public:
     void OnOwnHumidity();
 
     /// The settings shown: a room's effective ones, else the project's; null without any.
-    const HumidityKonfigData* GetHumidityKonfig() const;
+    HumidityKonfigData* GetHumidityKonfig() const;
 
 protected:
     const CTranslationModule& Translations() const override;
@@ -43,7 +43,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    HumidityKonfigData* HumidityRecord() const;
     void Store();
     void EnableControls();
     void LayOut(int width);

@@ -17,8 +17,6 @@
 #include <QLineEdit>
 
 #include <cfloat>
-#include <cmath>
-#include <tuple>
 
 namespace {
 

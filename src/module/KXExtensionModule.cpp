@@ -14,6 +14,7 @@
 #include "records/KXRaumDaten.h"
 #include "records/RecordClasses.h"
 #include "records/ZoneLevels.h"
+#include "settings/KXKonfigPage.h"
 
 namespace {
 
@@ -50,12 +51,19 @@ void RegisterPages(HostRegistry& registry, CQnExtensionModule&)
     RegisterPage<KXRaumPage>(registry, ElementType::Room);
 }
 
+/// The module's page in the host's options.
+void RegisterOptionPage(HostRegistry& registry, CQnExtensionModule&)
+{
+    registry.RegisterOptionPage(std::make_shared<FormViewClassOf<KXKonfigPage>>());
+}
+
 /// What the module registers with the host, in the host's order: the navigation pages, the title,
 /// the option page, the record classes and the bulk modifiers of component data.
 using Registration = void (*)(HostRegistry&, CQnExtensionModule&);
 constexpr Registration kRegistrations[] = {
     RegisterPages,
     RegisterTitle,
+    RegisterOptionPage,
     RegisterRecordClass<KXGebDaten, DataClassLevel::Building, KX_BUILDING>,
     RegisterRecordClass<KXAbschnittDaten, DataClassLevel::Section, KX_BAUAB>,
     RegisterRecordClass<KXGeschossDaten, DataClassLevel::Storey, KX_GESCH>,

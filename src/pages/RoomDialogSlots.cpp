@@ -8,6 +8,7 @@
 #include "loads/CInnerLoadsDlg.h"
 #include "loads/CInternalLoad.h"
 #include "setpoints/RQOperatingTempDlg.h"
+#include "settings/CKonfigDlg.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const RoomDialogSlots kSlots = {{
     {kResultsCommand, &MakeDialog<RQResultDlg>},
     {kUsageProfileCommand, &MakeUsageProfileEditor},
     {kSetpointsCommand, &MakeDialog<RQOperatingTempDlg>},
-    {kMethodCommand, nullptr}, // calculation configuration of the room
+    {kMethodCommand, &MakeKonfigDlg},
     {kFacesCommand, &MakeDialog<CFacesDlg>},
     {kInfiltrationCommand, &MakeInfiltrationList},
     {kPeopleCommand, &MakeLoadsList<LoadType::People>},

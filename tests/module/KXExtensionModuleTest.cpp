@@ -7,6 +7,7 @@
 #include "KXEbenenPage.h"
 #include "KXProjectPage.h"
 #include "KXRaumPage.h"
+#include "settings/KXKonfigPage.h"
 
 #include <typeinfo>
 
@@ -81,3 +82,17 @@ TEST(KXExtensionModule, ReleasingPrintDataEmptiesTheList)
 }
 
 } // namespace
+
+TEST(KXExtensionModule, RegistersItsPageInTheHostsOptions)
+{
+    KXExtensionModule module;
+    HostRegistry registry;
+    module.RegisterWithHost(registry);
+
+    ASSERT_EQ(registry.OptionPages().size(), 1u);
+    const auto* pageClass = dynamic_cast<const FormViewClass*>(registry.OptionPages().front().get());
+    ASSERT_NE(pageClass, nullptr);
+    const std::unique_ptr<CTevformView> page = pageClass->Create();
+    EXPECT_NE(dynamic_cast<KXKonfigPage*>(page.get()), nullptr);
+    EXPECT_EQ(page->windowTitle(), "Kühllast dynamisch");
+}

@@ -4,6 +4,7 @@
 #include "KXUnitTestDlg.h"
 #include "ModelessBaseDlg.h"
 #include "RQResultDlg.h"
+#include "settings/CKonfigDlg.h"
 #include "setpoints/RQOperatingTempDlg.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 const ProjectDialogSlots kProjectSlots = {{
     {kUsageProfileCommand, &MakeUsageProfileEditor},
     {kSetpointsCommand, &MakeDialog<RQOperatingTempDlg>},
-    {kMethodCommand, nullptr},  // the configuration dialog CKonfigDlg
+    {kMethodCommand, &MakeKonfigDlg},
     {kShadingCommand, nullptr}, // the dialog of the shading configurations CShadowViewDlg
     {kResultsCommand, &MakeDialog<RQResultDlg>},
 }};
@@ -22,7 +23,7 @@ const LevelDialogSlots kLevelSlots = {{
     {kUsageProfileCommand, &MakeUsageProfileEditor},
     {kSetpointsCommand, &MakeDialog<RQOperatingTempDlg>},
     {kResultsCommand, &MakeDialog<RQResultDlg>},
-    {kMethodCommand, nullptr}, // the configuration dialog CKonfigDlg
+    {kMethodCommand, &MakeKonfigDlg},
 }};
 
 const ProjectModalDialogs kProjectModals = {

@@ -4,8 +4,8 @@
 #include "KXUnitTestDlg.h"
 #include "ModelessBaseDlg.h"
 #include "RQResultDlg.h"
-#include "settings/CKonfigDlg.h"
 #include "setpoints/RQOperatingTempDlg.h"
+#include "settings/CKonfigDlg.h"
 
 namespace {
 

@@ -312,11 +312,11 @@ TEST(ProjectPage, TheRoomGroupsRunModallyByButtonAndByTopic)
 TEST(ProjectPage, DialogsNotYetThereOpenNothingAndTheOthersEditTheBuildingRecord)
 {
     ShownProjectPage shown(ProjectDialogTable());
-    for (const int command : {kUsageProfileCommand, kSetpointsCommand, kResultsCommand}) {
+    for (const int command : {kUsageProfileCommand, kSetpointsCommand, kResultsCommand, kMethodCommand}) {
         ASSERT_NE(shown.page.GetDialog(command), nullptr) << command;
         EXPECT_EQ(shown.page.GetDialog(command)->GetData(), &shown.project.Building()) << command;
     }
-    for (const int command : {kUsageProfileCommand, kSetpointsCommand, kResultsCommand}) {
+    for (const int command : {kUsageProfileCommand, kSetpointsCommand, kResultsCommand, kMethodCommand}) {
         ClickButton(shown.page, command);
         CModelessBaseDlg& dialog = *shown.page.GetDialog(command);
         EXPECT_TRUE(dialog.isVisible()) << command;
@@ -324,7 +324,7 @@ TEST(ProjectPage, DialogsNotYetThereOpenNothingAndTheOthersEditTheBuildingRecord
         Click(shown.page, QPoint(shown.page.width() - 5, 5));
         EXPECT_FALSE(dialog.isVisible()) << command;
     }
-    for (const int command : {kMethodCommand, kShadingCommand}) {
+    for (const int command : {kShadingCommand}) {
         EXPECT_EQ(shown.page.GetDialog(command), nullptr);
         ClickButton(shown.page, command);
         EXPECT_FALSE(shown.page.IsAnySubDialogVisible()) << command;

@@ -158,7 +158,6 @@ protected:
         module.RegisterWithHost(host.Registry());
         module.RegisterPrintEntries(host.Registry());
         host.AddModule(module);
-        StandInModule::Register(host.Registry()); // the module has no pages yet
         window = std::make_unique<HostWindow>(host);
         window->show();
         ASSERT_TRUE(window->OpenProject(COOLLOAD_SOURCE_DIR "/examples/office.clproj"));

@@ -18,6 +18,8 @@ constexpr int kSourceWidth = 30;
 constexpr unsigned kProfileButtonStyle = grid::kButton | grid::kActionOnClick | grid::kFixedWidth;
 constexpr unsigned kCheckStyle = grid::kReadOnly | grid::kFixedWidth;
 constexpr unsigned kIdStyle = grid::kReadOnly | grid::kHidden | grid::kAlignRight;
+/// A placeholder stands where a column does not apply to the load type.
+constexpr int kPlaceholderWidth = 1;
 
 constexpr LoadColumnInfo kColumns[kLoadColumnCount] = {
     {LoadColumn::Count, "Anzahl", "", false, true, ColumnKind::Number, "%.1f", 5, grid::kAlignRight, kAll},
@@ -82,18 +84,32 @@ unsigned LoadTypeBit(int loadType)
     }
 }
 
-QString LoadColumnHeader(const LoadColumnInfo& info)
+QString ColumnHeader(std::string_view header, std::string_view secondLine, bool units, bool translated)
 {
     const CTranslationModule& texts = ModuleTranslation();
-    QString header =
-        QString::fromStdString(info.translated ? texts.TranslateText(info.header) : std::string(info.header));
-    if (info.secondLine.empty())
-        return header;
-    if (info.units)
-        return header + "\n[" + QString::fromStdString(texts.TranslateUnits(info.secondLine)) + "]";
-    const std::string second =
-        info.translated ? texts.TranslateText(info.secondLine) : std::string(info.secondLine);
-    return header + "\n" + QString::fromStdString(second);
+    QString shown = QString::fromStdString(translated ? texts.TranslateText(header) : std::string(header));
+    if (secondLine.empty())
+        return shown;
+    if (units)
+        return shown + "\n[" + QString::fromStdString(texts.TranslateUnits(secondLine)) + "]";
+    const std::string second = translated ? texts.TranslateText(secondLine) : std::string(secondLine);
+    return shown + "\n" + QString::fromStdString(second);
+}
+
+QString LoadColumnHeader(const LoadColumnInfo& info)
+{
+    return ColumnHeader(info.header, info.secondLine, info.units, info.translated);
+}
+
+void AddLoadColumns(grid::GridControl& grid, int loadType)
+{
+    const unsigned typeBit = LoadTypeBit(loadType);
+    for (const LoadColumnInfo& column : LoadColumns()) {
+        if ((column.types & typeBit) != 0)
+            grid.AddColumn(column.kind, LoadColumnHeader(column), column.format, column.width, column.style);
+        else
+            grid.AddColumn(grid::ColumnKind::Number, {}, {}, kPlaceholderWidth, grid::kHidden);
+    }
 }
 
 std::string_view LoadColumnHelp(int column, int loadType)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -42,6 +43,7 @@ constexpr double kColumnShare = 0.4;
 constexpr int kListedEntries = 7; ///< the group list grows to show this many entries
 constexpr int kWidth = 1060;
 constexpr int kHeight = 570;
+constexpr int kTabFrame = 4; ///< pixels beside the tab strip in the tab control
 
 /// The tabs in their order, with the load type each one lists.
 struct TabText
@@ -144,6 +146,11 @@ bool CZuweisungsDlg::OnInitDialog()
     if (m_project && m_project->GetElement())
         m_tree.BuildTree(&m_project->GetElement()->GetDocument());
     CreatePages();
+    // Wide enough that the five tabs stand side by side beside the widest left column.
+    const CScaleHelper& scale = ScaleHelper();
+    const int needed = scale.Scale(kWidestColumn) + 3 * scale.Scale(kMargin) +
+                       m_tabs.TabBar()->sizeHint().width() + 2 * kTabFrame;
+    resize(std::max(width(), needed), height());
     SetHelpId(m_tabs, kTemplateId * 65536 + kTabControl);
     if (m_project) {
         m_tabs.SetNode(m_project);

@@ -62,6 +62,7 @@ TEST(ZuweisungsDlg, AGroupsPeopleAndSupplyTemperatureReachItsThreeRoomsAndSurviv
         EXPECT_EQ(CellText(groups.Grid(kPeople), AssignmentTab::kUsedInColumn, people), "3 von 3 Räumen");
         TypeIntoCell(groups.Grid(kPeople), kCount, people, "2");
         TypeIntoCell(groups.Grid(kPeople), kLoadPerUnit, people, "80");
+        SaveScreenshotIfAsked(groups.dialog, "room-groups-people");
 
         const int air = groups.InsertRow(kInfiltration);
         airId = groups.Tab(kInfiltration).GetRows()[air]->m_id;

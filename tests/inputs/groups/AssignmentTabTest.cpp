@@ -115,6 +115,15 @@ TEST(AssignmentTab, ACommitReachesEveryRoomOfTheRowAndMarksThemChanged)
                     c.field,
                 c.stored);
     }
+    // Both W and W/m² count; drawing the row keeps both.
+    auto& load = dynamic_cast<CInternalHeatLoad&>(*tab.GetRows()[row]);
+    load.m_loadPerUnit = 30.0f;
+    tab.GetGrid()->RefreshCell(-1, -1);
+    EXPECT_EQ(CellText(*tab.GetGrid(), Tab(LoadColumn::LoadPerUnit), row), "30");
+    EXPECT_EQ(CellText(*tab.GetGrid(), Tab(LoadColumn::LoadPerArea), row), "60,00");
+    EXPECT_EQ(load.m_loadPerUnit, 30.0f);
+    EXPECT_EQ(load.m_loadPerArea, 60.0f);
+
     selected.project.Document().SetModified(false);
     TypeIntoCell(*tab.GetGrid(), Tab(LoadColumn::UsageFactor), row, "101");
     EXPECT_EQ(tab.GetRows()[row]->m_usageFactor, 100);
@@ -132,6 +141,7 @@ TEST(AssignmentTab, InsertingAndDeletingASharedRowMarksTheRoomsChangedAndRelease
     for (int room = 0; room < 3; ++room)
         EXPECT_EQ(selected.Loads(room, kPeople).GetCount(), 1);
     EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(document.IsRecalculationRequested());
 
     document.SetModified(false);
     selected.groups.DeleteRow(kPeople, row);

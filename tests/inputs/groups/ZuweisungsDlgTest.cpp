@@ -1,5 +1,6 @@
 #include "GroupFixtures.h"
 
+#include "groups/CEditBoxDlg.h"
 #include "groups/FlowColumns.h"
 #include "loads/InnerLoadColumns.h"
 
@@ -9,6 +10,7 @@
 #include "TestDialogs.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -141,6 +143,28 @@ TEST(ZuweisungsDlg, StoresEachChangeOfAGroupAndMarksTheProjectModified)
     EXPECT_TRUE(stored.GetGroup(0)->IsSelectionLocked());
     EXPECT_TRUE(project.Document().IsModified());
     EXPECT_FALSE(groups.dialog.Tree().isEnabled());
+
+    const auto rename = [&](const QString& name) {
+        WhenModalShown<CEditBoxDlg>([name](CEditBoxDlg& ask) {
+            auto* edit = FindControlAs<QLineEdit>(ask, CEditBoxDlg::kEdit);
+            EXPECT_EQ(edit->text(), "A");
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QListWidget* list = groups.dialog.GroupList();
+        const QPoint place = list->visualItemRect(list->currentItem()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+        groups.dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&groups.dialog));
+    };
+    project.Document().SetModified(false);
+    rename("A"); // the same name changes nothing
+    EXPECT_FALSE(project.Document().IsModified());
+    rename("a");
+    EXPECT_EQ(stored.GetGroup(0)->GetName(), "a");
+    EXPECT_TRUE(project.Document().IsModified());
 
     groups.Choose(CZuweisungsDlg::kNewGroupEntry);
     EXPECT_TRUE(groups.dialog.GetSelection().empty());

@@ -7,6 +7,10 @@
 
 #include "TestDialogs.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +88,12 @@ TEST(AssignmentTab, ListsOwnLoadsFirstThenOneRowPerSharedId)
 
     groups.Tick(*rooms[2]);
     EXPECT_EQ(CellText(grid, AssignmentTab::kUsedInColumn, 1), "2 von 3 Räumen");
+    QWidget* viewport = GridView(grid).viewport();
+    const QPoint place = CellCentre(grid, AssignmentTab::kUsedInColumn, 1);
+    QHelpEvent help(QEvent::ToolTip, place, viewport->mapToGlobal(place));
+    QCoreApplication::sendEvent(viewport, &help);
+    EXPECT_EQ(QToolTip::text(),
+              "Diese innere Last ist in 2 von 3 der ausgewählten Räume vorhanden.\n1.01 - Büro\n1.02 - Büro");
 }
 
 TEST(AssignmentTab, ACommitReachesEveryRoomOfTheRowAndMarksThemChanged)

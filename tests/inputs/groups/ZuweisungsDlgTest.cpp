@@ -64,6 +64,7 @@ TEST(ZuweisungsDlg, AGroupsPeopleAndSupplyTemperatureReachItsThreeRoomsAndSurviv
         EXPECT_EQ(CellText(groups.Grid(kPeople), AssignmentTab::kUsedInColumn, people), "3 von 3 Räumen");
         TypeIntoCell(groups.Grid(kPeople), kCount, people, "2");
         TypeIntoCell(groups.Grid(kPeople), kLoadPerUnit, people, "80");
+        ClickCell(groups.Grid(kPeople), AssignmentTab::kUsedInColumn, people);
         SaveScreenshotIfAsked(groups.dialog, "room-groups-people");
 
         const int air = groups.InsertRow(kInfiltration);

@@ -195,3 +195,32 @@ TEST(ZuweisungsDlg, CtrlTabWrapsAroundTheTabs)
     QTest::keyClick(&groups.dialog.Tree(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(tabs.GetCurSel(), 4);
 }
+
+TEST(ZuweisungsDlg, GivesTheLeftColumnFortyPercentUpTo280Pixels)
+{
+    OpenedProject project(ThreeRooms());
+    GroupDialog groups(project);
+    struct Case
+    {
+        int width;
+        int treeRight; ///< the left column's right edge
+    };
+    for (const Case c : {Case{600, 240}, Case{699, 280}, Case{1200, 280}}) {
+        SCOPED_TRACE(c.width);
+        groups.dialog.resize(c.width, 500);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(groups.dialog.Tree().geometry().right() + 1, c.treeRight);
+        EXPECT_EQ(groups.dialog.Tabs().geometry().left(), c.treeRight + 7);
+    }
+}
+
+TEST(ZuweisungsDlg, ShowsItsHelpTextsAsToolTips)
+{
+    OpenedProject project(ThreeRooms());
+    GroupDialog groups(project);
+    EXPECT_EQ(FindControl(groups.dialog, CZuweisungsDlg::kNewGroupButton)->toolTip(),
+              "Hinzufügen einer neuen Raumgruppe");
+    EXPECT_EQ(FindControl(groups.dialog, CZuweisungsDlg::kGroupList)->toolTip().count('\n'), 2);
+    std::string text;
+    EXPECT_FALSE(groups.dialog.OnHelpText(CZuweisungsDlg::kTabControl, text));
+}

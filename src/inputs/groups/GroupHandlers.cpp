@@ -143,13 +143,13 @@ void CZuweisungsDlg::OnLockClicked()
 {
     if (!m_project || !UpdateData(true))
         return;
-    if (Raumgruppe* group =
-            ChosenValue() >= 0 ? m_project->m_roomGroups.GetGroup(std::size_t(ChosenValue())) : nullptr;
-        group && group->IsSelectionLocked() != (m_lock != 0)) {
+    const int value = ChosenValue();
+    Raumgruppe* group = value >= 0 ? m_project->m_roomGroups.GetGroup(std::size_t(value)) : nullptr;
+    if (group && group->IsSelectionLocked() != (m_lock != 0)) {
         group->SetSelectionLocked(m_lock != 0);
         MarkModified();
     }
-    UpdateData(false);
+    UpdateData(false); // the tree follows the lock
 }
 
 void CZuweisungsDlg::OnClose()

@@ -6,6 +6,8 @@
 
 #include "groups/AssignmentTab.h"
 
+#include "loads/CInternalLoad.h"
+
 class CInternalInfLoad;
 class CTemperatur;
 struct FlowCellContext;
@@ -15,12 +17,12 @@ class KXTabInfLoads : public AssignmentTab
     Q_OBJECT
 
 public:
-    explicit KXTabInfLoads(QWidget* parent = nullptr) : AssignmentTab(int(kLoadType), parent) {}
+    static constexpr int kHelpId = 30313; ///< also the grid's number
+
+    explicit KXTabInfLoads(QWidget* parent = nullptr) : AssignmentTab(int(LoadType::Infiltration), parent) {}
 
 protected:
-    static constexpr int kLoadType = 3;
-
-    int PageHelpId() const override { return 30313; }
+    int PageHelpId() const override { return kHelpId; }
     std::string_view Caption() const override { return "Infiltration"; }
     void AddColumns(grid::GridControl& grid) override;
     int StateColumn() const override;
@@ -38,6 +40,8 @@ private:
     Action EditSupplyTemperature(CInternalInfLoad& load);
 };
 
+/// The mass flows take the air flows' rows, insert and delete, and their room sizes; only their
+/// columns and cells differ.
 class KXTabStoffdurch : public KXTabInfLoads
 {
     Q_OBJECT

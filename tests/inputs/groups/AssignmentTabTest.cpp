@@ -2,14 +2,21 @@
 
 #include "groups/FlowColumns.h"
 #include "loads/InnerLoadColumns.h"
+#include "profiles/COperatingTimeDlg.h"
+#include "setpoints/CTempVerlaufDlg.h"
+#include "setpoints/SetpointControls.h"
 
+#include "catalogues/CDataDlg.h"
 #include "records/KXGebDaten.h"
 
+#include "ControlIds.h"
 #include "TestDialogs.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -241,4 +248,74 @@ TEST(AssignmentTab, AMassFlowKeepsWholeCountsAndTakesHotMaterial)
     EXPECT_EQ(dynamic_cast<CInternalInfMassLoad&>(*LoadsWithId(*selected.rooms[2], kMassFlows, flow.m_id)[0])
                   .m_convectiveShare,
               40);
+}
+
+TEST(AssignmentTab, APickedCatalogueSetAndAnEditedProfileReachEveryRoomOfTheRow)
+{
+    ShippedCatalogues catalogues;
+    Selected selected;
+    const int row = selected.groups.InsertRow(kPeople);
+    AssignmentTab& tab = selected.groups.Tab(kPeople);
+    grid::GridControl& grid = *tab.GetGrid();
+    const unsigned id = tab.GetRows()[row]->m_id;
+    WhenModalShown<CDataDlg>([](CDataDlg& picker) {
+        auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems("Büroarbeit", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree->scrollToItem(found[0]);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
+        QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
+    });
+    ClickCell(grid, Tab(LoadColumn::Name), row);
+    QTest::keyClick(&GridView(grid), Qt::Key_F8);
+    QTest::qWait(50);
+
+    WhenModalShown<COperatingTimeDlg>([](COperatingTimeDlg& editor) {
+        auto* presets = FindControlAs<QComboBox>(editor.Editor(), TimeProfilWnd::kPresetList);
+        presets->setFocus();
+        QTest::keyClick(presets, Qt::Key_End);
+        QTest::mouseClick(editor.GetDlgItem(CModelessBaseDlg::kOkButton), Qt::LeftButton);
+    });
+    selected.project.Document().SetModified(false);
+    QTest::mouseClick(GridView(grid).viewport(), Qt::LeftButton, {},
+                      CellCentre(grid, Tab(LoadColumn::ProfileButton), row));
+    QTest::qWait(50);
+    EXPECT_TRUE(selected.project.Document().IsModified());
+
+    const CInternalLoad& first = *tab.GetRows()[row];
+    EXPECT_EQ(first.GetName(), "Büroarbeit");
+    EXPECT_FALSE(first.GetUsageProfile() == operatingTime());
+    for (int room = 1; room < 3; ++room) {
+        const CInternalLoad& copy = *LoadsWithId(*selected.rooms[room], kPeople, id)[0];
+        EXPECT_EQ(copy.GetName(), "Büroarbeit");
+        EXPECT_EQ(copy.m_usageSource, first.m_usageSource);
+        EXPECT_TRUE(copy.GetUsageProfile() == first.GetUsageProfile());
+    }
+}
+
+TEST(AssignmentTab, ASupplyTemperatureSourceChosenInTheSetPointDialogReachesEveryRoom)
+{
+    Selected selected;
+    const int row = selected.groups.InsertRow(kInfiltration);
+    AssignmentTab& tab = selected.groups.Tab(kInfiltration);
+    auto& first = dynamic_cast<CInternalInfLoad&>(*tab.GetRows()[row]);
+    ASSERT_EQ(first.m_temperatureSource, int(SettingSource::OutsideAir));
+    WhenModalShown<CTempVerlaufDlg>([](CTempVerlaufDlg& editor) {
+        auto* sources = FindControlAs<QComboBox>(editor.Editor(), kSourceList);
+        sources->setFocus();
+        QTest::keyClick(sources, Qt::Key_End);
+        QTest::mouseClick(editor.GetDlgItem(CModelessBaseDlg::kOkButton), Qt::LeftButton);
+    });
+    selected.project.Document().SetModified(false);
+    ClickCell(*tab.GetGrid(), Tab(AirFlowColumn::TemperatureButton), row);
+    QTest::keyClick(&GridView(*tab.GetGrid()), Qt::Key_F8);
+    QTest::qWait(50);
+    EXPECT_NE(first.m_temperatureSource, int(SettingSource::OutsideAir));
+    EXPECT_TRUE(selected.project.Document().IsModified());
+    for (int room = 1; room < 3; ++room)
+        EXPECT_EQ(
+            dynamic_cast<CInternalInfLoad&>(*LoadsWithId(*selected.rooms[room], kInfiltration, first.m_id)[0])
+                .m_temperatureSource,
+            first.m_temperatureSource);
 }

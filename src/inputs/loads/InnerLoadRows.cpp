@@ -10,11 +10,7 @@
 #include "loads/CInternalLoads.h"
 #include "records/KXRaumDaten.h"
 
-#include "Checks.h"
 #include "DataTree.h"
-#include "TranslateWindow.h"
-
-#include <QDialog>
 
 namespace {
 

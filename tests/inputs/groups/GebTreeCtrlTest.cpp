@@ -79,6 +79,7 @@ TEST(EditBoxDlg, ShowsTheProposedTextWithTheFocusAndCancelKeepsTheCallersText)
         WhenModalShown<CEditBoxDlg>([cancel](CEditBoxDlg& shown) {
             auto* edit = FindControlAs<QLineEdit>(shown, CEditBoxDlg::kEdit);
             EXPECT_EQ(edit->text(), "Raumgruppe Nr.1");
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
             EXPECT_EQ(QApplication::focusWidget(), edit);
             EXPECT_EQ(shown.windowTitle(), "Name der neuen Raumgruppe");
             QTest::keyClick(edit, Qt::Key_End);

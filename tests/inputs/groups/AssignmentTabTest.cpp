@@ -190,6 +190,10 @@ TEST(AssignmentTab, RefusesASupplyTemperatureOrHumidityOutOfRangeAndATypo)
     const int row = selected.groups.InsertRow(kInfiltration);
     AssignmentTab& tab = selected.groups.Tab(kInfiltration);
     auto& flow = dynamic_cast<CInternalInfLoad&>(*tab.GetRows()[row]);
+    // Outside air brings its own humidity: the cell says so and takes nothing.
+    EXPECT_EQ(CellText(*tab.GetGrid(), Tab(AirFlowColumn::Humidity), row), "extern");
+    TypeIntoCell(*tab.GetGrid(), Tab(AirFlowColumn::Humidity), row, "40");
+    EXPECT_EQ(flow.m_relativeHumidity, -1);
     TypeIntoCell(*tab.GetGrid(), Tab(AirFlowColumn::SupplyTemperature), row, "21,5");
     ASSERT_EQ(flow.m_temperatureSource, int(SettingSource::Individual));
     struct Case

@@ -9,7 +9,9 @@
 #include "catalogues/CDataDlg.h"
 #include "records/KXGebDaten.h"
 
+#include "Construction.h"
 #include "ControlIds.h"
+#include "HostDialogs.h"
 #include "TestDialogs.h"
 
 #include <QAbstractItemView>
@@ -322,4 +324,48 @@ TEST(AssignmentTab, ASupplyTemperatureSourceChosenInTheSetPointDialogReachesEver
             dynamic_cast<CInternalInfLoad&>(*LoadsWithId(*selected.rooms[room], kInfiltration, first.m_id)[0])
                 .m_temperatureSource,
             first.m_temperatureSource);
+}
+
+namespace {
+
+/// The host's variable chooser, choosing one name (or none).
+class ChoosingHost final : public HostDialogs
+{
+public:
+    explicit ChoosingHost(std::optional<std::string> name) : m_name(std::move(name))
+    {
+        InstallHostDialogs(this);
+    }
+    ~ChoosingHost() override { InstallHostDialogs(nullptr); }
+    std::optional<std::string> ChooseVariable(std::string_view, std::string_view) override { return m_name; }
+
+private:
+    std::optional<std::string> m_name;
+};
+
+} // namespace
+
+TEST(AssignmentTab, AMassFlowTemperatureBoundToAVariableReachesEveryRoom)
+{
+    Selected selected;
+    selected.project.Document().Variables().push_back({"T_Ofen", std::string(kTemperatureVariable), 180.0});
+    const int row = selected.groups.InsertRow(kMassFlows);
+    AssignmentTab& tab = selected.groups.Tab(kMassFlows);
+    grid::GridControl& grid = *tab.GetGrid();
+    auto& flow = dynamic_cast<CInternalInfMassLoad&>(*tab.GetRows()[row]);
+    for (const std::optional<std::string>& chosen :
+         {std::optional<std::string>(), std::optional<std::string>("T_Ofen")}) {
+        SCOPED_TRACE(chosen.value_or("none"));
+        ChoosingHost host(chosen);
+        ClickCell(grid, Tab(MassFlowColumn::EntryTemperature), row);
+        QTest::keyClick(&GridView(grid), Qt::Key_F8);
+        QCoreApplication::processEvents();
+        const double celsius = chosen ? 180.0 : 22.0;
+        EXPECT_EQ(CellText(grid, Tab(MassFlowColumn::EntryTemperature), row), chosen ? "T_Ofen" : "22");
+        for (int room = 0; room < 3; ++room)
+            EXPECT_EQ(dynamic_cast<CInternalInfMassLoad&>(
+                          *LoadsWithId(*selected.rooms[room], kMassFlows, flow.m_id)[0])
+                          .m_entryTemperature.GetCelsius(),
+                      celsius);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "groups/CEditBoxDlg.h"
 #include "groups/FlowColumns.h"
+#include "loads/CInnerLoadsDlg.h"
 #include "loads/InnerLoadColumns.h"
 
 #include "records/KXGebDaten.h"
@@ -223,4 +224,40 @@ TEST(ZuweisungsDlg, ShowsItsHelpTextsAsToolTips)
     EXPECT_EQ(FindControl(groups.dialog, CZuweisungsDlg::kGroupList)->toolTip().count('\n'), 2);
     std::string text;
     EXPECT_FALSE(groups.dialog.OnHelpText(CZuweisungsDlg::kTabControl, text));
+}
+
+TEST(ZuweisungsDlg, ARowDeletedAndAddedInOneRoomsOwnListLeavesTheGroupsLoadInTheOthers)
+{
+    OpenedProject project(ThreeRooms());
+    const std::vector<Raum*> rooms = RoomsOf(project.Document());
+    unsigned shared = 0;
+    {
+        GroupDialog groups(project);
+        groups.Tick(project.Document().GetProjectElement());
+        const int row = groups.InsertRow(kPeople);
+        shared = groups.Tab(kPeople).GetRows()[row]->m_id;
+        TypeIntoCell(groups.Grid(kPeople), kCount, row, "3");
+    }
+    {
+        CInnerLoadsDlg own;
+        own.SetLoadType(kPeople);
+        own.SetData(&RecordBuilding::RoomRecord(*rooms[0]));
+        own.Toggle(nullptr);
+        own.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+        ClickCell(*own.GetGrid(), int(LoadColumn::Count), 0);
+        QTest::keyClick(&GridView(*own.GetGrid()), Qt::Key_F6);
+        QTest::keyClick(&GridView(*own.GetGrid()), Qt::Key_F5);
+        QCoreApplication::processEvents();
+        TypeIntoCell(*own.GetGrid(), int(LoadColumn::Count), 0, "1");
+    }
+    GroupDialog groups(project);
+    groups.Tick(project.Document().GetProjectElement());
+    const std::vector<CInternalLoad*>& rows = groups.Tab(kPeople).GetRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->m_id, 0u); // the room's own new load
+    EXPECT_EQ(rows[1]->m_id, shared);
+    EXPECT_EQ(CellText(groups.Grid(kPeople), AssignmentTab::kUsedInColumn, 1), "2 von 3 Räumen");
+    for (Raum* other : {rooms[1], rooms[2]})
+        EXPECT_EQ(LoadsWithId(*other, kPeople, shared)[0]->m_count, 3.0f);
 }

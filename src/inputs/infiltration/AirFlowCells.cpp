@@ -4,8 +4,10 @@
 #include "infiltration/CInfiltrationDlg.h"
 #include "infiltration/FlowColumns.h"
 #include "infiltration/FlowValues.h"
+#include "loads/HeatLoadCells.h"
 #include "loads/LoadErrorImages.h"
 #include "loads/LoadListRows.h"
+#include "profiles/TimeProfilWnd.h"
 #include "setpoints/CTempVerlaufDlg.h"
 
 #include "loads/CInternalLoads.h"
@@ -63,7 +65,7 @@ void CInfiltrationDlg::OnAirFlowText(grid::GridNotification& request, CInternalL
         request.number = load->m_count;
         return ShowMarking(grid, request.column, request.row, load->m_count <= kNoCount);
     case AirFlowColumn::UsageSource:
-        request.text = UsageSourceChoices(*load, GetData());
+        request.text = UsageSourceChoices(*load, GetData() ? GetData()->GetElement() : nullptr);
         return;
     case AirFlowColumn::Name:
         request.text = load->GetName();
@@ -172,7 +174,7 @@ void CInfiltrationDlg::OnAirFlowAction(grid::GridNotification& request, CInterna
     switch (AirFlowColumn(request.column)) {
     case AirFlowColumn::UsageSource:
     case AirFlowColumn::ProfileButton:
-        if (EditLoadUsageProfile(*this, m_room, *load)) {
+        if (EditLoadUsageProfile(this, *load, m_room, ProfileKind::RoomLoad)) {
             load->m_id = 0;
             NotifyModified();
         }

@@ -90,7 +90,7 @@ void AddFlowColumns(grid::GridControl& grid, std::span<const FlowColumnInfo> col
 {
     for (const FlowColumnInfo& column : columns)
         grid.AddColumn(column.kind,
-                       LoadColumnHeader(column.header, column.secondLine, column.units, column.translated),
+                       ColumnHeader(column.header, column.secondLine, column.units, column.translated),
                        column.format, column.width, column.style);
 }
 

@@ -4,8 +4,10 @@
 #include "infiltration/CInfiltrationDlg.h"
 #include "infiltration/FlowColumns.h"
 #include "infiltration/FlowValues.h"
+#include "loads/HeatLoadCells.h"
 #include "loads/LoadErrorImages.h"
 #include "loads/LoadListRows.h"
+#include "profiles/TimeProfilWnd.h"
 #include "setpoints/SetpointControls.h"
 
 #include "loads/CInternalLoads.h"
@@ -58,7 +60,7 @@ void CInfiltrationDlg::OnMassFlowText(grid::GridNotification& request, CInternal
         request.number = load->m_count;
         return ShowMarking(*request.grid, request.column, request.row, load->m_count <= kNoCount);
     case MassFlowColumn::UsageSource:
-        request.text = UsageSourceChoices(*load, GetData());
+        request.text = UsageSourceChoices(*load, GetData() ? GetData()->GetElement() : nullptr);
         return;
     case MassFlowColumn::Name:
         request.text = load->GetName();
@@ -154,7 +156,7 @@ void CInfiltrationDlg::OnMassFlowAction(grid::GridNotification& request, CIntern
         return;
     const auto column = MassFlowColumn(request.column);
     if (column == MassFlowColumn::UsageSource || column == MassFlowColumn::ProfileButton) {
-        if (EditLoadUsageProfile(*this, m_room, *load)) {
+        if (EditLoadUsageProfile(this, *load, m_room, ProfileKind::RoomLoad)) {
             load->m_id = 0;
             NotifyModified();
         }

@@ -41,9 +41,6 @@ const LoadTypeInfo* TypeInfo(int type)
 constexpr int kSetupValue = 2;
 constexpr const char* kGridName = "INNERLOADS";
 
-/// A placeholder stands where a column does not apply to the load type.
-constexpr int kPlaceholderWidth = 1;
-
 } // namespace
 
 CInnerLoadsDlg::CInnerLoadsDlg(QWidget* parent) : CListDlg(parent) {}
@@ -95,14 +92,7 @@ void CInnerLoadsDlg::SetupGrid()
         control->SetGridNumber(info->placementKey);
     control->SetSetupValue(kSetupValue);
     control->SetName(kGridName);
-    const unsigned typeBit = LoadTypeBit(m_loadType);
-    for (const LoadColumnInfo& column : LoadColumns()) {
-        if ((column.types & typeBit) != 0)
-            control->AddColumn(column.kind, LoadColumnHeader(column), column.format, column.width,
-                               column.style);
-        else
-            control->AddColumn(grid::ColumnKind::Number, {}, {}, kPlaceholderWidth, grid::kHidden);
-    }
+    AddLoadColumns(*control, m_loadType);
     control->FinishSetup(0, 0, 0);
     control->SetColumnImages(int(LoadColumn::Check), -1, m_errorImages, 0);
     control->RefreshCell(-1, -1);

@@ -21,6 +21,7 @@
 #include <vector>
 
 class CInternalHeatLoad;
+struct HeatLoadCellContext;
 class CInternalLoads;
 class KXRaumDaten;
 struct MessageEntry;
@@ -72,15 +73,7 @@ private:
     void OnPaste(grid::GridNotification& request, CInternalLoads& loads);
     void OnCellAction(grid::GridNotification& request, CInternalLoads& loads);
 
-    // Cells of one row (InnerLoadCells.cpp).
-    void ShowEntered(int column, int row, bool entered);
-    void ShowMarking(int column, int row, bool missing);
-    void ShowCount(grid::GridNotification& request, CInternalHeatLoad& load);
-    void ShowPersonsPerArea(grid::GridNotification& request, CInternalHeatLoad& load);
-    void ShowLoadPerUnit(grid::GridNotification& request, CInternalHeatLoad& load);
-    void ShowLoadPerArea(grid::GridNotification& request, CInternalHeatLoad& load);
-    void ShowLatent(grid::GridNotification& request, CInternalHeatLoad& load);
-    void StoreValue(const grid::GridNotification& request, CInternalHeatLoad& load);
+    HeatLoadCellContext CellContext() const;
 
     // Cell actions (InnerLoadRows.cpp).
     void EditUsageProfile(CInternalHeatLoad& load);

@@ -18,6 +18,8 @@ constexpr int kSourceWidth = 30;
 constexpr unsigned kProfileButtonStyle = grid::kButton | grid::kActionOnClick | grid::kFixedWidth;
 constexpr unsigned kCheckStyle = grid::kReadOnly | grid::kFixedWidth;
 constexpr unsigned kIdStyle = grid::kReadOnly | grid::kHidden | grid::kAlignRight;
+/// A placeholder stands where a column does not apply to the load type.
+constexpr int kPlaceholderWidth = 1;
 
 constexpr LoadColumnInfo kColumns[kLoadColumnCount] = {
     {LoadColumn::Count, "Anzahl", "", false, true, ColumnKind::Number, "%.1f", 5, grid::kAlignRight, kAll},
@@ -82,12 +84,7 @@ unsigned LoadTypeBit(int loadType)
     }
 }
 
-QString LoadColumnHeader(const LoadColumnInfo& info)
-{
-    return LoadColumnHeader(info.header, info.secondLine, info.units, info.translated);
-}
-
-QString LoadColumnHeader(std::string_view header, std::string_view secondLine, bool units, bool translated)
+QString ColumnHeader(std::string_view header, std::string_view secondLine, bool units, bool translated)
 {
     const CTranslationModule& texts = ModuleTranslation();
     const auto text = [&](std::string_view key) {
@@ -101,6 +98,22 @@ QString LoadColumnHeader(std::string_view header, std::string_view secondLine, b
     const std::string unit =
         secondLine.starts_with('@') ? texts.TranslateText(secondLine) : texts.TranslateUnits(secondLine);
     return text(header) + "\n[" + QString::fromStdString(unit) + "]";
+}
+
+QString LoadColumnHeader(const LoadColumnInfo& info)
+{
+    return ColumnHeader(info.header, info.secondLine, info.units, info.translated);
+}
+
+void AddLoadColumns(grid::GridControl& grid, int loadType)
+{
+    const unsigned typeBit = LoadTypeBit(loadType);
+    for (const LoadColumnInfo& column : LoadColumns()) {
+        if ((column.types & typeBit) != 0)
+            grid.AddColumn(column.kind, LoadColumnHeader(column), column.format, column.width, column.style);
+        else
+            grid.AddColumn(grid::ColumnKind::Number, {}, {}, kPlaceholderWidth, grid::kHidden);
+    }
 }
 
 std::string_view LoadColumnHelp(int column, int loadType)

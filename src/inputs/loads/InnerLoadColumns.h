@@ -1,6 +1,7 @@
 #pragma once
 // The columns of the internal-loads grid, one table for people, lighting and machines: what each
-// column shows, for which load types it applies, and the help text of its cells.
+// column shows, for which load types it applies, and the help text of its cells. The room-group
+// assignment tabs show the same columns behind one of their own.
 
 #include "GridControl.h"
 
@@ -58,9 +59,14 @@ unsigned LoadTypeBit(int loadType);
 /// The header of a column as the grid shows it: the translated text, a line break and the second
 /// line (units in brackets) where there is one.
 QString LoadColumnHeader(const LoadColumnInfo& info);
-/// The same for a column of another list: a unit is translated as a unit, or as a text of the
-/// module's table where it carries a context between at-signs.
-QString LoadColumnHeader(std::string_view header, std::string_view secondLine, bool units, bool translated);
+/// The same from its parts, for the columns of the other load lists: a unit is translated as a
+/// unit, or as a text of the module's table where it carries a context between at-signs.
+QString ColumnHeader(std::string_view header, std::string_view secondLine, bool units,
+                     bool translated = true);
+
+/// Adds the fourteen columns for the load type to the grid, in their order; a column that does not
+/// apply to the type stands there as a hidden placeholder.
+void AddLoadColumns(grid::GridControl& grid, int loadType);
 
 /// The help text of a column's cells for a load type; empty for none.
 std::string_view LoadColumnHelp(int column, int loadType);

@@ -1,28 +1,15 @@
 // The row operations of the internal-loads grid (insert, delete, copy, paste) and its cell actions:
-// the usage-profile editor and the catalogue of predefined loads.
+// the usage-profile editor and the catalogue of predefined loads, which make the load the room's own.
 
 #include "loads/CInnerLoadsDlg.h"
+#include "loads/HeatLoadCells.h"
 #include "loads/InnerLoadColumns.h"
 #include "loads/LoadListFlags.h"
 #include "loads/LoadListRows.h"
+#include "profiles/TimeProfilWnd.h"
 
-#include "catalogues/CataloguePickers.h"
-#include "catalogues/ExtData.h"
 #include "loads/CInternalLoads.h"
 #include "records/KXRaumDaten.h"
-
-#include "Checks.h"
-#include "TranslateWindow.h"
-
-#include <QDialog>
-
-namespace {
-
-/// A picked count or load at or below these is none.
-constexpr float kPickedCount = 0.001f;
-constexpr float kPickedLoad = 1e-6f;
-
-} // namespace
 
 void CInnerLoadsDlg::OnEditStarted(grid::GridNotification& request, CInternalLoads&)
 {
@@ -87,11 +74,9 @@ void CInnerLoadsDlg::OnCellAction(grid::GridNotification& request, CInternalLoad
     request.handled = 1;
 }
 
-/// The editor writes the profile into the load; a load whose profile or source then differs has
-/// been edited.
 void CInnerLoadsDlg::EditUsageProfile(CInternalHeatLoad& load)
 {
-    if (!EditLoadUsageProfile(*this, m_room, load))
+    if (!EditLoadUsageProfile(this, load, m_room, ProfileKind::RoomLoad))
         return;
     load.m_id = 0;
     NotifyModified();
@@ -99,36 +84,8 @@ void CInnerLoadsDlg::EditUsageProfile(CInternalHeatLoad& load)
 
 void CInnerLoadsDlg::PickFromCatalogue(CInternalHeatLoad& load)
 {
-    DATA_CONTAINER catalogue;
-    if (!catalogue.LoadFromFile(CInternalLoads::GetCatalogueFile(m_loadType))) {
-        ReportUnintendedRoutine(false);
+    if (!PickHeatLoadFromCatalogue(this, load, m_loadType))
         return;
-    }
-    InternalLoadValues values;
-    values.name = load.GetName() == Tr("<Unbenannt>", Translations()).toStdString() ? "" : load.GetName();
-    values.count = load.m_count;
-    values.countPerArea = load.m_personsPerArea;
-    values.loadPerUnit = load.m_loadPerUnit;
-    values.loadPerArea = load.m_loadPerArea;
-    if (!PickInternalLoad(catalogue, this, Tr("Innere Lasten", Translations()).toStdString(), values))
-        return;
-    load.m_convectiveShare = values.convectiveShare;
-    load.m_usageFactor = values.usageFactor;
-    if (m_loadType == int(LoadType::People)) {
-        const bool counted = values.count > kPickedCount;
-        load.m_count = counted ? values.count : 0.0f;
-        load.m_personsPerArea = counted ? 0.0f : values.countPerArea;
-        load.m_loadPerUnit = values.loadPerUnit;
-        load.m_loadPerArea = 0.0f;
-    } else {
-        const bool perUnit = values.loadPerUnit > kPickedLoad;
-        load.m_count = values.count;
-        load.m_personsPerArea = 0.0f;
-        load.m_loadPerUnit = perUnit ? values.loadPerUnit : 0.0f;
-        load.m_loadPerArea = perUnit ? 0.0f : values.loadPerArea;
-    }
-    load.SetVapourRelease(values.vapourRelease);
-    load.SetName(values.name);
     load.m_id = 0;
     NotifyModified();
 }

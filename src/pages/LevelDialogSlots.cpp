@@ -3,11 +3,26 @@
 #include "CNavPageFramework.h"
 #include "KXUnitTestDlg.h"
 #include "ModelessBaseDlg.h"
+#include "QnHost.h"
 #include "RQResultDlg.h"
+#include "groups/CZuweisungsDlg.h"
+#include "records/KXGebDaten.h"
 #include "setpoints/RQOperatingTempDlg.h"
 #include "settings/CKonfigDlg.h"
 
 namespace {
+
+/// The project's room groups and the assignment of their loads, modally.
+int RunRoomGroups(QWidget* parent)
+{
+    CQnDocument* document = QnHost::Instance().GetDocument();
+    KXGebDaten* building = document ? KXGebDaten::Of(*document) : nullptr;
+    if (!building)
+        return 0;
+    CZuweisungsDlg groups(parent);
+    groups.SetData(building);
+    return groups.DoModal();
+}
 
 // Each dialog takes its slot with one line, as on the room page; until then a slot is null and its
 // button opens nothing.
@@ -28,7 +43,7 @@ const LevelDialogSlots kLevelSlots = {{
 
 const ProjectModalDialogs kProjectModals = {
     .editClimate = nullptr, // the climate dialog CClimateDlg, through EditProjectClimate
-    .roomGroups = nullptr,  // the room groups and the assignment of their loads, CZuweisungsDlg
+    .roomGroups = &RunRoomGroups,
     .tests = &RunTestsDialog,
 };
 

@@ -389,3 +389,17 @@ TEST(ProjectPage, ASetPointTypedInItsEditorShowsInTheCaptionAndMarksTheProjectMo
     EXPECT_TRUE(shown.project.Document().IsModified());
     EXPECT_FALSE(shown.project.Document().IsRecalculationRequested()); // done
 }
+
+TEST(ProjectPage, ItsRoomGroupsAreTheRoomGroupDialogOnTheProject)
+{
+    ShownProjectPage shown;
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    ProjectModalDialogTable().roomGroups(&shown.page);
+    EXPECT_EQ(opened, "CZuweisungsDlg");
+}

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace print {
 
@@ -56,9 +57,23 @@ QPaintDevice& LayoutDevice()
     return device;
 }
 
+/// A document that reads each picture from its file when it draws it and keeps none: a job of many
+/// sections with charts would otherwise hold every chart of every section decoded at once.
+class PictureReadingDocument final : public QTextDocument
+{
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type != QTextDocument::ImageResource)
+            return QTextDocument::loadResource(type, name);
+        QImage picture(name.isLocalFile() ? name.toLocalFile() : name.toString());
+        return picture.isNull() ? QVariant() : QVariant(picture);
+    }
+};
+
 std::unique_ptr<QTextDocument> MakeDocument(const std::string& html, double width)
 {
-    auto document = std::make_unique<QTextDocument>();
+    auto document = std::make_unique<PictureReadingDocument>();
     document->documentLayout()->setPaintDevice(&LayoutDevice());
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     document->setDocumentMargin(0);

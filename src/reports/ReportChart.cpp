@@ -74,9 +74,9 @@ bool ReportChart::Draw(const ReportChartPlan& plan, const KXGebDaten* building, 
     QWidget& widget = *m_chart->Widget();
     widget.setGeometry(0, 0, kReportChartWidth, plan.height);
     m_chart->RecalculateLayout();
-    // Drawn at the window's size in pixels of the screen, with kReportChartScale device pixels each.
-    QImage image(QSize(kReportChartWidth, plan.height) * kReportChartScale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(kReportChartScale);
+    // Drawn at the window's size in pixels of the screen, with `scale` device pixels each.
+    QImage image(QSize(kReportChartWidth, plan.height) * plan.scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(plan.scale);
     image.fill(Qt::white);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image.save(QString::fromStdString(path), "BMP");

@@ -20,6 +20,11 @@ namespace chart {
 class ChartControl;
 }
 
+/// The chart's width in pixels of the screen; its bitmap holds kReportChartScale times as many, so
+/// that it prints sharp at the width of a page (2229 pixels over 17 cm: 330 dpi).
+inline constexpr int kReportChartWidth = 743;
+inline constexpr int kReportChartScale = 3;
+
 /// A curve over the design day: the values by calculation hour, drawn at the shown hours 1 … 24.
 struct ReportChartSeries
 {
@@ -58,12 +63,9 @@ struct ReportChartPlan
     bool legend = true;
     std::string titleKey = "CHART_TITLE";
     ChartFailure failure = ChartFailure::WithRemedy;
+    int scale = kReportChartScale; ///< device pixels of the bitmap per pixel of the window
 };
 
-/// The chart's width in pixels of the screen; its bitmap holds kReportChartScale times as many, so
-/// that it prints sharp at the width of a page.
-inline constexpr int kReportChartWidth = 743;
-inline constexpr int kReportChartScale = 3;
 
 /// The bitmap files are named "KXKL" + eight hexadecimal digits + ".bmp" in the private temporary
 /// folder of the process.

@@ -84,6 +84,7 @@ private:
     ReportChartPlan Plan(ReportChartTexts texts, std::string_view title) const
     {
         ReportChartPlan plan{std::move(texts), {}, kChartHeight, ReportText(title), {}};
+        plan.scale = kRoomChartScale;
         return plan;
     }
 

@@ -251,6 +251,7 @@ private:
         plan.type = chart::ChartType::Bars;
         plan.titleKey = "ZUS_INFOS";
         plan.failure = ChartFailure::HeadingOnly;
+        plan.scale = kRoomChartScale;
         return plan;
     }
 

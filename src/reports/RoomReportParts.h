@@ -12,6 +12,10 @@ class KXRaumDaten;
 class Raum;
 class ReportChart;
 
+/// The bitmap pixels per window pixel of a room's charts: 1486 pixels over 17 cm (220 dpi). A report
+/// of many rooms holds hundreds of charts, each read back once when its page is printed.
+inline constexpr int kRoomChartScale = 2;
+
 /// What every section of a room reads.
 struct RoomContext
 {

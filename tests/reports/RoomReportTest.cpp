@@ -36,8 +36,12 @@ protected:
         EXPECT_EQ(trees.size(), 1u);
         return *trees.front();
     }
-    /// The row of the first load of a kind.
-    const CDataTree& Row(LoadType type) { return Tree().GetChild(kLoadSection + std::size_t(type)).GetChild(0).GetChild(0); }
+    /// The row of the first load of a kind (a new build; the last one's trees are gone).
+    const CDataTree& Row(LoadType type) { return RowIn(Tree(), type); }
+    static const CDataTree& RowIn(const CDataTree& tree, LoadType type)
+    {
+        return tree.GetChild(kLoadSection + std::size_t(type)).GetChild(0).GetChild(0);
+    }
     static std::string Value(const CDataTree& node, std::string_view key)
     {
         const std::string* value = node.FindValue(key);
@@ -70,7 +74,8 @@ TEST_F(RoomReport, PeopleByAreaPrintTheirCountAndTheHeatOfOnePerson)
     if (!HasPdfToText())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const std::string text = PrintedText(project.Build(PrintRoomReportWithoutCharts), project.DataFolder());
-    const Strings words = Words(LineWith(text, "<Unbenannt>"));
+    Strings words = Words(LineWith(text, "<Unbenannt>"));
+    std::erase(words, "(100%)"); // the usage time's percent may wrap onto the next line
     EXPECT_EQ(words, (Strings{"2.0", "0.10", "24h", "100", "<Unbenannt>", "0.0", "60", "40", "100", "5.0"})) << text;
 }
 
@@ -113,8 +118,8 @@ TEST_F(RoomReport, ARoomWithoutAreaPrintsZeroPerArea)
     light.m_loadPerUnit = 100.0f;
     project.Results(room)[ResultArray::CoolingLoad][3] = 500.0f;
     const CDataTree& tree = Tree();
-    EXPECT_EQ(Value(Row(LoadType::Lighting), "WABGABE_SPEZ"), "0.0");
-    EXPECT_EQ(Value(Row(LoadType::Lighting), "ANZAHL_M2"), "0.00");
+    EXPECT_EQ(Value(RowIn(tree, LoadType::Lighting), "WABGABE_SPEZ"), "0.0");
+    EXPECT_EQ(Value(RowIn(tree, LoadType::Lighting), "ANZAHL_M2"), "0.00");
     EXPECT_EQ(ValuesOf(tree.GetChild(2), "TK0"), Strings{"0W/m²"});
     EXPECT_EQ(ValuesOf(tree.GetChild(2), "MAX_ZEIT"), Strings{"Höchste Kühllast um 4Uhr"});
 }

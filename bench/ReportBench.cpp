@@ -90,7 +90,8 @@ BENCHMARK_CAPTURE(PrintOfAGeneratedBuilding, RoomList, "Kühllast Raumliste")
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(PrintOfAGeneratedBuilding, RoomByRoomWithCharts, "Kühllast raumweise detailliert mit Grafik")
+BENCHMARK_CAPTURE(PrintOfAGeneratedBuilding, RoomByRoomWithCharts,
+                  "Kühllast raumweise detailliert mit Grafik")
     ->Arg(100)
     ->Iterations(3)
     ->UseManualTime()

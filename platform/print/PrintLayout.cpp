@@ -3,8 +3,8 @@
 #include "CDataTree.h"
 
 #include <cctype>
-#include <cstring>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -290,7 +290,8 @@ void Expand(const Block& block, Scope& scope, std::string& out);
 std::string EscapeHtmlKeepingSubscripts(const std::string& text)
 {
     std::string out = EscapeHtml(text);
-    for (const auto& [escaped, tag] : {std::pair{"&lt;sub&gt;", "<sub>"}, std::pair{"&lt;/sub&gt;", "</sub>"}})
+    for (const auto& [escaped, tag] :
+         {std::pair{"&lt;sub&gt;", "<sub>"}, std::pair{"&lt;/sub&gt;", "</sub>"}})
         for (std::size_t at = 0; (at = out.find(escaped, at)) != std::string::npos; at += std::strlen(tag))
             out.replace(at, std::strlen(escaped), tag);
     return out;

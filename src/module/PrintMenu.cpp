@@ -3,8 +3,8 @@
 #include "CoolingBalanceReport.h"
 #include "LevelLoadsReport.h"
 #include "ProjectResultsReport.h"
-#include "RoomReport.h"
 #include "RoomListReport.h"
+#include "RoomReport.h"
 
 #include "HostRegistry.h"
 #include "HostTypes.h"

@@ -30,7 +30,8 @@ std::vector<ReportChartPlan> LevelCharts(const HourlyLoadResults& results, const
 /// The humid load curve (dehumidification, humidification where there is any, and the total) and
 /// the moisture balance (to remove, and to add where there is any), with their peak lines.
 ReportChartPlan HumidLoadChart(const HourlyLoadResults& results, const KXGebDaten& building, int height);
-ReportChartPlan MoistureBalanceChart(const HourlyLoadResults& results, const KXGebDaten& building, int height);
+ReportChartPlan MoistureBalanceChart(const HourlyLoadResults& results, const KXGebDaten& building,
+                                     int height);
 
 /// One sheet: a new child of the root, handed to the engine.
 void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart, KXGebDaten& building,

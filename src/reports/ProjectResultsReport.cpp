@@ -84,13 +84,15 @@ void AddSite(CDataTree& node, const KXGebDaten& building)
     const int warmest = day.GetWarmestHour();
     const int dayOfMonth = day.GetDay() > 0 ? day.GetDay() : kFirstDayOfDesignMonth;
     node.AddValue("DD_DATUM", FormatText("%d. %s", {dayOfMonth, day.GetMonthName()}));
-    node.AddValue("DD_MINTEMP", FormatText(ReportText("@Druckmaske: min. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
-                                           {day.GetDryBulb(coldest), ClockHour(building, coldest)}));
-    node.AddValue("DD_MAXTEMP", FormatText(ReportText("@Druckmaske: max. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
-                                           {day.GetDryBulb(warmest), ClockHour(building, warmest)}));
-    node.AddValue("KORR_SOMMERZEIT", building.m_daylightSaving
-                                         ? FormatText(ReportText("@ja (+1h)@ja (%+dh)"), {building.m_daylightSavingHours})
-                                         : ReportText("nein"));
+    node.AddValue("DD_MINTEMP",
+                  FormatText(ReportText("@Druckmaske: min. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
+                             {day.GetDryBulb(coldest), ClockHour(building, coldest)}));
+    node.AddValue("DD_MAXTEMP",
+                  FormatText(ReportText("@Druckmaske: max. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
+                             {day.GetDryBulb(warmest), ClockHour(building, warmest)}));
+    node.AddValue("KORR_SOMMERZEIT", building.m_daylightSaving ? FormatText(ReportText("@ja (+1h)@ja (%+dh)"),
+                                                                            {building.m_daylightSavingHours})
+                                                               : ReportText("nein"));
 }
 
 void AddMeasure(CDataTree& node, const char* key, double value, std::string_view unit)
@@ -116,7 +118,7 @@ void AddBuilding(CDataTree& node, const CQnDocument& document, const KXGebDaten&
 
 void AddUValueBasis(CDataTree& node, const SurfaceResistanceSet& r)
 {
-    node.AddValue("UWERT_BER1", ReportText(IsIso6946ResistanceSet(r)   ? "nach DIN EN ISO 6946"
+    node.AddValue("UWERT_BER1", ReportText(IsIso6946ResistanceSet(r)  ? "nach DIN EN ISO 6946"
                                            : IsAshraeResistanceSet(r) ? "nach ASHRAE"
                                                                       : "benutzerdefiniert"));
     node.AddValue("UWERT_AF_I", r.outerInside, "%.2f");
@@ -149,20 +151,22 @@ bool IsNotFlat(const Series& values, std::size_t extreme, double threshold)
 ReportChartPlan TemperatureChart(const CQnDocument& document, KXGebDaten& building)
 {
     const ClimateDay& day = building.GetClimateSetting().m_designDay;
-    ReportChartPlan plan{{ReportText("Zeit/h"), ReportText("Temperatur/°C"), ReportText("Temperaturverlauf"),
-                          "%.0f", "%.0f"},
-                         {},
-                         kChartHeight,
-                         ReportText("Temperaturverlauf"),
-                         {}};
-    const bool targetShown = building.GetCalculationKonfig().method != CalculationKonfigData::Method::FreeFloating &&
-                             (IsSetpointSourceInUse(document, nullptr, kProjectLevel) ||
-                              IsComponentTemperatureSourceInUse(document, nullptr, kProjectLevel) ||
-                              IsLoadTemperatureSourceInUse(document, nullptr, kProjectLevel));
+    ReportChartPlan plan{
+        {ReportText("Zeit/h"), ReportText("Temperatur/°C"), ReportText("Temperaturverlauf"), "%.0f", "%.0f"},
+        {},
+        kChartHeight,
+        ReportText("Temperaturverlauf"),
+        {}};
+    const bool targetShown =
+        building.GetCalculationKonfig().method != CalculationKonfigData::Method::FreeFloating &&
+        (IsSetpointSourceInUse(document, nullptr, kProjectLevel) ||
+         IsComponentTemperatureSourceInUse(document, nullptr, kProjectLevel) ||
+         IsLoadTemperatureSourceInUse(document, nullptr, kProjectLevel));
     if (targetShown) {
         Series setpoint{};
         for (int h = 0; h < 24; ++h)
-            setpoint[std::size_t(h)] = float(building.GetEffectiveCoolingSetpoint().GetHourValue(h).GetCelsius());
+            setpoint[std::size_t(h)] =
+                float(building.GetEffectiveCoolingSetpoint().GetHourValue(h).GetCelsius());
         plan.series.push_back({ReportText("Zieltemp."), kRed, setpoint, false});
     }
     if (!day.HasDryBulbs())
@@ -183,11 +187,12 @@ ReportChartPlan LoadChart(const HourlyLoadResults& results, const KXGebDaten& bu
 {
     const Series& cooling = results[R::CoolingLoad];
     const Series& heating = results[R::HeatingLoad];
-    ReportChartPlan plan{{ReportText("Zeit/h"), ReportText("Kühllast/W"), ReportText("Lastverlauf"), "%.0f", "%.0f"},
-                         {{ReportText("Kühllast"), kBlue, cooling, false}},
-                         kChartHeight,
-                         ReportText("Kühllastverlauf"),
-                         {}};
+    ReportChartPlan plan{
+        {ReportText("Zeit/h"), ReportText("Kühllast/W"), ReportText("Lastverlauf"), "%.0f", "%.0f"},
+        {{ReportText("Kühllast"), kBlue, cooling, false}},
+        kChartHeight,
+        ReportText("Kühllastverlauf"),
+        {}};
     if (IsNotFlat(heating, std::size_t(ArgMaxFloat(heating)), kFlatHeating))
         plan.series.push_back({ReportText("Heizlast"), kRed, heating, false});
     const int peak = ArgMaxFloat(cooling);
@@ -201,12 +206,12 @@ ReportChartPlan UsageChart(KXGebDaten& building)
     Series percent{};
     for (int h = 0; h < 24; ++h)
         percent[std::size_t(h)] = float(building.GetUsageProfile().GetHour(h));
-    ReportChartPlan plan{{ReportText("Zeit/h"), ReportText("Nutzungsfaktor/%"), ReportText("Nutzungsprofil"),
-                          "%.0f", "%.0f"},
-                         {{"Nutzungsprofil", kRed, percent, true}},
-                         kChartHeight,
-                         ReportText("Nutzungsprofil"),
-                         {}};
+    ReportChartPlan plan{
+        {ReportText("Zeit/h"), ReportText("Nutzungsfaktor/%"), ReportText("Nutzungsprofil"), "%.0f", "%.0f"},
+        {{"Nutzungsprofil", kRed, percent, true}},
+        kChartHeight,
+        ReportText("Nutzungsprofil"),
+        {}};
     plan.type = chart::ChartType::Bars;
     plan.legend = false;
     return plan;

@@ -66,7 +66,6 @@ struct ReportChartPlan
     int scale = kReportChartScale; ///< device pixels of the bitmap per pixel of the window
 };
 
-
 /// The bitmap files are named "KXKL" + eight hexadecimal digits + ".bmp" in the private temporary
 /// folder of the process.
 inline constexpr const char* kChartFilePrefix = "KXKL";

@@ -152,13 +152,14 @@ void AddTargetKeys(CDataTree& node, const CalculationKonfigData& method)
                                          : std::string());
 }
 
-void AddPeakLoads(CDataTree& node, const HourlyLoadResults& results, const KXGebDaten& building, bool humidity,
-                  std::string_view noLoad)
+void AddPeakLoads(CDataTree& node, const HourlyLoadResults& results, const KXGebDaten& building,
+                  bool humidity, std::string_view noLoad)
 {
     const std::size_t peak = std::size_t(ArgMaxFloat(results[R::CoolingLoad]));
     const int shownHour = ShownHour(&building, int(peak));
     const bool hasLoad = results[R::CoolingLoad][peak] > 0.0f;
-    node.AddValue("MAX_ZEIT", FormatText(ReportText(hasLoad ? "Höchste Kühllast um 1!%dUhr" : noLoad), {shownHour}));
+    node.AddValue("MAX_ZEIT",
+                  FormatText(ReportText(hasLoad ? "Höchste Kühllast um 1!%dUhr" : noLoad), {shownHour}));
     double radiant = 0.0;
     double convective = 0.0;
     for (const LoadRow& row : kLoadRows) {

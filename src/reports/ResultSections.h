@@ -25,8 +25,8 @@ std::string PowerLimitText(const CalculationKonfigData& method);
 /// The load node at the peak hour: MAX_ZEIT, seven rows of radiant, convective and total loads, an
 /// empty row and the total row with its peak blocks (dry, humid and total with the humidity
 /// balance, else one). `noLoad` is the text of a day without cooling load.
-void AddPeakLoads(CDataTree& node, const HourlyLoadResults& results, const KXGebDaten& building, bool humidity,
-                  std::string_view noLoad);
+void AddPeakLoads(CDataTree& node, const HourlyLoadResults& results, const KXGebDaten& building,
+                  bool humidity, std::string_view noLoad);
 
 /// 24 rows in shown hours: VAR_STUNDE, the outside temperature (with a design day), the set point
 /// and the loads, each of the calculation hour that the row shows.

@@ -24,8 +24,8 @@ using R = ResultArray;
 using Series = HourlyLoadResults::Series;
 using Method = CalculationKonfigData::Method;
 
-constexpr int kChartHeight = 360;      // px
-constexpr unsigned kRed = 0x0000FF;    // 0xBBGGRR
+constexpr int kChartHeight = 360;   // px
+constexpr unsigned kRed = 0x0000FF; // 0xBBGGRR
 constexpr unsigned kBlue = 0xFF0000;
 constexpr unsigned kOrange = 0x0050C0; // orange-brown
 constexpr unsigned kOlive = 0x008080;
@@ -99,16 +99,19 @@ private:
         if (limited && cooling[std::size_t(ArgMaxFloat(cooling))] >= PowerLimit() - kLimitMargin) {
             Series setpoint{};
             for (int h = 0; h < 24; ++h)
-                setpoint[std::size_t(h)] = float(m_c.record.GetCoolingSetpointRef().GetHourValue(h).GetCelsius());
+                setpoint[std::size_t(h)] =
+                    float(m_c.record.GetCoolingSetpointRef().GetHourValue(h).GetCelsius());
             plan.series.push_back({ReportText("Zieltemp."), kRed, setpoint, false});
         }
         plan.series.push_back({ReportText("Lufttemp."), kOrange, m_results[R::AirTemperature], false});
-        plan.series.push_back({ReportText("Operative Temp."), kOlive, m_results[R::OperativeTemperature], false});
-        plan.infoLines = {Range("max. Lufttemperatur %.1f %s (%dUhr) / min. Lufttemperatur %.1f %s (%dUhr)",
-                                m_results[R::AirTemperature]),
-                          Range("max. operative Temperatur %.1f %s (%dUhr) / min. operative Temperatur %.1f %s "
-                                "(%dUhr)",
-                                m_results[R::OperativeTemperature])};
+        plan.series.push_back(
+            {ReportText("Operative Temp."), kOlive, m_results[R::OperativeTemperature], false});
+        plan.infoLines = {
+            Range("max. Lufttemperatur %.1f %s (%dUhr) / min. Lufttemperatur %.1f %s (%dUhr)",
+                  m_results[R::AirTemperature]),
+            Range("max. operative Temperatur %.1f %s (%dUhr) / min. operative Temperatur %.1f %s "
+                  "(%dUhr)",
+                  m_results[R::OperativeTemperature])};
         return plan;
     }
 
@@ -139,7 +142,8 @@ private:
     /// Whether a series that is 0 or below has anything: it steps, or its lowest value is not 0.
     static bool Varies(const Series& values)
     {
-        return MaxAbsStepFloat(values) > kSmall || std::fabs(values[std::size_t(ArgMinFloat(values))]) > kSmall;
+        return MaxAbsStepFloat(values) > kSmall ||
+               std::fabs(values[std::size_t(ArgMinFloat(values))]) > kSmall;
     }
 
     ReportChartPlan HumidLoads() const
@@ -158,8 +162,8 @@ private:
         plan.infoLines.push_back(
             Line("max. Kühllast ges. %.0f %s (%dUhr)", peak, total[std::size_t(peak)], "W"));
         const int dry = ArgMaxFloat(dehumidification);
-        std::string line = Line("max. Kühllast Entfeuchtung %.0f %s (%dUhr)", dry,
-                                dehumidification[std::size_t(dry)], "W");
+        std::string line =
+            Line("max. Kühllast Entfeuchtung %.0f %s (%dUhr)", dry, dehumidification[std::size_t(dry)], "W");
         if (Varies(humidification)) {
             const int m = ArgMinFloat(humidification);
             line += " / " + Line("max. Kühllast Befeuchtung %.0f %s (%dUhr)", m,

@@ -4,10 +4,10 @@
 #include "ResultSections.h"
 #include "RoomReportParts.h"
 
+#include "CProElement.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "CProElement.h"
 #include "records/RecordKeys.h"
 
 #include "CDataTree.h"

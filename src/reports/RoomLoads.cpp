@@ -6,13 +6,13 @@
 #include "ReportFrame.h"
 #include "RoomReportParts.h"
 
+#include "CProElement.h"
 #include "loads/CInternalHeatLoad.h"
 #include "loads/CInternalInfLoad.h"
 #include "loads/CInternalInfMassLoad.h"
 #include "loads/CInternalLoads.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "CProElement.h"
 
 #include "CDataTree.h"
 #include "FormatText.h"
@@ -26,10 +26,10 @@ using Method = CalculationKonfigData::Method;
 using Target = CalculationKonfigData::Target;
 
 constexpr double kNoCount = 1e-5;
-constexpr double kNoHeat = 0.001;         // W
+constexpr double kNoHeat = 0.001;           // W
 constexpr std::size_t kShortUsageText = 11; // characters
-constexpr int kLoadChartHeight = 148;     // px
-constexpr unsigned kRed = 0x0000FF;       // 0xBBGGRR
+constexpr int kLoadChartHeight = 148;       // px
+constexpr unsigned kRed = 0x0000FF;         // 0xBBGGRR
 
 /// The headings of the kinds' charts, by load type.
 constexpr std::array<const char*, kLoadTypeCount> kChartHeadings{
@@ -64,8 +64,8 @@ std::string UsageTime(const CInternalLoad& load, const KXGebDaten& building)
 struct Release
 {
     double count = 0.0;
-    double perArea = 0.0; // the count per m²
-    double heat = 0.0;    // H
+    double perArea = 0.0;  // the count per m²
+    double heat = 0.0;     // H
     double specific = 0.0; // S
     bool hourly = false;
 };
@@ -159,10 +159,7 @@ private:
                      100.0 * Flow(load);
     }
 
-    double Flow(const CInternalInfLoad& load) const
-    {
-        return load.GetVolumeFlowD(m_area, m_volume);
-    }
+    double Flow(const CInternalInfLoad& load) const { return load.GetVolumeFlowD(m_area, m_volume); }
 
     void AddHeatKeys(CDataTree& row, const CInternalHeatLoad& load, const Release& r) const
     {
@@ -193,8 +190,9 @@ private:
         const temperature supply = load.GetSupplyTemperature();
         if (supply.IsConstant())
             return supply.Describe(true, true);
-        return load.m_temperatureSource == int(SettingSource::OutsideAir) ? ReportText("@Außentemperaturen@AT")
-                                                                          : "VAR";
+        return load.m_temperatureSource == int(SettingSource::OutsideAir)
+                   ? ReportText("@Außentemperaturen@AT")
+                   : "VAR";
     }
 
     void AddMassKeys(CDataTree& row, const CInternalInfMassLoad& load, const Release& r) const
@@ -219,8 +217,8 @@ private:
     {
         for (int h = 0; h < 24; ++h) {
             const double used = r.count * load.GetUsageProfile().GetHour(h) / 100.0;
-            m_sum[std::size_t(h)] += float(r.hourly ? HourlyFlowHeat(load, h) * used : r.heat * used *
-                                                                                         UsageFactor(load));
+            m_sum[std::size_t(h)] +=
+                float(r.hourly ? HourlyFlowHeat(load, h) * used : r.heat * used * UsageFactor(load));
         }
     }
 
@@ -238,7 +236,8 @@ private:
         auto& flow = static_cast<CInternalInfLoad&>(load);
         const double supply = flow.GetSupplyTemperature().GetHourValue(h).GetCelsius();
         const double air = m_c.record.m_results[ResultArray::AirTemperature][std::size_t(h)];
-        return (supply - air) * flow.m_density * flow.m_heatCapacity * flow.m_usageFactor / 100.0 * Flow(flow);
+        return (supply - air) * flow.m_density * flow.m_heatCapacity * flow.m_usageFactor / 100.0 *
+               Flow(flow);
     }
 
     ReportChartPlan ChartPlan() const

@@ -39,7 +39,8 @@ std::string Metres(double value)
     return FormatText("%.2f", {value});
 }
 
-void AddExtremes(CDataTree& node, const HourlyLoadResults::Series& values, const char* minKey, const char* maxKey)
+void AddExtremes(CDataTree& node, const HourlyLoadResults::Series& values, const char* minKey,
+                 const char* maxKey)
 {
     double low = std::numeric_limits<double>::max();
     double high = -low;
@@ -64,8 +65,9 @@ void AddRoomValues(CDataTree& node, const RoomContext& c)
     node.AddValue("RAUMVOL", Metres(room.GetVolume()));
     AddExtremes(node, c.record.m_results[R::AirTemperature], "ITEMP_MIN", "ITEMP_MAX");
     AddExtremes(node, c.record.m_results[R::OperativeTemperature], "OPTEMP_MIN", "OPTEMP_MAX");
-    node.AddValue("EINST_VONWO", ReportText(c.record.m_ownMethod ? "Raumspezifische Einstellungen werden verwendet."
-                                                                 : "Projekteinstellungen werden verwendet."));
+    node.AddValue("EINST_VONWO",
+                  ReportText(c.record.m_ownMethod ? "Raumspezifische Einstellungen werden verwendet."
+                                                  : "Projekteinstellungen werden verwendet."));
     AddMethodKeys(node, c.record.GetCalculationKonfigConst());
     AddTargetKeys(node, c.record.GetCalculationKonfigConst());
 }

@@ -74,7 +74,10 @@ protected:
     }
 
     /// The report written as PDF and read back.
-    std::string Text(PrintCallback callback) { return PrintedText(project.Build(callback), project.DataFolder()); }
+    std::string Text(PrintCallback callback)
+    {
+        return PrintedText(project.Build(callback), project.DataFolder());
+    }
 
     ReportProject project{kOffice};
 };
@@ -191,7 +194,8 @@ TEST_F(OfficeReports, TheChartsOfTheInternalLoadsShowTheGainsThatTheRoomsWereCal
                                             {LoadType::MassFlows, R::MassFlowGain}};
     for (CProElement* element : project.Document().GetElementsOfType(ElementType::Room)) {
         KXRaumDaten& record = ReportProject::RoomRecord(*element);
-        const RoomContext room{project.Document(), project.Building(), static_cast<Raum&>(*element), record, nullptr};
+        const RoomContext room{project.Document(), project.Building(), static_cast<Raum&>(*element), record,
+                               nullptr};
         for (const auto& [type, array] : kinds) {
             const HourlyLoadResults::Series flow = KindHeatFlow(room, int(type));
             for (std::size_t h = 0; h < kResultHours; ++h)
@@ -207,8 +211,8 @@ TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     CProElement& room = *project.Document().GetElementsOfType(ElementType::Room).front();
     room.SetName("A<sub>%s");
-    for (const PrintCallback callback : {PrintRoomListReport, PrintCoolingBalanceReport, PrintRoomReportWithCharts,
-                                         PrintRoomReportWithoutCharts})
+    for (const PrintCallback callback : {PrintRoomListReport, PrintCoolingBalanceReport,
+                                         PrintRoomReportWithCharts, PrintRoomReportWithoutCharts})
         EXPECT_NE(Text(callback).find("A<sub>%s"), std::string::npos);
 }
 

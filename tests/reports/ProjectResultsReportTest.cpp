@@ -45,7 +45,8 @@ TEST_F(ProjectResults, WarnsOfOpticalDepthsThatTheClimateDataLack)
     ClimateDay& day = building.GetClimateSetting().m_designDay;
     const std::string model = "Verwendetes solares Berechnungsmodell: ASHRAE 2013";
     const std::string rho = "Reflexionskoeffizient \u03c1<sub>g</sub>: 0.20";
-    const std::string tau = "Warnung (Orts-/Klimadaten): Trübungsfaktoren \u03c4<sub>b</sub> und \u03c4<sub>d</sub> ";
+    const std::string tau =
+        "Warnung (Orts-/Klimadaten): Trübungsfaktoren \u03c4<sub>b</sub> und \u03c4<sub>d</sub> ";
     const struct
     {
         float stored;

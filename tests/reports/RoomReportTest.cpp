@@ -66,8 +66,12 @@ TEST_F(RoomReport, PeopleByAreaPrintTheirCountAndTheHeatOfOnePerson)
     people.m_loadPerUnit = 100.0f;
     people.m_convectiveShare = 40;
     const CDataTree& row = Row(LoadType::People);
-    for (const auto& [key, value] : {std::pair{"ANZAHL", "2.0"}, {"ANZAHL_M2", "0.10"}, {"WABGABE_RAD", "60"},
-                                    {"WABGABE_KON", "40"}, {"WABGABE_GES", "100"}, {"WABGABE_SPEZ", "5.0"}})
+    for (const auto& [key, value] : {std::pair{"ANZAHL", "2.0"},
+                                     {"ANZAHL_M2", "0.10"},
+                                     {"WABGABE_RAD", "60"},
+                                     {"WABGABE_KON", "40"},
+                                     {"WABGABE_GES", "100"},
+                                     {"WABGABE_SPEZ", "5.0"}})
         EXPECT_EQ(Value(row, key), value) << key;
     for (const float watts : HeatFlow(LoadType::People))
         EXPECT_FLOAT_EQ(watts, 200.0f); // two persons in full use
@@ -76,7 +80,8 @@ TEST_F(RoomReport, PeopleByAreaPrintTheirCountAndTheHeatOfOnePerson)
     const std::string text = PrintedText(project.Build(PrintRoomReportWithoutCharts), project.DataFolder());
     Strings words = Words(LineWith(text, "<Unbenannt>"));
     std::erase(words, "(100%)"); // the usage time's percent may wrap onto the next line
-    EXPECT_EQ(words, (Strings{"2.0", "0.10", "24h", "100", "<Unbenannt>", "0.0", "60", "40", "100", "5.0"})) << text;
+    EXPECT_EQ(words, (Strings{"2.0", "0.10", "24h", "100", "<Unbenannt>", "0.0", "60", "40", "100", "5.0"}))
+        << text;
 }
 
 TEST_F(RoomReport, AnAirFlowInAirChangesPrintsItsFlowAndHeatAndItsChartCountsUnitsAndUsage)
@@ -151,8 +156,9 @@ TEST_F(RoomReport, TheHumidityBalanceOfOneRoomSwitchesTheRoomListAndAddsItsChart
     record.m_ownHumidity = 1;
     EXPECT_EQ(project.Build(PrintRoomListReport).GetMaskFilePath().filename(), kRoomListHumidityLayout);
     const CDataTree& page = Tree(PrintRoomReportWithCharts).GetChild(9).GetChild(0);
-    EXPECT_EQ(ValuesOf(page, "CHART_TITLE"), (Strings{"Temperaturverlauf", "Kühllastverlauf",
-                                                      "Kühllastverlauf - feuchte Kühllast", "Feuchtebilanz"}));
+    EXPECT_EQ(ValuesOf(page, "CHART_TITLE"),
+              (Strings{"Temperaturverlauf", "Kühllastverlauf", "Kühllastverlauf - feuchte Kühllast",
+                       "Feuchtebilanz"}));
     EXPECT_EQ(ValuesOf(page, "VAR_GRAFIK").size(), 4u);
 }
 

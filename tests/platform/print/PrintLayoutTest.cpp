@@ -50,7 +50,8 @@ TEST(PrintLayout, BindsByDepthPositionAndPresentKeys)
         {"{{#each}}{{#unless FLAECHE}}{{RAUM}}{{/unless}}{{/each}}", "Flur"},
         {"a{{! a remark }}b", "ab"},
         {"{{#child 1}}{{sub SYMBOL}} | {{SYMBOL}}{{/child}}",
-         "Φ<sub>Kühllast</sub> &lt; 5 &amp; &lt;b&gt; | Φ&lt;sub&gt;Kühllast&lt;/sub&gt; &lt; 5 &amp; &lt;b&gt;"},
+         "Φ<sub>Kühllast</sub> &lt; 5 &amp; &lt;b&gt; | Φ&lt;sub&gt;Kühllast&lt;/sub&gt; &lt; 5 &amp; "
+         "&lt;b&gt;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -18,6 +18,9 @@
 //     {{pagebreak}}                     the next block starts a new page
 //     {{! a comment }}
 //
+// Sizes in the HTML are those of Qt's text layout: font sizes in pt, the width and height of an
+// <img> in pixels of 1/96 inch (640 spans 16.9 cm).
+//
 // A value is printed as it stands: its "<", "&" and "%" are text, never markup or format (but for
 // the subscripts of {{sub KEY}}). A table
 // whose heading rows stand in <thead> repeats them on every page it spans.

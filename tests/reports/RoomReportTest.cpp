@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -101,6 +103,13 @@ TEST_F(RoomReport, AnAirFlowInAirChangesPrintsItsFlowAndHeatAndItsChartCountsUni
     const double perUnit = 6.0 * 1.2 * 0.2788 * 50.0;
     for (const float watts : HeatFlow(LoadType::Infiltration))
         EXPECT_NEAR(watts, perUnit * 2.0 * 0.5, 1e-3);
+    if (!HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string text = PrintedText(project.Build(PrintRoomReportWithoutCharts), project.DataFolder());
+    const Strings words = Words(LineWith(text, air.GetName()));
+    const auto flow = std::find(words.begin(), words.end(), "50.00");
+    ASSERT_LT(flow + 5, words.end()) << text;
+    EXPECT_EQ(flow[5], "100") << text; // after the flow: per m², density, capacity, supply temperature
 }
 
 TEST_F(RoomReport, AMassFlowsChartTakesItsUsageFactorOnce)

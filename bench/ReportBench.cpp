@@ -1,7 +1,8 @@
-// The printed room list of a generated building: `coolload print FILE "Kühllast Raumliste" -o PDF`
-// as a process, loading and calculation included, with its wall time and peak resident memory.
+// The printed reports of a generated building: `coolload print FILE REPORT -o PDF` as a process,
+// loading and calculation included, with its wall time and peak resident memory.
 //
-// Aim: the room list of 1,000 rooms in at most 3 s.
+// Aims: the room list of 1,000 rooms in at most 3 s; the room-by-room report with charts of 100 rooms
+// in at most 20 s and 500 MB.
 
 #include "GeneratedBuilding.h"
 
@@ -64,7 +65,7 @@ std::pair<double, double> RunPrint(const std::filesystem::path& project, const c
     return {done ? seconds : -1.0, double(usage.ru_maxrss) / 1024}; // ru_maxrss is in KiB
 }
 
-void RoomListOfAGeneratedBuilding(benchmark::State& state)
+void PrintOfAGeneratedBuilding(benchmark::State& state, const char* report)
 {
     const auto file = Scratch().folder / ("building-" + std::to_string(state.range(0)) + ".clproj");
     if (!std::filesystem::exists(file) && SaveProject(*BuildGeneratedBuilding(int(state.range(0))), file)) {
@@ -73,7 +74,7 @@ void RoomListOfAGeneratedBuilding(benchmark::State& state)
     }
     double peak = 0;
     for (auto _ : state) {
-        const auto [seconds, megabytes] = RunPrint(file, "Kühllast Raumliste");
+        const auto [seconds, megabytes] = RunPrint(file, report);
         if (seconds < 0) {
             state.SkipWithError("coolload print failed");
             return;
@@ -84,6 +85,16 @@ void RoomListOfAGeneratedBuilding(benchmark::State& state)
     state.counters["peak_MB"] = peak;
     state.counters["rooms"] = double(state.range(0));
 }
-BENCHMARK(RoomListOfAGeneratedBuilding)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(PrintOfAGeneratedBuilding, RoomList, "Kühllast Raumliste")
+    ->Arg(1000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(PrintOfAGeneratedBuilding, RoomByRoomWithCharts,
+                  "Kühllast raumweise detailliert mit Grafik")
+    ->Arg(100)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace

@@ -5,10 +5,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QHash>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace print {
 
@@ -56,9 +59,47 @@ QPaintDevice& LayoutDevice()
     return device;
 }
 
-std::unique_ptr<QTextDocument> MakeDocument(const std::string& html, double width)
+/// A document that reads its pictures from their files and keeps them until told to forget them: a
+/// job of many sections with charts would otherwise hold every chart of every section at once.
+class PictureReadingDocument final : public QTextDocument
 {
-    auto document = std::make_unique<QTextDocument>();
+public:
+    void ForgetPictures() { m_pictures.clear(); }
+    /// While the document is laid out only its pictures' sizes matter: each is read from the
+    /// file's header, not decoded.
+    void SetSizing(bool sizing)
+    {
+        m_sizing = sizing;
+        ForgetPictures();
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type != QTextDocument::ImageResource)
+            return QTextDocument::loadResource(type, name);
+        auto found = m_pictures.find(name);
+        if (found == m_pictures.end())
+            found = m_pictures.insert(name, Read(name.isLocalFile() ? name.toLocalFile() : name.toString()));
+        return found->isNull() ? QVariant() : QVariant(*found);
+    }
+
+private:
+    QImage Read(const QString& file) const
+    {
+        if (!m_sizing)
+            return QImage(file);
+        const QSize size = QImageReader(file).size();
+        return size.isValid() ? QImage(size, QImage::Format_Mono) : QImage(file);
+    }
+
+    QHash<QUrl, QImage> m_pictures;
+    bool m_sizing = false;
+};
+
+std::unique_ptr<PictureReadingDocument> MakeDocument(const std::string& html, double width)
+{
+    auto document = std::make_unique<PictureReadingDocument>();
     document->documentLayout()->setPaintDevice(&LayoutDevice());
     document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     document->setDocumentMargin(0);
@@ -73,7 +114,7 @@ std::unique_ptr<QTextDocument> MakeDocument(const std::string& html, double widt
 struct PrintJob::Section
 {
     const CDataTree* tree = nullptr;
-    std::unique_ptr<QTextDocument> body;
+    std::unique_ptr<PictureReadingDocument> body;
     int firstPage = 0;
     int pages = 1;
 };
@@ -100,9 +141,11 @@ PrintJob::PrintJob(PrintLayout layout, std::vector<const CDataTree*> trees)
         auto section = std::make_unique<Section>();
         section->tree = tree;
         section->body = MakeDocument(m_layout.BodyHtml(*tree), body.width());
+        section->body->SetSizing(true);
         section->body->setPageSize(body.size());
         section->firstPage = first;
         section->pages = std::max(1, section->body->pageCount());
+        section->body->SetSizing(false);
         first += section->pages;
         m_sections.push_back(std::move(section));
     }
@@ -138,6 +181,8 @@ void PrintJob::PaintPage(QPainter& painter, int page) const
     context.clip = QRectF(0, inSection * body.height(), body.width(), body.height());
     section->body->documentLayout()->draw(&painter, context);
     painter.restore();
+    if (inSection + 1 == section->pages)
+        section->body->ForgetPictures(); // a job prints its pages in order
 
     const int number = inSection + 1;
     if (m_layout.HasHeader()) {

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,7 @@ struct PrintLayout::Block
     int up = 0;       ///< levels above the current node
     int number = 0;   ///< the child's position
     bool negate = false;
+    bool subscripts = false; ///< a value whose <sub> and </sub> stay markup
     std::vector<std::unique_ptr<Block>> children;
     std::unique_ptr<Block> otherwise;
 };
@@ -227,6 +229,11 @@ private:
             return ParseBlock(words, line);
         if (words.size() == 1)
             return ValueOf(head, line);
+        if (words.size() == 2 && head == "sub") {
+            auto block = ValueOf(words[1], line);
+            block->subscripts = true;
+            return block;
+        }
         throw ParseFault{line, "\"{{" + head + " ...}}\" is no tag of a layout"};
     }
 
@@ -279,6 +286,17 @@ struct Scope
 
 void Expand(const Block& block, Scope& scope, std::string& out);
 
+/// The text escaped, with its "<sub>" and "</sub>" markup again.
+std::string EscapeHtmlKeepingSubscripts(const std::string& text)
+{
+    std::string out = EscapeHtml(text);
+    for (const auto& [escaped, tag] :
+         {std::pair{"&lt;sub&gt;", "<sub>"}, std::pair{"&lt;/sub&gt;", "</sub>"}})
+        for (std::size_t at = 0; (at = out.find(escaped, at)) != std::string::npos; at += std::strlen(tag))
+            out.replace(at, std::strlen(escaped), tag);
+    return out;
+}
+
 void ExpandChildren(const Block& block, Scope& scope, std::string& out)
 {
     for (const auto& child : block.children)
@@ -308,7 +326,7 @@ void Expand(const Block& block, Scope& scope, std::string& out)
         if (block.up < int(scope.nodes.size())) {
             const CDataTree& owner = *scope.nodes[scope.nodes.size() - 1 - std::size_t(block.up)];
             if (const std::string* value = owner.FindValue(block.text))
-                out += EscapeHtml(*value);
+                out += block.subscripts ? EscapeHtmlKeepingSubscripts(*value) : EscapeHtml(*value);
         }
         break;
     case Kind::Each:

@@ -8,6 +8,8 @@
 //     {{#footer}} Seite {{@page}} von {{@pages}} {{/footer}}
 //     {{KEY}}                           the value of KEY in the current node; blank when absent
 //     {{../KEY}}                        the value in the parent node (each ../ one level up)
+//     {{sub KEY}}                       the value with its <sub>…</sub> as markup: for the module's
+//                                       own texts with symbols, never for a user's names
 //     {{#each}} ... {{/each}}           the block once for each child, in order, that child current
 //     {{#each KEY}} ... {{/each}}       only for the children that hold KEY
 //     {{#child 2}} ... {{/child}}       the block for the third child, when there is one
@@ -16,7 +18,11 @@
 //     {{pagebreak}}                     the next block starts a new page
 //     {{! a comment }}
 //
-// A value is printed as it stands: its "<", "&" and "%" are text, never markup or format. A table
+// Sizes in the HTML are those of Qt's text layout: font sizes in pt, the width and height of an
+// <img> in pixels of 1/96 inch (640 spans 16.9 cm).
+//
+// A value is printed as it stands: its "<", "&" and "%" are text, never markup or format (but for
+// the subscripts of {{sub KEY}}). A table
 // whose heading rows stand in <thead> repeats them on every page it spans.
 
 #include <memory>

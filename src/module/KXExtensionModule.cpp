@@ -75,9 +75,15 @@ constexpr Registration kRegistrations[] = {
 
 } // namespace
 
-KXExtensionModule::KXExtensionModule() : m_printMenu(kCoolingLoadReports, kCoolingBalanceReport) {}
+KXExtensionModule::KXExtensionModule() : m_printMenu(kCoolingLoadReports, kCoolingBalanceReport)
+{
+    SetPrintDataKeeper(this); // the room-by-room report's trees
+}
 
-KXExtensionModule::~KXExtensionModule() = default;
+KXExtensionModule::~KXExtensionModule()
+{
+    ForgetPrintDataKeeper(this);
+}
 
 void KXExtensionModule::ReleasePrintData()
 {

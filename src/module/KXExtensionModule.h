@@ -3,6 +3,7 @@
 // register with the host, register the print entries, release print data.
 
 #include "CQnExtensionModule.h"
+#include "PrintDataTrees.h"
 #include "PrintMenu.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class CDataTree;
 /// The module's second identifier, beside its id 0x300.
 inline constexpr int kSecondModuleId = 0x2004;
 
-class KXExtensionModule : public CQnExtensionModule
+class KXExtensionModule : public CQnExtensionModule, public PrintDataKeeper
 {
 public:
     KXExtensionModule();
@@ -26,10 +27,10 @@ public:
     void InitProjectDefaults(CQnDocument& document) override;
 
     /// Keeps a data tree that a report handed to its print engine until the host has printed.
-    void AddPrintDataTree(std::unique_ptr<CDataTree> tree);
+    void AddPrintDataTree(std::unique_ptr<CDataTree> tree) override;
     /// Deletes the kept data trees, the last first.
-    void FreePrintDataTrees();
-    std::size_t GetPrintDataTreeCount() const { return m_printData.size(); }
+    void FreePrintDataTrees() override;
+    std::size_t GetPrintDataTreeCount() const override { return m_printData.size(); }
 
     PrintMenu& GetPrintMenu() { return m_printMenu; }
 

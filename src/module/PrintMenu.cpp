@@ -2,7 +2,9 @@
 
 #include "CoolingBalanceReport.h"
 #include "LevelLoadsReport.h"
+#include "ProjectResultsReport.h"
 #include "RoomListReport.h"
+#include "RoomReport.h"
 
 #include "HostRegistry.h"
 #include "HostTypes.h"
@@ -10,11 +12,11 @@
 #include "PrintEngine.h"
 
 const GroupReportRows kCoolingLoadReports = {{
-    {"Projektergebnisse"},
+    {"Projektergebnisse", PrintProjectResultsReport},
     {"Kühllast der Abschnitte", PrintSectionsReport},
     {"Kühllast Raumliste", PrintRoomListReport},
-    {"Kühllast raumweise detailliert mit Grafik"},
-    {"Kühllast raumweise detailliert ohne Grafik"},
+    {"Kühllast raumweise detailliert mit Grafik", PrintRoomReportWithCharts},
+    {"Kühllast raumweise detailliert ohne Grafik", PrintRoomReportWithoutCharts},
 }};
 const PrintReportRow kCoolingBalanceReport = {"Kühlbilanz", PrintCoolingBalanceReport};
 

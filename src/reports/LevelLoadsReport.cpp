@@ -2,6 +2,7 @@
 
 #include "ReportChart.h"
 #include "ReportFrame.h"
+#include "ResultSections.h"
 
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
@@ -31,32 +32,10 @@ constexpr double kFlatStep = 0.001;     // a curve with a larger step between ho
 constexpr double kFlatLoad = 0.1;       // W, else a load curve is drawn above this
 constexpr double kFlatMoisture = 0.001; // kg/h, and a moisture curve above this
 
-/// The hourly load columns of a row: key and quantity, "%.0f" W.
-struct LoadColumn
-{
-    const char* key;
-    ResultArray array;
-};
-constexpr std::array<LoadColumn, 8> kLoadColumns{{
-    {"VAR_KL_PER", R::PeopleGain},
-    {"VAR_KL_BEL", R::LightingGain},
-    {"VAR_KL_MAS", R::MachinesGain},
-    {"VAR_KL_STD", R::MassFlowGain},
-    {"VAR_KL_INF", R::InfiltrationLoad},
-    {"VAR_KL_GES", R::CoolingLoad},
-    {"VAR_KL_IFL", R::SurfaceConvection},
-    {"VAR_QT_FEN", R::SolarTransmitted},
-}};
-
 CDataTree& root()
 {
     static CDataTree tree; // kept until the module unloads; each build empties it
     return tree;
-}
-
-std::string Printf(const char* format, double value)
-{
-    return FormatText(format, {value});
 }
 
 /// Whether a curve is drawn: it steps between hours, or its reference value stands above the limit.
@@ -81,22 +60,6 @@ void AddHeading(CDataTree& node, const CProElement& level, const std::string& ti
     node.AddValue("NR", level.GetNumber());
     node.AddValue("KURZBEZ", level.GetShortName());
     node.AddValue("BEZ", level.GetName());
-}
-
-void AddRows(CDataTree& table, KXGebDaten& building, KXZoneDaten& record)
-{
-    const ClimateDay& day = building.GetClimateSetting().m_designDay;
-    const HourlyLoadResults& results = record.m_results;
-    for (int shown = 1; shown <= 24; ++shown) {
-        const int c = CalcHourOfShown(&building, shown);
-        CDataTree& row = table.AddChild();
-        row.AddValue("VAR_STUNDE", shown);
-        if (day.HasDryBulbs())
-            row.AddValue("VAR_TEMP_A", Printf("%.1f", day.GetDryBulb(c)));
-        row.AddValue("VAR_TEMP_S", Printf("%.1f", record.GetCoolingSetpoint().GetHourValue(c).GetCelsius()));
-        for (const LoadColumn& column : kLoadColumns)
-            row.AddValue(column.key, FormatText("%.0f", {results[column.array][std::size_t(c)]}));
-    }
 }
 
 std::string PeakLine(const char* pattern, int hour, double value, const KXGebDaten& building,
@@ -131,7 +94,9 @@ ReportChartPlan LoadCurve(const HourlyLoadResults& results, const KXGebDaten& bu
     return plan;
 }
 
-ReportChartPlan HumidLoadCurve(const HourlyLoadResults& results, const KXGebDaten& building)
+} // namespace
+
+ReportChartPlan HumidLoadChart(const HourlyLoadResults& results, const KXGebDaten& building, int height)
 {
     const Series& dehumidification = results[R::LatentDehumidification];
     Series humidification{}, total{};
@@ -139,7 +104,7 @@ ReportChartPlan HumidLoadCurve(const HourlyLoadResults& results, const KXGebDate
         humidification[h] = std::fabs(results[R::LatentHumidification][h]);
         total[h] = humidification[h] + dehumidification[h] + results[R::CoolingLoad][h];
     }
-    ReportChartPlan plan{LoadTexts(), {}, kChartHeight, ReportText("Kühllastverlauf - feuchte Kühllast"), {}};
+    ReportChartPlan plan{LoadTexts(), {}, height, ReportText("Kühllastverlauf - feuchte Kühllast"), {}};
     plan.series.push_back(
         {ReportText("@Kühllast Entfeuchtung@Kühllast Entf."), kBlue, dehumidification, false});
     const bool humidifies = IsPresent(humidification, AtMax(humidification), kFlatLoad);
@@ -162,14 +127,14 @@ ReportChartPlan HumidLoadCurve(const HourlyLoadResults& results, const KXGebDate
     return plan;
 }
 
-ReportChartPlan MoistureBalance(const HourlyLoadResults& results, const KXGebDaten& building)
+ReportChartPlan MoistureBalanceChart(const HourlyLoadResults& results, const KXGebDaten& building, int height)
 {
     const Series& removed = results[R::MoistureToRemove];
     const Series& added = results[R::MoistureToAdd];
     ReportChartPlan plan{{ReportText("Zeit/h"), ReportText("abzuführende Feuchtigkeit kg/h"),
                           ReportText("Feuchte"), "%.0f", "%.2f"},
                          {{ReportText("abzuführen"), kBlue, removed, false}},
-                         kChartHeight,
+                         height,
                          ReportText("Feuchtebilanz"),
                          {}};
     const int peak = ArgMaxFloat(removed);
@@ -183,6 +148,8 @@ ReportChartPlan MoistureBalance(const HourlyLoadResults& results, const KXGebDat
     }
     return plan;
 }
+
+namespace {
 
 void AddCharts(CDataTree& sheet, ReportChart& chart, KXGebDaten& building, const CProElement& level,
                const KXZoneDaten& record, const std::string& title)
@@ -229,8 +196,8 @@ std::vector<ReportChartPlan> LevelCharts(const HourlyLoadResults& results, const
 {
     std::vector<ReportChartPlan> plans{LoadCurve(results, building)};
     if (IsHumidityBalanceUsed(building)) {
-        plans.push_back(HumidLoadCurve(results, building));
-        plans.push_back(MoistureBalance(results, building));
+        plans.push_back(HumidLoadChart(results, building, kChartHeight));
+        plans.push_back(MoistureBalanceChart(results, building, kChartHeight));
     }
     return plans;
 }
@@ -252,7 +219,7 @@ void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart
     AddHeading(heading, level, title);
     CDataTree& table = heading.AddChild();
     table.AddValue("UEB_TAB", ReportText("Zusammenfassung Kühllast"));
-    AddRows(table, building, record);
+    AddHourlyRows(table, building, record.m_results, record.GetCoolingSetpoint());
     AddCharts(sheet, chart, building, level, record, title);
 }
 

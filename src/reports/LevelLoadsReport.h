@@ -27,6 +27,12 @@ bool IsHumidityBalanceUsed(const KXGebDaten& building);
 /// load curve and its moisture balance.
 std::vector<ReportChartPlan> LevelCharts(const HourlyLoadResults& results, const KXGebDaten& building);
 
+/// The humid load curve (dehumidification, humidification where there is any, and the total) and
+/// the moisture balance (to remove, and to add where there is any), with their peak lines.
+ReportChartPlan HumidLoadChart(const HourlyLoadResults& results, const KXGebDaten& building, int height);
+ReportChartPlan MoistureBalanceChart(const HourlyLoadResults& results, const KXGebDaten& building,
+                                     int height);
+
 /// One sheet: a new child of the root, handed to the engine.
 void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart, KXGebDaten& building,
                        const CProElement& level, KXZoneDaten& record, const std::string& title);

@@ -2,11 +2,20 @@
 // the project's hourly results, and a second print gives the same pages and leaves no file behind.
 // With COOLLOAD_REPORT_PAGES set to a folder, every page is also written there as PNG (100 dpi).
 
+#include "PdfText.h"
 #include "ReportProject.h"
 
 #include "CoolingBalanceReport.h"
 #include "LevelLoadsReport.h"
+#include "ProjectResultsReport.h"
 #include "RoomListReport.h"
+#include "RoomReport.h"
+
+#include "RoomReportParts.h"
+
+#include "loads/CInternalLoad.h"
+#include "records/KXGebDaten.h"
+#include "records/KXRaumDaten.h"
 
 #include "HourlyArrays.h"
 #include "PrintJob.h"
@@ -16,6 +25,7 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -30,47 +40,12 @@ struct Report
     const char* name;
     PrintCallback callback;
 };
-const Report kReports[] = {{"Abschnitte", PrintSectionsReport},
+const Report kReports[] = {{"Projektergebnisse", PrintProjectResultsReport},
+                           {"Abschnitte", PrintSectionsReport},
                            {"Raumliste", PrintRoomListReport},
+                           {"Raumweise-mit-Grafik", PrintRoomReportWithCharts},
+                           {"Raumweise-ohne-Grafik", PrintRoomReportWithoutCharts},
                            {"Kuehlbilanz", PrintCoolingBalanceReport}};
-
-bool HasPdfToText()
-{
-    return std::system("pdftotext -v >/dev/null 2>&1") == 0;
-}
-
-/// The text of a PDF, laid out as on the page.
-std::string PdfText(const std::filesystem::path& pdf)
-{
-    const std::string command = "pdftotext -layout \"" + pdf.string() + "\" -";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
-}
-
-/// The line of the text that holds the part; empty when none does.
-std::string LineWith(const std::string& text, const std::string& part)
-{
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(part) != std::string::npos)
-            return line;
-    return {};
-}
-
-std::vector<std::string> Words(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 std::size_t KeptChartFiles()
 {
@@ -101,11 +76,7 @@ protected:
     /// The report written as PDF and read back.
     std::string Text(PrintCallback callback)
     {
-        auto job = print::PrintJob::FromEngine(project.Build(callback));
-        const auto pdf = project.DataFolder() / "report.pdf";
-        std::string problem;
-        EXPECT_TRUE(std::get<print::PrintJob>(job).WritePdf(pdf.string(), problem)) << problem;
-        return PdfText(pdf);
+        return PrintedText(project.Build(callback), project.DataFolder());
     }
 
     ReportProject project{kOffice};
@@ -114,6 +85,7 @@ protected:
 TEST_F(OfficeReports, PrintingTwiceGivesEqualPagesAndLeavesNoFile)
 {
     const char* folder = std::getenv("COOLLOAD_REPORT_PAGES");
+    std::vector<QImage> withCharts;
     for (const Report& report : kReports) {
         const std::vector<QImage> first = Pages(report);
         const std::vector<QImage> second = Pages(report);
@@ -124,7 +96,14 @@ TEST_F(OfficeReports, PrintingTwiceGivesEqualPagesAndLeavesNoFile)
             if (folder)
                 first[page].save(QString("%1/%2-%3.png").arg(folder, report.name).arg(page + 1));
         }
+        if (report.callback == PrintRoomReportWithCharts)
+            withCharts = first;
     }
+    // The room report with charts again, after the one without: its trees were freed and rebuilt.
+    const std::vector<QImage> again = Pages({"Raumweise-mit-Grafik", PrintRoomReportWithCharts});
+    ASSERT_EQ(again.size(), withCharts.size());
+    for (std::size_t page = 0; page < again.size(); ++page)
+        EXPECT_TRUE(again[page] == withCharts[page]) << "page " << page + 1;
     project.Document().RemoveTemporaryFiles();
     EXPECT_EQ(KeptChartFiles(), 0u);
 }
@@ -154,13 +133,86 @@ TEST_F(OfficeReports, TheRoomListShowsEachRoomsPeakAtItsHourWithAndWithoutDaylig
     }
 }
 
+std::string Whole(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", double(value));
+    return text;
+}
+
+TEST_F(OfficeReports, TheProjectsPeakItsHourAndItsHoursAreTheHourlyResults)
+{
+    if (!HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    KXGebDaten& building = project.Building();
+    for (const int daylightSaving : {1, 0}) {
+        SCOPED_TRACE(daylightSaving);
+        building.m_daylightSaving = daylightSaving;
+        project.Document().Calculate();
+        const std::string text = Text(PrintProjectResultsReport);
+        const HourlyLoadResults& results = building.m_results;
+        const auto& cooling = results[ResultArray::CoolingLoad];
+        const int peak = ArgMaxFloat(cooling);
+        const int shift = daylightSaving ? building.m_daylightSavingHours : 0;
+        EXPECT_NE(text.find("Höchste Kühllast um " + std::to_string((peak + shift) % 24 + 1) + "Uhr"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("= " + Whole(cooling[std::size_t(peak)])), std::string::npos);
+        // The rows of the hourly table: hour, outside, set point, people ... cooling load.
+        int rows = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::vector<std::string> words = Words(line);
+            if (words.size() != 11 || words[1].find('.') == std::string::npos)
+                continue;
+            const int shown = std::stoi(words[0]);
+            const std::size_t calc = std::size_t((shown - 1 - shift + 24) % 24);
+            EXPECT_EQ(words[3], Whole(results[ResultArray::PeopleGain][calc])) << line;
+            EXPECT_EQ(words[10], Whole(cooling[calc])) << line;
+            EXPECT_EQ(shown, ++rows);
+        }
+        EXPECT_EQ(rows, 24);
+    }
+}
+
+TEST_F(OfficeReports, ARoomsConvectiveGainsAddUpToItsCoolingLoad)
+{
+    const CDataTree& first = *project.Build(PrintRoomReportWithoutCharts).GetDataTrees().front();
+    CProElement& room = *project.Document().GetElementsOfType(ElementType::Room).front();
+    const auto& cooling = ReportProject::RoomRecord(room).m_results[ResultArray::CoolingLoad];
+    const CDataTree& total = first.GetChild(2).GetChild(0).GetChild(0).GetChild(8);
+    EXPECT_NEAR(std::stod(*total.FindValue("LAST_KONV")), cooling[std::size_t(ArgMaxFloat(cooling))], 1.0);
+}
+
+TEST_F(OfficeReports, TheChartsOfTheInternalLoadsShowTheGainsThatTheRoomsWereCalculatedWith)
+{
+    using R = ResultArray;
+    const std::pair<LoadType, R> kinds[] = {{LoadType::People, R::PeopleGain},
+                                            {LoadType::Lighting, R::LightingGain},
+                                            {LoadType::Machines, R::MachinesGain},
+                                            {LoadType::Infiltration, R::InfiltrationLoad},
+                                            {LoadType::MassFlows, R::MassFlowGain}};
+    for (CProElement* element : project.Document().GetElementsOfType(ElementType::Room)) {
+        KXRaumDaten& record = ReportProject::RoomRecord(*element);
+        const RoomContext room{project.Document(), project.Building(), static_cast<Raum&>(*element), record,
+                               nullptr};
+        for (const auto& [type, array] : kinds) {
+            const HourlyLoadResults::Series flow = KindHeatFlow(room, int(type));
+            for (std::size_t h = 0; h < kResultHours; ++h)
+                EXPECT_NEAR(flow[h], record.m_results[array][h], 0.5 + 1e-4 * std::fabs(flow[h]))
+                    << element->GetName() << ", load type " << int(type) << ", hour " << h;
+        }
+    }
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     CProElement& room = *project.Document().GetElementsOfType(ElementType::Room).front();
     room.SetName("A<sub>%s");
-    for (const PrintCallback callback : {PrintRoomListReport, PrintCoolingBalanceReport})
+    for (const PrintCallback callback : {PrintRoomListReport, PrintCoolingBalanceReport,
+                                         PrintRoomReportWithCharts, PrintRoomReportWithoutCharts})
         EXPECT_NE(Text(callback).find("A<sub>%s"), std::string::npos);
 }
 

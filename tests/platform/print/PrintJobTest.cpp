@@ -104,6 +104,38 @@ TEST(PrintJob, APageRendersAtTheAskedResolution)
     EXPECT_TRUE(inked);
 }
 
+TEST(PrintJob, APictureOfEachSectionPrintsAtItsPlaceAndSize)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct
+    {
+        const char* name;
+        QColor colour;
+    } pictures[] = {{"red.bmp", Qt::red}, {"blue.bmp", Qt::blue}};
+    std::vector<std::unique_ptr<CDataTree>> trees;
+    for (const auto& picture : pictures) {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(picture.colour);
+        const QString path = folder.filePath(picture.name);
+        ASSERT_TRUE(image.save(path, "BMP"));
+        trees.push_back(std::make_unique<CDataTree>());
+        trees.back()->AddValue("BILD", path.toStdString());
+    }
+    // 144 by 72 pixels of 1/96 inch from the top left of the body: 1.5 by 0.75 inches.
+    auto parsed = PrintLayout::Parse(
+        "{{page size=A4 top=20 left=20}}<img src=\"{{BILD}}\" width=\"144\" height=\"72\">", "picture.prx");
+    const PrintJob job(std::move(std::get<PrintLayout>(parsed)), {trees[0].get(), trees[1].get()});
+    ASSERT_EQ(job.PageCount(), 2);
+    const double body = 20.0 / 25.4 * 100; // the margin in pixels at 100 dpi
+    for (int page = 0; page < 2; ++page) {
+        const QImage image = job.RenderPage(page, 100);
+        EXPECT_EQ(image.pixelColor(int(body + 145), int(body + 70)), pictures[page].colour) << page;
+        EXPECT_EQ(image.pixelColor(int(body + 155), int(body + 70)), QColor(Qt::white)) << page;
+        EXPECT_EQ(image.pixelColor(int(body + 145), int(body + 80)), QColor(Qt::white)) << page;
+    }
+}
+
 TEST(PrintJob, AMissingOrDamagedLayoutIsAnError)
 {
     QTemporaryDir folder;

@@ -19,6 +19,7 @@ CDataTree TwoRooms()
     CDataTree& second = root.AddChild();
     second.AddValue("RAUM", "Flur");
     second.AddChild().AddValue("CHART_INFO", "max. Kühllast 512 W (15Uhr)");
+    second.AddValue("SYMBOL", "Φ<sub>Kühllast</sub> < 5 & <b>");
     return root;
 }
 
@@ -48,6 +49,9 @@ TEST(PrintLayout, BindsByDepthPositionAndPresentKeys)
          "20.5 m²;ohne Fläche;"},
         {"{{#each}}{{#unless FLAECHE}}{{RAUM}}{{/unless}}{{/each}}", "Flur"},
         {"a{{! a remark }}b", "ab"},
+        {"{{#child 1}}{{sub SYMBOL}} | {{SYMBOL}}{{/child}}",
+         "Φ<sub>Kühllast</sub> &lt; 5 &amp; &lt;b&gt; | Φ&lt;sub&gt;Kühllast&lt;/sub&gt; &lt; 5 &amp; "
+         "&lt;b&gt;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

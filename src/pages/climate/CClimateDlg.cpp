@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,9 @@ void CClimateDlg::BuildControls()
     m_tree = Numbered(kDayTree, new QTreeWidget(this));
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
+    // Long entries scroll rather than lose their ends.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_tree->installEventFilter(this);
     for (const int id : {kPeriodGroup, kExceedanceGroup})
         Numbered(id, new QGroupBox(this));
@@ -228,13 +232,18 @@ bool CClimateDlg::OnInitDialog()
     SetupChart();
     UpdateTitle();
     UpdateData(false);
+    resize(sizeHint());
     return true; // the focus goes to the list when the window shows
 }
 
 void CClimateDlg::SetControlTexts()
 {
-    for (const auto& [id, text] : kControlTexts)
-        SetDlgItemTextChecked(this, id, Tr(text, Translations()));
+    for (const auto& [id, text] : kControlTexts) {
+        if (auto* group = FindControlAs<QGroupBox>(*this, id))
+            group->setTitle(Tr(text, Translations()));
+        else
+            SetDlgItemTextChecked(this, id, Tr(text, Translations()));
+    }
 }
 
 void CClimateDlg::showEvent(QShowEvent* event)

@@ -79,6 +79,8 @@ public:
 
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
+    /// Wide enough for the source texts beside their buttons, and the right area.
+    QSize sizeHint() const override;
 
     /// The day of the selected list entry; null for the root or no selection.
     const ClimateDay* SelectedDay() const { return m_pSelectedDay; }
@@ -144,6 +146,11 @@ private:
     double PeriodMaximum(double maximum) const;
     void AddToolTips();
     void SetLinkText();
+    /// The widths of the groups' column and of the right area that holds it and the list.
+    int RightColumnWidth() const;
+    int RightAreaWidth() const;
+    /// The width of the column of the two buttons beside the sources.
+    int ButtonColumnWidth() const;
     void LayOut(int width, int height);
     void LayOutGroups(int width, int top);
 

@@ -97,6 +97,8 @@ private:
     void OnGridCellCommit(grid::GridNotification& notification);
     int StoredHour(int row) const;
     void LayoutControls(int cx, int cy);
+    /// The grid's width with all its columns and its scroll bar.
+    int GridWidth() const;
 
     /// The fields of the day and the site that the edits show, as one exchange sees them.
     struct DayFields

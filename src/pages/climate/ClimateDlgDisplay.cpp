@@ -14,6 +14,7 @@
 #include "charts/ChartSetup.h"
 #include "climate/ClimateData.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -243,6 +244,44 @@ void CClimateDlg::SetLinkText()
     m_link->setText(WeatherDownloadLinkMarkup(WeatherDownloadAddress(), m_linkCaption));
 }
 
+int CClimateDlg::RightColumnWidth() const
+{
+    // 200 pixels, or more where a group's title needs it.
+    const Measures px(ScaleHelper().GetFactor());
+    int width = px(200);
+    for (const int id : {kPeriodGroup, kExceedanceGroup})
+        if (const auto* group = FindControlAs<QGroupBox>(*this, id))
+            width = std::max(width, group->fontMetrics().horizontalAdvance(group->title()) + px(2 * 9 + 7));
+    return width;
+}
+
+int CClimateDlg::RightAreaWidth() const
+{
+    // The list and the groups beside it; the list keeps at least its share of 200 pixels.
+    const Measures px(ScaleHelper().GetFactor());
+    return std::max(int(std::lround(400 * px.scale + px(7))), RightColumnWidth() + px(200) + px(7));
+}
+
+int CClimateDlg::ButtonColumnWidth() const
+{
+    const Measures px(ScaleHelper().GetFactor());
+    const int widest = std::max(TextWidth(this, kLoadButton), TextWidth(this, kCreateDayButton)) + px(11);
+    return std::max(px(75), widest);
+}
+
+QSize CClimateDlg::sizeHint() const
+{
+    const Measures px(ScaleHelper().GetFactor());
+    int radios = 0;
+    for (const int id : {kLoadedSource, kUserDefinedSource})
+        if (const QWidget* radio = GetDlgItem(id))
+            radios = std::max(radios, radio->sizeHint().width());
+    const int left = radios + px(7) + ButtonColumnWidth() + px(7);
+    const int width = px(11) + left + RightAreaWidth() + px(11);
+    return {std::max({kMinimumWidth, width, px(kMinimumWidth)}),
+            std::max(kMinimumHeight, px(kMinimumHeight))};
+}
+
 void CClimateDlg::LayOut(int cx, int cy)
 {
     QWidget* info = GetDlgItem(kInfoText);
@@ -250,10 +289,9 @@ void CClimateDlg::LayOut(int cx, int cy)
         return;
     const Measures px(ScaleHelper().GetFactor());
     const int m = px(11), g = px(7), h = px(23), w = px(75);
-    const int buttonText = std::max(TextWidth(this, kLoadButton), TextWidth(this, kCreateDayButton)) + m;
-    const int bw = buttonText <= w ? w : buttonText;
+    const int bw = ButtonColumnWidth();
     const int top = m + h + g, bottom = cy - m - h - g;
-    const int xr = cx - m - int(std::lround(400 * px.scale + g)), xl = xr - g, xc = cx - m - px(200);
+    const int xr = cx - m - RightAreaWidth(), xl = xr - g, xc = cx - m - RightColumnWidth();
 
     const int nameRight = m + TextWidth(this, kNameLabel) + px(4);
     MoveDlgItemToRect(this, kNameLabel, Edges(m, m, nameRight, m + h));
@@ -286,7 +324,7 @@ void CClimateDlg::LayOutGroups(int cx, int top)
     const Measures px(ScaleHelper().GetFactor());
     const int m = px(11), g = px(7), h = px(23), w = px(75), r = px(17), l = px(13);
     const int gh = px(3 * 17 + 3 * 7 + 25), title = px(16);
-    const int xc = cx - m - px(200), xi = xc + px(9), xe = cx - m - px(9);
+    const int xc = cx - m - RightColumnWidth(), xi = xc + px(9), xe = cx - m - px(9);
     const int periodBottom = top + 2 * g + gh + l + h;
     MoveDlgItemToRect(this, kPeriodGroup, Edges(xc, top, cx - m, periodBottom));
     const int labelTop = top + title + g;
@@ -306,8 +344,11 @@ void CClimateDlg::LayOutGroups(int cx, int top)
         MoveDlgItemToRect(this, id, Edges(xi, y, xe, y + r));
         y += r + g;
     }
+    // At least as wide as it is high, and wide enough for a percentage such as 12,5.
+    const QWidget* edit = GetDlgItem(kExceedanceEdit);
+    const int ew = std::max(h, edit->fontMetrics().horizontalAdvance("00,00") + px(12));
     const int editTop = y;
-    MoveDlgItemToRect(this, kExceedanceEdit, Edges(xe - h, editTop, xe, editTop + h));
+    MoveDlgItemToRect(this, kExceedanceEdit, Edges(xe - ew, editTop, xe, editTop + h));
     MoveDlgItemToRect(this, kOwnExceedance,
-                      Edges(xi, editTop + px((23 - 17) / 2.0), xe - h - g, editTop + h));
+                      Edges(xi, editTop + px((23 - 17) / 2.0), xe - ew - g, editTop + h));
 }

@@ -13,9 +13,11 @@
 #include "UserDialogs.h"
 #include "air/MoistAir.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +67,11 @@ void CCustomDDDataDlg::SetupGrid()
     const bool own = IsDlgItemChecked(this, kOwnProfile);
     m_grid->Reset();
     for (const GridColumn& column : kColumns) {
-        const QString header = Tr(column.name, Translations()) + "\n" +
-                               QString::fromStdString(ModuleTranslation().TranslateUnits(column.unit));
+        // The hour's "unit" is a text of its own; the others are units.
+        const QString unit = column.kind == ColumnKind::Text
+                                 ? Tr(column.unit, Translations())
+                                 : QString::fromStdString(ModuleTranslation().TranslateUnits(column.unit));
+        const QString header = Tr(column.name, Translations()) + "\n" + unit;
         const unsigned style = column.temperature ? (own ? kTyped : kGenerated) : kShownOnly;
         m_grid->AddColumn(column.kind, header, column.format, column.width, style);
     }
@@ -151,11 +156,21 @@ QSize CCustomDDDataDlg::sizeHint() const
     for (const QLabel* text : m_labels)
         if (text)
             label = std::max(label, text->sizeHint().width());
-    const int column = e + g + label;
+    // Each half holds the widest row of edits, or the whole grid without scrolling sideways.
+    const int column = std::max(e + g + label, GridWidth());
     const int rowHeight =
         std::max(scale.Scale(int(kRowHeight)), m_edits[0] ? m_edits[0]->sizeHint().height() : 0);
     return {std::max(m_sizeMin.width(), 2 * column + 3 * g + 2 * g),
             std::max(m_sizeMin.height(), 13 * rowHeight + 15 * g)};
+}
+
+int CCustomDDDataDlg::GridWidth() const
+{
+    const auto* view = m_grid ? qobject_cast<const QTableView*>(m_grid->Widget()) : nullptr;
+    if (!view)
+        return 0;
+    return view->horizontalHeader()->length() + view->verticalHeader()->sizeHint().width() +
+           view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * view->frameWidth() + 2;
 }
 
 void CCustomDDDataDlg::LayoutControls(int cx, int cy)

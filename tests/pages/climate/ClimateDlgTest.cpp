@@ -165,6 +165,26 @@ TEST(ClimateDialog, FilesThatCannotBeLoadedGiveTheirErrorText)
     }
 }
 
+TEST(ClimateDialog, AFailedLoadKeepsTheOwnDayWithItsName)
+{
+    TemporaryFolder folder;
+    const std::filesystem::path good = folder.WritePair("site", WeatherFiles::Year());
+    const std::filesystem::path lonely = folder.WritePair("lonely", WeatherFiles::Year());
+    std::filesystem::remove(std::filesystem::path(lonely).replace_extension(".stat"));
+    OpenClimateDialog open;
+    open.Load(good);
+    const std::string ownName = open.dialog.GetOwnSetting().m_site.m_ownName;
+    EXPECT_EQ(ownName, "Düsseldorf (angepasst)");
+    open.Load(lonely);
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_TRUE(open.IsChecked(Dlg::kUserDefinedSource));
+    EXPECT_EQ(open.dialog.GetOwnSetting().m_site.m_ownName, ownName);
+    EXPECT_EQ(open.Text(Dlg::kNameEdit).toStdString(), ownName);
+    EXPECT_EQ(open.RootText().toStdString(), ownName + " (DEU)");
+    EXPECT_EQ(open.DayTexts(), QStringList{"Juli"});
+    EXPECT_TRUE(open.IsEnabled(Dlg::kOkButton));
+}
+
 TEST(ClimateDialog, WithoutMonthlyTablesOnlyTheYearAndTheDaysAreOffered)
 {
     TemporaryFolder folder;

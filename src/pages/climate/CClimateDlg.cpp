@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -469,7 +470,7 @@ void CClimateDlg::OnExceedanceEdited()
     UpdateData(false);
 }
 
-void CClimateDlg::OnLoadClimateFiles()
+std::optional<std::filesystem::path> CClimateDlg::ChooseClimateFile()
 {
     QFileDialog chooser(this);
     chooser.setOption(QFileDialog::DontUseNativeDialog);
@@ -479,7 +480,23 @@ void CClimateDlg::OnLoadClimateFiles()
     chooser.setNameFilters(FileDialogNameFilters(TranslateText(kFileFilter)));
     if (!m_strLoadedPath.empty())
         chooser.selectFile(QString::fromStdString(m_strLoadedPath.string()));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(chooser.selectedFiles().front().toStdString());
+}
+
+void CClimateDlg::ShowLoadError()
+{
+    const std::string text = TranslateText("Fehler beim Laden!") + "\n" + TranslateText("Fehlermeldung:") +
+                             " " + m_pClimateData->GetErrorText() + "\n" +
+                             TranslateText("Bitte wählen sie eine andere Klimadaten-Datei.");
+    CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), text, MessageIcon::Information);
+}
+
+void CClimateDlg::OnLoadClimateFiles()
+{
+    const std::optional<std::filesystem::path> file = ChooseClimateFile();
+    if (!file) {
         UpdateData(false);
         return;
     }
@@ -488,14 +505,9 @@ void CClimateDlg::OnLoadClimateFiles()
         m_tree->clear();
     }
     m_pSelectedDay = nullptr;
-    m_strLoadedPath = std::filesystem::path(chooser.selectedFiles().front().toStdString());
+    m_strLoadedPath = *file;
     if (!m_pClimateData->LoadClimateFiles(m_strLoadedPath)) {
-        CurrentUserDialogs().ShowMessage(windowTitle().toStdString(),
-                                         TranslateText("Fehler beim Laden!") + "\n" +
-                                             TranslateText("Fehlermeldung:") + " " +
-                                             m_pClimateData->GetErrorText() + "\n" +
-                                             TranslateText("Bitte wählen sie eine andere Klimadaten-Datei."),
-                                         MessageIcon::Information);
+        ShowLoadError();
         m_pClimateData->Clear();
     }
     const bool valid = HasValidLoadedData();

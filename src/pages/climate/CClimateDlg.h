@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class ClimateData;
@@ -114,6 +115,9 @@ private:
     void OnExceedanceChanged();
     void OnExceedanceEdited();
     void OnLoadClimateFiles();
+    /// The file that the user picks in the file dialog; none when cancelled.
+    std::optional<std::filesystem::path> ChooseClimateFile();
+    void ShowLoadError();
     void OnCreateUserDefinedDay();
     void OnLocationNameChanged();
     void CheckRadio(int id, bool checked);

@@ -10,6 +10,7 @@
 
 #include "ControlIds.h"
 #include "DataExchange.h"
+#include "DialogItems.h"
 #include "FileSearch.h"
 #include "FormatText.h"
 #include "ModuleTranslation.h"
@@ -58,17 +59,6 @@ constexpr int kPaneMargin = 3;       // pixels, before and after a pane's text
 constexpr const char* kLinkText = "User-Standards-Pfad";
 constexpr const char* kFileFilter =
     "Department of Energy Weather Data (*.epw & *.stat)|*.epw;*.stat|All Files (*.*)|*.*||";
-
-/// A filter of the form "text|patterns;…|…||" as the file dialog's name filters.
-QStringList NameFilters(const std::string& filter)
-{
-    QStringList parts = QString::fromStdString(filter).split('|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        if (!parts[i].isEmpty())
-            filters << parts[i] + " (" + parts[i + 1].replace(';', ' ').replace("*.*", "*") + ")";
-    return filters;
-}
 
 QString FromUtf8(const std::string& text)
 {
@@ -226,7 +216,7 @@ std::optional<std::filesystem::path> KXUnitTestDlg::ChooseClimateFolder()
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    chooser.setNameFilters(NameFilters(TranslateText(kFileFilter)));
+    chooser.setNameFilters(FileDialogNameFilters(TranslateText(kFileFilter)));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(chooser.selectedFiles().front().toStdString()).parent_path();

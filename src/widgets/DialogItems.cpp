@@ -150,6 +150,16 @@ void SetDialogIcons(QWidget* window)
         window->setWindowIcon(icon);
 }
 
+QStringList FileDialogNameFilters(const std::string& filter)
+{
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].isEmpty())
+            filters << parts[i] + " (" + parts[i + 1].replace(';', ' ').replace("*.*", "*") + ")";
+    return filters;
+}
+
 void CreateMessageFont(QFont& font)
 {
     font = QApplication::font("QMessageBox");

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <string>
 
 class QWidget;
 
@@ -38,5 +41,7 @@ QSize MeasureWindowText(const QWidget* window);
 /// Sets the window's icon from the host's icon folder: the edition's name + ".ico". Nothing for a
 /// null window or a missing file.
 void SetDialogIcons(QWidget* window);
+/// A filter of the form "text|patterns;…|…||" as a file dialog's name filters.
+QStringList FileDialogNameFilters(const std::string& filter);
 /// Makes the font the system's message-box font.
 void CreateMessageFont(QFont& font);

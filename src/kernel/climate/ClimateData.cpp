@@ -328,6 +328,7 @@ ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
                 return ClimateFileError::MissingFields;
         }
 
+    m_year.m_hasMonthlyDesignTables = blocks[3].found;
     const bool opticalDepths = blocks[0].found && blocks[1].found;
     for (const StatBlock& tau : std::span(blocks).first(2))
         if (!tau.found)

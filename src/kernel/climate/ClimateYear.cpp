@@ -14,6 +14,7 @@ void ClimateYear::ResetMonthlyTables()
         m_designDryBulb[level].fill(0.0f);
         m_coincidentWetBulb[level].fill(0.0f);
     }
+    m_hasMonthlyDesignTables = false;
 }
 
 ClimateFileError ClimateExtremePeriod::ParseEpwPeriods(const TextFields& record)

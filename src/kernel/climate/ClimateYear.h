@@ -42,6 +42,9 @@ public:
     /// Monthly design dry bulb and its mean coincident wet bulb by MonthlyLevel, °C.
     std::array<MonthlyValues, kMonthlyLevels> m_designDryBulb{};
     std::array<MonthlyValues, kMonthlyLevels> m_coincidentWetBulb{};
+    /// The statistics file had its monthly design tables; without them no monthly design day can
+    /// be formed.
+    bool m_hasMonthlyDesignTables = false;
 };
 
 struct ClimatePeriod

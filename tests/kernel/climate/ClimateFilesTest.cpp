@@ -241,6 +241,11 @@ TEST_F(ClimateFiles, AStatisticsFileNeedsBothOpticalDepthsAndTheDailyRanges)
     WeatherFiles::RemoveLines(noPercentiles.stat, "- Monthly Drybulb and Mean", 9);
     EXPECT_EQ(Load(noPercentiles), ClimateFileError::None) << "the percentile block is optional";
     EXPECT_FLOAT_EQ(data.m_year.m_designDryBulb[0][6], 0.0f);
+    EXPECT_FALSE(data.m_year.m_hasMonthlyDesignTables);
+    EXPECT_EQ(Load(files), ClimateFileError::None);
+    EXPECT_TRUE(data.m_year.m_hasMonthlyDesignTables);
+    data.Clear();
+    EXPECT_FALSE(data.m_year.m_hasMonthlyDesignTables);
 }
 
 TEST_F(ClimateFiles, CrLfLineEndsReadLikeLf)

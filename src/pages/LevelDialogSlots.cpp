@@ -5,6 +5,7 @@
 #include "ModelessBaseDlg.h"
 #include "QnHost.h"
 #include "RQResultDlg.h"
+#include "climate/EditProjectClimate.h"
 #include "groups/CZuweisungsDlg.h"
 #include "records/KXGebDaten.h"
 #include "setpoints/RQOperatingTempDlg.h"
@@ -42,7 +43,7 @@ const LevelDialogSlots kLevelSlots = {{
 }};
 
 const ProjectModalDialogs kProjectModals = {
-    .editClimate = nullptr, // the climate dialog CClimateDlg, through EditProjectClimate
+    .editClimate = &EditProjectClimate,
     .roomGroups = &RunRoomGroups,
     .tests = &RunTestsDialog,
 };

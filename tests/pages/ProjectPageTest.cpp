@@ -390,16 +390,23 @@ TEST(ProjectPage, ASetPointTypedInItsEditorShowsInTheCaptionAndMarksTheProjectMo
     EXPECT_FALSE(shown.project.Document().IsRecalculationRequested()); // done
 }
 
-TEST(ProjectPage, ItsRoomGroupsAreTheRoomGroupDialogOnTheProject)
+TEST(ProjectPage, ItsModalDialogsAreTheRoomGroupsAndTheClimateDialog)
 {
     ShownProjectPage shown;
-    QString opened;
-    QTimer::singleShot(0, [&opened] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = modal->metaObject()->className();
-            modal->close();
-        }
-    });
-    ProjectModalDialogTable().roomGroups(&shown.page);
-    EXPECT_EQ(opened, "CZuweisungsDlg");
+    const auto opened = [](const std::function<void()>& open) {
+        QString name;
+        QTimer::singleShot(0, [&name] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                name = modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        open();
+        return name;
+    };
+    const ProjectModalDialogs& modals = ProjectModalDialogTable();
+    EXPECT_EQ(opened([&] { modals.roomGroups(&shown.page); }), "CZuweisungsDlg");
+    ClimateData data;
+    ClimateSetting setting = shown.project.Building().GetClimateSetting();
+    EXPECT_EQ(opened([&] { EXPECT_NE(modals.editClimate(data, setting, &shown.page), 1); }), "CClimateDlg");
 }

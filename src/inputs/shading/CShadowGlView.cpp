@@ -157,7 +157,10 @@ void CShadowGlView::RenderFrame(bool picking)
 {
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The window shows the frame with its alpha: glass blended over the scene must leave it opaque.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glFrontFace(GL_CCW);
     glEnable(GL_COLOR_MATERIAL);
     m_camera.ApplyProjection(picking);

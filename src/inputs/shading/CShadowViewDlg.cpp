@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QPushButton>
 
 #include <cmath>
@@ -119,6 +120,7 @@ void CShadowViewDlg::BuildControls()
         edit->installEventFilter(this);
     }
     m_list = new QComboBox(this);
+    m_list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetControlId(*m_list, kShadowConfigurationList);
     m_list->installEventFilter(this);
     connect(m_list, &QComboBox::activated, this, [this] { OnConfigurationChosen(); });
@@ -151,6 +153,11 @@ void CShadowViewDlg::BuildControls()
         connect(button, &ZYButton::HoldStarted, this, [this, forward] { OnTimeButton(forward, true); });
         connect(button, &ZYButton::HoldEnded, this, [this, forward] { OnTimeButton(forward, false); });
     }
+    // A window that gains its first OpenGL child while shown is made anew, and a modal one then
+    // falls out of its modal loop's keeping: a hidden OpenGL child from the start makes the window
+    // for OpenGL before it is first shown. It never draws.
+    if (CShadowGlView::OpenGLAvailable())
+        (new QOpenGLWidget(this))->hide();
     m_grid = CreateGrid(*this);
     if (m_grid) {
         SetControlId(*m_grid->Widget(), kShadowElementsGrid);

@@ -10,6 +10,7 @@
 #include "ControlIds.h"
 #include "ScaleHelper.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -71,9 +72,11 @@ void CShadowViewDlg::OnSize(int width, int height)
     const int labelWidth = std::max({FitWidth(item(kShadowNameLabel), px(kLabelWidth)),
                                      FitWidth(item(kShadowRevealDepthLabel), px(kLabelWidth)),
                                      FitWidth(item(kShadowConfigurationLabel), px(kLabelWidth))});
+    // The list is as wide as its longest entry, so that no configuration's name is cut.
+    const int fieldWidth = std::max(px(kEditWidth), m_list ? m_list->sizeHint().width() : 0);
     const auto placeRow = [&](int labelId, int fieldId, int top) {
         item(labelId)->setGeometry(kMargin, top, labelWidth, row);
-        item(fieldId)->setGeometry(kMargin + labelWidth + kGap, top, px(kEditWidth), row);
+        item(fieldId)->setGeometry(kMargin + labelWidth + kGap, top, fieldWidth, row);
     };
     const int revealTop = captionTop - kGap - row;
     const int nameTop = revealTop - kGap - row;
@@ -81,7 +84,7 @@ void CShadowViewDlg::OnSize(int width, int height)
     placeRow(kShadowRevealDepthLabel, kShadowRevealDepthEdit, revealTop);
     placeRow(kShadowNameLabel, kShadowNameEdit, nameTop);
     placeRow(kShadowConfigurationLabel, kShadowConfigurationList, listTop);
-    int x = kMargin + labelWidth + kGap + px(kEditWidth) + kGap;
+    int x = kMargin + labelWidth + kGap + fieldWidth + kGap;
     for (int id : {kShadowAddButton, kShadowRemoveButton}) {
         item(id)->setGeometry(x, listTop, row, row);
         x += row + kGap;

@@ -91,8 +91,10 @@ TEST(ShadingView, TheTitlesShareAgreesWithTheCalculationNorthAndSouth)
         const char* name;
         double latitude, longitude, timeZone;
         double orientation; ///< of the window, towards the sun at noon
+        int month;          ///< of the design day, in the site's summer
     };
-    for (const Site& site : {Site{"Köln", 50.9, 7.0, 1.0, 180.0}, Site{"Sydney", -33.9, 151.2, 10.0, 0.0}}) {
+    for (const Site& site :
+         {Site{"Köln", 50.9, 7.0, 1.0, 180.0, 7}, Site{"Sydney", -33.9, 151.2, 10.0, 0.0, 1}}) {
         SCOPED_TRACE(site.name);
         OpenedProject project;
         InitProjectDefaults(project.Document());
@@ -101,6 +103,7 @@ TEST(ShadingView, TheTitlesShareAgreesWithTheCalculationNorthAndSouth)
         climate.m_site.m_latitude = site.latitude;
         climate.m_site.m_longitude = site.longitude;
         climate.m_site.m_timeZone = site.timeZone;
+        climate.m_designDay.SetMonth(site.month);
         building.m_shadingStepsPerHour = 1; // hour h is the sun at h + 1 o'clock
         building.m_daylightSaving = 1;
         auto& window = dynamic_cast<CQnBauteil&>(*project.Document().FindElement(kSouthWindowId));

@@ -269,8 +269,8 @@ std::string GetComponentModifierChoices(int, const std::string& name, const std:
         return PickPercent(kWindowCatalogue, PickConvectiveFraction,
                            "Anteil Konvektiv der Sonneneinstrahlung", current);
     case Modifier::ShadingConfiguration: {
-        const int chosen =
-            SelectShadingConfiguration(QApplication::activeWindow(), ShadingConfigurationNumber(current), nullptr);
+        const int chosen = SelectShadingConfiguration(QApplication::activeWindow(),
+                                                      ShadingConfigurationNumber(current), nullptr);
         return chosen == veKonfigContainer::kNoConfiguration ? std::string(kNoShadingText)
                                                              : ShadingConfigurationText(chosen);
     }

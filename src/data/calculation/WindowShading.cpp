@@ -8,7 +8,6 @@
 
 #include "CShadowManager.h"
 
-
 namespace {
 
 constexpr double kSmallestSide = 0.01; ///< m

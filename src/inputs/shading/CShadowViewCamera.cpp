@@ -48,7 +48,8 @@ struct StoreyPlace
 std::optional<StoreyPlace> PlaceOfStorey(const CProElement& windowElement)
 {
     const CProElement* room = FindAncestorElementOfType(&windowElement, ElementType::Room);
-    const auto* storey = dynamic_cast<const Storey*>(FindAncestorElementOfType(&windowElement, ElementType::Storey));
+    const auto* storey =
+        dynamic_cast<const Storey*>(FindAncestorElementOfType(&windowElement, ElementType::Storey));
     const CProElement* section = FindAncestorElementOfType(&windowElement, ElementType::Section);
     if (!room || !storey || !section)
         return std::nullopt;
@@ -75,14 +76,16 @@ void CShadowViewCamera::Reset()
     SetView({0, -20, 10}, {0, 1, -0.2}, kUp);
 }
 
-void CShadowViewCamera::SetVectors(const WdGeVector3d& eye, const WdGeVector3d& direction, const WdGeVector3d& up)
+void CShadowViewCamera::SetVectors(const WdGeVector3d& eye, const WdGeVector3d& direction,
+                                   const WdGeVector3d& up)
 {
     m_eye = eye;
     m_direction = direction.GetNormalized();
     m_up = up.GetNormalized();
 }
 
-void CShadowViewCamera::SetView(const WdGeVector3d& eye, const WdGeVector3d& direction, const WdGeVector3d& up)
+void CShadowViewCamera::SetView(const WdGeVector3d& eye, const WdGeVector3d& direction,
+                                const WdGeVector3d& up)
 {
     SetVectors(eye, direction, up);
     m_frameStep = 0.0;
@@ -243,9 +246,11 @@ bool CShadowViewCamera::FitWindow(const CProElement& windowElement, int configur
     const verschattungsKonfig* configuration =
         building ? building->m_shadingConfigs.FindByNumber(configurationNumber) : nullptr;
     constexpr double kEpsilon = std::numeric_limits<float>::epsilon();
-    for (const verschattungsElement& e : configuration ? configuration->elements : std::vector<verschattungsElement>{}) {
+    for (const verschattungsElement& e :
+         configuration ? configuration->elements : std::vector<verschattungsElement>{}) {
         if (e.position == verschattungsElement::Position::Above)
-            horizontal = std::max(horizontal, 1.5 * (e.relativeLength < kEpsilon ? e.absoluteLength : e.relativeLength * w));
+            horizontal = std::max(
+                horizontal, 1.5 * (e.relativeLength < kEpsilon ? e.absoluteLength : e.relativeLength * w));
         else
             vertical = std::max(vertical, 1.5 * e.absoluteLength);
     }

@@ -57,10 +57,10 @@ constexpr int kEntryControls[] = {kShadowConfigurationList, kShadowNameEdit, kSh
                                   kShadowSampleWidthEdit, kShadowSampleHeightEdit};
 
 /// The controls that carry a tool tip in the modal use.
-constexpr int kTooltipControls[] = {kShadowNameEdit,          kShadowRevealDepthEdit,   kShadowSampleWidthEdit,
-                                    kShadowSampleHeightEdit,  kShadowDepthLinkBox,      kShadowPauseBox,
-                                    kShadowFastForwardButton, kShadowRewindButton,      kShadowConfigurationList,
-                                    kShadowAddButton,         kShadowRemoveButton};
+constexpr int kTooltipControls[] = {
+    kShadowNameEdit,          kShadowRevealDepthEdit, kShadowSampleWidthEdit,   kShadowSampleHeightEdit,
+    kShadowDepthLinkBox,      kShadowPauseBox,        kShadowFastForwardButton, kShadowRewindButton,
+    kShadowConfigurationList, kShadowAddButton,       kShadowRemoveButton};
 
 constexpr int kSampleControls[] = {kShadowSampleLabel, kShadowSampleWidthLabel, kShadowSampleHeightLabel,
                                    kShadowSampleWidthEdit, kShadowSampleHeightEdit};
@@ -114,7 +114,8 @@ void CShadowViewDlg::BuildControls()
     label(kShadowSampleLabel, "Abmessungen des Beispiel-Fensters:");
     label(kShadowSampleWidthLabel, "Breite (m):");
     label(kShadowSampleHeightLabel, "Höhe (m):");
-    for (int id : {kShadowRevealDepthEdit, kShadowNameEdit, kShadowSampleWidthEdit, kShadowSampleHeightEdit}) {
+    for (int id :
+         {kShadowRevealDepthEdit, kShadowNameEdit, kShadowSampleWidthEdit, kShadowSampleHeightEdit}) {
         auto* edit = new QLineEdit(this);
         SetControlId(*edit, id);
         edit->installEventFilter(this);
@@ -127,9 +128,8 @@ void CShadowViewDlg::BuildControls()
     for (auto [id, text] : {std::pair{kShadowRemoveButton, "-"}, std::pair{kShadowAddButton, "+"}}) {
         auto* button = new QPushButton(text, this);
         SetControlId(*button, id);
-        connect(button, &QPushButton::clicked, this, [this, id = id] {
-            id == kShadowAddButton ? OnAdd() : OnRemove();
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, id = id] { id == kShadowAddButton ? OnAdd() : OnRemove(); });
     }
     auto* close = new QPushButton(QStringLiteral("Schließen"), this);
     SetControlId(*close, kShadowCloseButton);
@@ -141,7 +141,8 @@ void CShadowViewDlg::BuildControls()
     m_depthLinkBox = new CCheckBox(kDepthLinkStrip, kLinkBoxPicture, this);
     m_depthLinkBox->setText(QStringLiteral("Tiefe1 und 2 verbinden"));
     m_pauseBox = new CCheckBox(kPauseStrip, kPauseBoxPicture, this);
-    for (auto [box, id] : {std::pair{m_depthLinkBox, kShadowDepthLinkBox}, std::pair{m_pauseBox, kShadowPauseBox}}) {
+    for (auto [box, id] :
+         {std::pair{m_depthLinkBox, kShadowDepthLinkBox}, std::pair{m_pauseBox, kShadowPauseBox}}) {
         SetControlId(*box, id);
         connect(box, &QAbstractButton::clicked, this, [this, id = id] { OnEditLeft(id); });
     }
@@ -227,8 +228,8 @@ void CShadowViewDlg::DoDataExchange(DataExchange& exchange)
     if (exchange.IsLoading() && m_list && m_list->count() > 0) {
         const int index = m_list->currentIndex();
         m_selectedNumber = index >= 0 ? m_list->itemData(index).toInt() : -1;
-        m_selected = m_building && index >= 0 ? m_building->m_shadingConfigs.FindByNumber(m_selectedNumber)
-                                              : nullptr;
+        m_selected =
+            m_building && index >= 0 ? m_building->m_shadingConfigs.FindByNumber(m_selectedNumber) : nullptr;
         if (index >= 0) {
             m_revealDepth = m_selected ? float(m_selected->revealDepth * kPerMetre) : 0.0f;
             m_name = m_selected ? m_selected->name : std::string();
@@ -349,8 +350,10 @@ bool CShadowViewDlg::eventFilter(QObject* watched, QEvent* event)
 {
     auto* control = qobject_cast<QWidget*>(watched);
     const int id = control && control->window() == this ? ControlId(*control) : 0;
-    if (id != 0 && std::find(std::begin(kEntryControls), std::end(kEntryControls), id) != std::end(kEntryControls)) {
-        if (event->type() == QEvent::KeyPress && HandleEntryKey(control, static_cast<QKeyEvent*>(event)->key()))
+    if (id != 0 &&
+        std::find(std::begin(kEntryControls), std::end(kEntryControls), id) != std::end(kEntryControls)) {
+        if (event->type() == QEvent::KeyPress &&
+            HandleEntryKey(control, static_cast<QKeyEvent*>(event)->key()))
             return true;
         if (event->type() == QEvent::FocusOut && id != kShadowConfigurationList)
             OnEditLeft(id);
@@ -414,8 +417,9 @@ void CShadowViewDlg::OnShowWindow(bool shown)
 
 CShadowViewDlg::Answer CShadowViewDlg::Ask(const std::string& text)
 {
-    const auto answer = QMessageBox::question(this, Tr("Verschattung", Translations()),
-                                              QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, Tr("Verschattung", Translations()), QString::fromStdString(text),
+                              QMessageBox::Yes | QMessageBox::No);
     return answer == QMessageBox::No ? Answer::No : Answer::Yes;
 }
 

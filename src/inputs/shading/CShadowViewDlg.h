@@ -170,9 +170,9 @@ private:
     int m_selectedNumber = -1;
     verschattungsKonfig* m_selected = nullptr;
     KXGebDaten* m_building = nullptr;
-    float m_sampleWidth = 2.0f;  ///< m
-    float m_sampleHeight = 1.5f; ///< m
-    CShadowGlView* m_view = nullptr; ///< a child, made and deleted with each showing
+    float m_sampleWidth = 2.0f;                       ///< m
+    float m_sampleHeight = 1.5f;                      ///< m
+    CShadowGlView* m_view = nullptr;                  ///< a child, made and deleted with each showing
     std::unique_ptr<ProjectShading> m_projectShading; ///< what the view's scene reads of the project
     float m_revealDepth = 0.0f;                       ///< cm; the configuration keeps metres
     std::string m_name;

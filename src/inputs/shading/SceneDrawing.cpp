@@ -92,7 +92,8 @@ void DrawObject(const tagOGLOBJECT& object)
     ApplyManipulations(object);
     for (const auto& primitive : object.primitives) {
         if (object.selected)
-            glColor3ub(Red(object.highlightColour), Green(object.highlightColour), Blue(object.highlightColour));
+            glColor3ub(Red(object.highlightColour), Green(object.highlightColour),
+                       Blue(object.highlightColour));
         DrawPrimitive(*primitive, object.selected != 0);
     }
     glPopMatrix();
@@ -139,7 +140,8 @@ void DrawEnvironment(const CEnvironment& scene, bool showNormals)
     for (const COGLObjectsContainer* list : {&scene.GetBodies(), &scene.GetWindows(), &scene.GetShadows()})
         DrawObjects(*list);
     if (showNormals)
-        for (const COGLObjectsContainer* list : {&scene.GetBodies(), &scene.GetWindows(), &scene.GetShadows()})
+        for (const COGLObjectsContainer* list :
+             {&scene.GetBodies(), &scene.GetWindows(), &scene.GetShadows()})
             DrawObjectNormals(*list);
 }
 
@@ -205,7 +207,8 @@ void SetupLighting(const CEnvironment& scene, bool on)
     const SceneLights lights = LightsAtAltitude(altitude / kRadians);
     const WdGeVector3d sun = WdGeRay3d::FromPointAndAngles({}, azimuth, altitude).PointAt(kLightDistance);
     const WdGeVector3d sky = WdGeRay3d::FromPointAndAngles({}, -azimuth, -altitude).PointAt(kLightDistance);
-    const auto place = [](GLenum light, const WdGeVector3d& at, const std::array<float, 4>& colour, bool lit) {
+    const auto place = [](GLenum light, const WdGeVector3d& at, const std::array<float, 4>& colour,
+                          bool lit) {
         const GLfloat position[4] = {GLfloat(at.x), GLfloat(at.y), GLfloat(at.z), 0.0f};
         glLightfv(light, GL_POSITION, position);
         for (GLenum part : {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR})

@@ -27,7 +27,7 @@ constexpr int kFirstStoreyId = 4000;
 constexpr double kThinnestWall = 0.1;     ///< m
 constexpr double kSmallestRoomSide = 2.0; ///< m
 constexpr double kRoomWallThickness = 0.2;
-constexpr double kBuildingDepth = 10.0;   ///< m, of the sample's building
+constexpr double kBuildingDepth = 10.0; ///< m, of the sample's building
 constexpr double kInnerBuildingDepth = 9.6;
 constexpr double kSteepestTilt = 80.0; ///< degrees; a pane tilted further lies like a roof
 /// A window too small to see is drawn with an opening of 1.86 m x 1.40 m (an area of 2.6 m²).
@@ -42,8 +42,10 @@ struct Material
     MaterialColour ambient, diffuse, specular;
 };
 constexpr Material kWallMaterial{5, kShadeFlat, {0.1f, 0.1f, 0.1f, 1}, {0.2f, 0.2f, 0.2f, 1}, {0, 0, 0, 1}};
-constexpr Material kBuildingMaterial{5, kShadeFlat, {0.1f, 0.1f, 0.1f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}};
-constexpr Material kGlassMaterial{16, kShadeSmooth, {0.1f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.3f, 1}, {0.9f, 0.9f, 0.9f, 1}};
+constexpr Material kBuildingMaterial{
+    5, kShadeFlat, {0.1f, 0.1f, 0.1f, 1}, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}};
+constexpr Material kGlassMaterial{
+    16, kShadeSmooth, {0.1f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.3f, 1}, {0.9f, 0.9f, 0.9f, 1}};
 
 void Apply(tagPRIMITIVE& primitive, const Material& material, int alpha = 255)
 {
@@ -82,7 +84,8 @@ void BuildSkyAndGround(CEnvironment& scene, const WdGeVector3d& c, double sizeX,
     const double hx = sizeX / 2;
     const double hy = sizeY / 2;
     tagPRIMITIVE& ground = object.AddPrimitive(kModeQuads);
-    const MaterialColour light{0.8f, 0.8f, 0.8f, 1}, white{1, 1, 1, 1}, dim{0.3f, 0.3f, 0.3f, 1}, black{0, 0, 0, 1};
+    const MaterialColour light{0.8f, 0.8f, 0.8f, 1}, white{1, 1, 1, 1}, dim{0.3f, 0.3f, 0.3f, 1},
+        black{0, 0, 0, 1};
     ground.SetMaterial(255, 5, kShadeSmooth, &light, &light, &white, nullptr);
     for (const auto& [x, y] : {std::pair{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}})
         ground.AddVertexWithNormal(c.x + x, c.y + y, c.z, 0, 0, 1, kGroundColour, 255);
@@ -163,8 +166,9 @@ void BuildFacade(CEnvironment& scene, double a, double b, double innerA, double 
     facade.AddRotate(scene.GetAzimuthTurn(), 0, 0, -1);
     facade.AddTranslate(0, 0, levels.lift);
     const double side = a - W / 2;
-    for (const auto& [x, z, sx, h] : {std::tuple{-a, 0.0, side, tilted}, std::tuple{W / 2, 0.0, side, tilted},
-                                      std::tuple{-W / 2, zc + hh, W, zc - hh}, std::tuple{-W / 2, 0.0, W, zc - hh}}) {
+    for (const auto& [x, z, sx, h] :
+         {std::tuple{-a, 0.0, side, tilted}, std::tuple{W / 2, 0.0, side, tilted},
+          std::tuple{-W / 2, zc + hh, W, zc - hh}, std::tuple{-W / 2, 0.0, W, zc - hh}}) {
         facade.AddCuboidAtCorner(x, 0, z, sx, t, h, kWallColour, 255, true);
         ApplyToLast(facade, kWallMaterial);
     }
@@ -186,7 +190,8 @@ void BuildFacade(CEnvironment& scene, double a, double b, double innerA, double 
     tagPRIMITIVE& pane = inner.AddPrimitive(kModeQuads);
     Apply(pane, kGlassMaterial, kPaneAlpha);
     const double y = b - scene.GetRevealDepth();
-    for (const auto& [x, z] : {std::pair{-W / 2, zu - hh}, {-W / 2, zu + hh}, {W / 2, zu + hh}, {W / 2, zu - hh}})
+    for (const auto& [x, z] :
+         {std::pair{-W / 2, zu - hh}, {-W / 2, zu + hh}, {W / 2, zu + hh}, {W / 2, zu - hh}})
         pane.AddVertexWithNormal(x, y, z, 0, 1, 0, kPaneColour, kPaneAlpha);
 }
 

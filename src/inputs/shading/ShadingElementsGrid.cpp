@@ -3,8 +3,8 @@
 // the window's size; the other form is shown as a derived value. Every committed value goes straight
 // into the element and may be passed on to the other elements at the same position.
 
-#include "shading/CShadowViewDlg.h"
 #include "shading/CShadowGlView.h"
+#include "shading/CShadowViewDlg.h"
 
 #include "calculation/WindowShading.h"
 #include "elements/ComponentGeometry.h"
@@ -59,10 +59,12 @@ constexpr ColumnInfo kColumns[kShadingColumnCount] = {
      "Neigungswinkel des Verschattungs-Elements"},
     {"@Spalte: Verschiebung absolut@Versch. abs.", "cm", ColumnKind::Number, "", 10,
      "Absolute Verschiebung relativ zur Mitte der Fenster- bzw. Laibungskante\nEin positiver Wert "
-     "verschiebt das Element nach unten (bzw. rechts),\nein negativer Wert verschiebt nach oben (bzw. links)"},
+     "verschiebt das Element nach unten (bzw. rechts),\nein negativer Wert verschiebt nach oben (bzw. "
+     "links)"},
     {"@Spalte: Verschiebung relativ@Versch. rel.", "%", ColumnKind::Number, "%.1f", 10,
      "Prozentuale Verschiebung relativ zur Mitte der Fenster- bzw. Laibungskante\nEin positiver Wert "
-     "verschiebt das Element nach unten (bzw. rechts),\nein negativer Wert verschiebt nach oben (bzw. links)"},
+     "verschiebt das Element nach unten (bzw. rechts),\nein negativer Wert verschiebt nach oben (bzw. "
+     "links)"},
     {"@Spalte: Abstand zur Fensterkante@Abst. Fenst.", "cm", ColumnKind::Number, "", 10,
      "Seitlicher Abstand zur Fenster- bzw. zur Laibungskante"},
     {"@Spalte: Wandabstand@Abst. Wand", "cm", ColumnKind::Number, "", 10,
@@ -230,8 +232,9 @@ void CShadowViewDlg::OnCellText(grid::GridNotification& n, verschattungsKonfig& 
         // A relative length counts only when it is positive.
         return show(AbsoluteShown(e.absoluteLength, std::max(e.relativeLength, 0.0f), size));
     case ShadingColumn::RelativeLength:
-        return show(e.relativeLength >= kEpsilon ? Shown{e.relativeLength * kPerMetre, false}
-                                                 : RelativeShown(0.0, std::max(e.absoluteLength, 0.0f), size));
+        return show(e.relativeLength >= kEpsilon
+                        ? Shown{e.relativeLength * kPerMetre, false}
+                        : RelativeShown(0.0, std::max(e.absoluteLength, 0.0f), size));
     case ShadingColumn::Thickness:
         n.number = e.thickness * kPerMetre;
         return;
@@ -473,7 +476,8 @@ bool CShadowViewDlg::GetHelpText(int controlId, std::string& text)
         {kShadowSampleHeightEdit, "@ToolTip@Die Höhe des angezeigten Beispielfensters."},
         {kShadowFastForwardButton,
          "@ToolTip@Knopf gedrückt halten: Die angezeigte Tageszeit-Simulation vorspulen."},
-        {kShadowRewindButton, "@ToolTip@Knopf gedrückt halten: Die angezeigte Tageszeit-Simulation zurückspulen."},
+        {kShadowRewindButton,
+         "@ToolTip@Knopf gedrückt halten: Die angezeigte Tageszeit-Simulation zurückspulen."},
     };
     for (const auto& [id, key] : kHelp) {
         if (id == controlId) {

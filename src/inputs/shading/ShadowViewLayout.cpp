@@ -3,8 +3,8 @@
 // sample window's size beside it; above them the 3-D view with the pause box and the two time
 // buttons in a column at its right. Measures at 96 dpi, scaled; no label narrower than its text.
 
-#include "shading/CShadowViewDlg.h"
 #include "shading/CShadowGlView.h"
+#include "shading/CShadowViewDlg.h"
 
 #include "CCheckBox.h"
 #include "ControlIds.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRow = 23;         ///< row height
+constexpr int kRow = 23; ///< row height
 constexpr int kMargin = 7;
 constexpr int kGap = 5;
 constexpr int kWideGap = 7;
@@ -67,7 +67,8 @@ void CShadowViewDlg::OnSize(int width, int height)
     if (m_depthLinkBox) {
         const QSize box = m_depthLinkBox->sizeHint();
         const int w = box.width() + px(kBoxExtra);
-        m_depthLinkBox->setGeometry(width - kMargin - w, captionTop, w, std::max(captionHeight, box.height()));
+        m_depthLinkBox->setGeometry(width - kMargin - w, captionTop, w,
+                                    std::max(captionHeight, box.height()));
     }
     const int labelWidth = std::max({FitWidth(item(kShadowNameLabel), px(kLabelWidth)),
                                      FitWidth(item(kShadowRevealDepthLabel), px(kLabelWidth)),
@@ -95,10 +96,11 @@ void CShadowViewDlg::OnSize(int width, int height)
         sample->setGeometry(x, listTop, sampleWidth, row);
         const int narrow = std::max(FitWidth(item(kShadowSampleWidthLabel), sampleWidth - kSampleNarrowing),
                                     FitWidth(item(kShadowSampleHeightLabel), sampleWidth - kSampleNarrowing));
-        const int editWidth =
-            std::max(px(kSampleEditWidth), item(kShadowSampleWidthEdit)->fontMetrics().horizontalAdvance("00,00") + 8);
-        for (auto [labelId, editId, top] : {std::tuple{kShadowSampleWidthLabel, kShadowSampleWidthEdit, nameTop},
-                                            std::tuple{kShadowSampleHeightLabel, kShadowSampleHeightEdit, revealTop}}) {
+        const int editWidth = std::max(
+            px(kSampleEditWidth), item(kShadowSampleWidthEdit)->fontMetrics().horizontalAdvance("00,00") + 8);
+        for (auto [labelId, editId, top] :
+             {std::tuple{kShadowSampleWidthLabel, kShadowSampleWidthEdit, nameTop},
+              std::tuple{kShadowSampleHeightLabel, kShadowSampleHeightEdit, revealTop}}) {
             item(labelId)->setGeometry(x, top, narrow, row);
             item(editId)->setGeometry(x + narrow + kWideGap, top, editWidth, row);
         }

@@ -40,7 +40,8 @@ void CShadowViewDlg::CreateView()
                                     Translations());
             m_viewPlace->setText(text);
             if (!g_toldNoOpenGL)
-                CurrentUserDialogs().ShowMessage(T("Verschattung"), text.toStdString(), MessageIcon::Information);
+                CurrentUserDialogs().ShowMessage(T("Verschattung"), text.toStdString(),
+                                                 MessageIcon::Information);
             g_toldNoOpenGL = true;
             return;
         }

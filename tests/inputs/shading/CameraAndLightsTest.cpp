@@ -119,8 +119,8 @@ TEST(ScenePreview, ATinySampleWindowOpensTheFacadeAsAStandardWindowAndATallOneFi
         double openingWidth, openingHeight;
     };
     // Storeys of 2.7 m on 0.2 m slabs: a clear height of 2.5 m, so a 3 m window is drawn 2.48 m high.
-    for (const Case& c : {Case{0.0, 0.0, std::sqrt(3.4666658), 0.75 * std::sqrt(3.4666658)},
-                          Case{1.0, 3.0, 1.0, 2.48}}) {
+    for (const Case& c :
+         {Case{0.0, 0.0, std::sqrt(3.4666658), 0.75 * std::sqrt(3.4666658)}, Case{1.0, 3.0, 1.0, 2.48}}) {
         CEnvironment scene;
         PreviewSizes sizes;
         sizes.sampleWidth = c.width;
@@ -139,7 +139,7 @@ TEST(ScenePreview, ATinySampleWindowOpensTheFacadeAsAStandardWindowAndATallOneFi
         };
         const auto x = [](const WdGeVector3d& p) { return p.x; };
         const auto z = [](const WdGeVector3d& p) { return p.z; };
-        EXPECT_NEAR(span(1, x).first - span(0, x).second, c.openingWidth, 1e-6); // between the side walls
+        EXPECT_NEAR(span(1, x).first - span(0, x).second, c.openingWidth, 1e-6);  // between the side walls
         EXPECT_NEAR(span(2, z).first - span(3, z).second, c.openingHeight, 1e-6); // between lintel and sill
     }
 }

@@ -34,7 +34,7 @@ namespace {
 constexpr int kSouthWindowId = 6;
 
 #define REQUIRE_OPENGL()                                                                                     \
-    if (!CShadowGlView::OpenGLAvailable())                                                                  \
+    if (!CShadowGlView::OpenGLAvailable())                                                                   \
     GTEST_SKIP() << "no OpenGL here; run under xvfb-run with QT_QPA_PLATFORM=xcb"
 
 /// The shaded share and the hour that the title shows.

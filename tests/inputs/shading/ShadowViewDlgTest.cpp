@@ -229,8 +229,9 @@ TEST(ShadowViewDlg, AValueIsPassedOnToTheElementsOfItsPositionOnlyWhenTheUserSay
     configuration.elements[2].position = verschattungsElement::Position::Left;
     shading.Type(Column(ShadingColumn::Depth1), 0, "-40");
     ASSERT_EQ(shading.dialog.questions.size(), 1u);
-    EXPECT_EQ(shading.dialog.questions[0],
-              "Soll der Wert -40 für alle anderen Verschattungselemente der Position \"Oben\" übernommen werden?");
+    EXPECT_EQ(
+        shading.dialog.questions[0],
+        "Soll der Wert -40 für alle anderen Verschattungselemente der Position \"Oben\" übernommen werden?");
     EXPECT_FLOAT_EQ(configuration.elements[0].depth1, 0.4f);
     EXPECT_FLOAT_EQ(configuration.elements[1].depth1, 0.2f);
 

@@ -5,6 +5,7 @@
 
 #include "shading/CShadowGlView.h"
 #include "shading/CShadowViewDlg.h"
+#include "shading/ShadingColumns.h"
 
 #include "calculation/WindowShading.h"
 #include "elements/ComponentGeometry.h"
@@ -24,54 +25,12 @@ namespace {
 
 constexpr double kEpsilon = std::numeric_limits<float>::epsilon();
 constexpr double kPerMetre = 100.0; ///< cm
-constexpr double kTiltLimit = 90.0; ///< degrees either way
 constexpr double kSmallestSide = kComponentSizeMinimum;
 constexpr int kSetupValue = 2;
 constexpr const char* kLayoutName = "CShadowViewDlg";
 constexpr const char* kGridName = "KXKL_ShadowDlg";
 constexpr unsigned kNumberStyle = grid::kCentred;
 constexpr unsigned kPositionStyle = grid::kChoicesOnly | grid::kActionOnClick | grid::kCentred;
-
-struct ColumnInfo
-{
-    std::string_view header;
-    std::string_view units; ///< empty for none
-    grid::ColumnKind kind;
-    const char* format;
-    int width;
-    std::string_view help;
-};
-
-using grid::ColumnKind;
-constexpr ColumnInfo kColumns[kShadingColumnCount] = {
-    {"@Spalte: Bezeichnung@Bez.", "", ColumnKind::Text, "", 12, "Bezeichnung"},
-    {"@Spalte: Position@Pos.", "", ColumnKind::Text, "", 10, "Position zum Fenster in Ansichtsebene"},
-    {"@Spalte: Länge absolut@Länge abs.", "cm", ColumnKind::Number, "", 10,
-     "Absolute Höhe bei seitlichen bzw. Breite bei oberen Verschattungen"},
-    {"@Spalte: Länge relativ@Länge rel.", "%", ColumnKind::Number, "%.1f", 10,
-     "Relative Höhe bei seitlichen bzw. Breite bei oberen Verschattungen in %"},
-    {"@Spalte: Dicke@Dicke", "cm", ColumnKind::Number, "", 10, "Dicke des Verschattungs-Elements"},
-    {"@Spalte: Elementtiefe oben/links@Tiefe 1", "cm", ColumnKind::Number, "", 10,
-     "Tiefe des Verschattungs-Elements oben (bzw. links), exklusive des Wandabstands"},
-    {"@Spalte: Elementtiefe unten/rechts@Tiefe 2", "cm", ColumnKind::Number, "", 10,
-     "Tiefe des Verschattungs-Elements unten (bzw. rechts), exklusive des Wandabstands"},
-    {"@Spalte: Neigungswinkel@Neigung", "°", ColumnKind::Number, "%.1f", 10,
-     "Neigungswinkel des Verschattungs-Elements"},
-    {"@Spalte: Verschiebung absolut@Versch. abs.", "cm", ColumnKind::Number, "", 10,
-     "Absolute Verschiebung relativ zur Mitte der Fenster- bzw. Laibungskante\nEin positiver Wert "
-     "verschiebt das Element nach unten (bzw. rechts),\nein negativer Wert verschiebt nach oben (bzw. "
-     "links)"},
-    {"@Spalte: Verschiebung relativ@Versch. rel.", "%", ColumnKind::Number, "%.1f", 10,
-     "Prozentuale Verschiebung relativ zur Mitte der Fenster- bzw. Laibungskante\nEin positiver Wert "
-     "verschiebt das Element nach unten (bzw. rechts),\nein negativer Wert verschiebt nach oben (bzw. "
-     "links)"},
-    {"@Spalte: Abstand zur Fensterkante@Abst. Fenst.", "cm", ColumnKind::Number, "", 10,
-     "Seitlicher Abstand zur Fenster- bzw. zur Laibungskante"},
-    {"@Spalte: Wandabstand@Abst. Wand", "cm", ColumnKind::Number, "", 10,
-     "Abstand des Verschattungs-Elements von der Wand"},
-};
-
-constexpr std::string_view kPositionNames[] = {"Links", "Rechts", "Oben"};
 
 using Position = verschattungsElement::Position;
 
@@ -102,28 +61,6 @@ Shown RelativeShown(double relative, double absolute, double size)
     return {std::abs(absolute) <= kEpsilon ? 0.0 : absolute / size * kPerMetre, true};
 }
 
-float Metres(double centimetres)
-{
-    return static_cast<float>(centimetres / kPerMetre);
-}
-
-float LimitedTilt(double degrees)
-{
-    return static_cast<float>(std::clamp(degrees, -kTiltLimit, kTiltLimit));
-}
-
-/// A wall distance, never behind the reveal.
-float WallDistance(double centimetres, const verschattungsKonfig& configuration)
-{
-    return std::max(Metres(centimetres), -configuration.revealDepth);
-}
-
-bool AsksToPropagate(int column)
-{
-    return (column >= int(ShadingColumn::AbsoluteLength) && column <= int(ShadingColumn::RelativeShift)) ||
-           column == int(ShadingColumn::WallDistance);
-}
-
 } // namespace
 
 void CShadowViewDlg::SetupGrid()
@@ -134,11 +71,11 @@ void CShadowViewDlg::SetupGrid()
     m_grid->Reset();
     m_grid->SetSetupValue(kSetupValue);
     m_grid->SetLayoutName(kLayoutName, 1);
-    for (const ColumnInfo& column : kColumns) {
+    for (const ShadingColumnInfo& column : ShadingColumns()) {
         QString header = Tr(column.header, texts) + "\n";
         if (!column.units.empty())
             header += QString::fromStdString(texts.TranslateUnits(column.units));
-        const bool position = &column == &kColumns[int(ShadingColumn::Position)];
+        const bool position = &column == &ShadingColumns()[int(ShadingColumn::Position)];
         m_grid->AddColumn(column.kind, header, column.format, column.width,
                           position ? kPositionStyle : kNumberStyle);
     }
@@ -186,7 +123,7 @@ void CShadowViewDlg::OnGridNotify(grid::GridNotification& n)
         return OnCellAction(n, configuration);
     case Code::CellTooltip:
         if (n.column >= 0 && n.column < kShadingColumnCount) {
-            n.text = T(kColumns[n.column].help);
+            n.text = T(ShadingColumns()[n.column].help);
             n.handled = 1;
         }
         return;
@@ -206,8 +143,8 @@ double CShadowViewDlg::SizeFor(const verschattungsElement& element) const
 
 std::string CShadowViewDlg::PositionChoices(const verschattungsElement& element) const
 {
-    std::string text = T(kPositionNames[PositionIndex(element)]);
-    for (const std::string_view name : kPositionNames)
+    std::string text = T(kShadingPositionNames[PositionIndex(element)]);
+    for (const std::string_view name : kShadingPositionNames)
         text += "|" + T(name);
     return text + "|";
 }
@@ -259,133 +196,6 @@ void CShadowViewDlg::OnCellText(grid::GridNotification& n, verschattungsKonfig& 
         return;
     }
     n.handled = 0;
-}
-
-void CShadowViewDlg::OnCommit(grid::GridNotification& n, verschattungsKonfig& configuration)
-{
-    verschattungsElement& element = configuration.elements[std::size_t(n.row)];
-    StoreValue(n.column, n.number, n.text, element, configuration);
-    constexpr std::pair<ShadingColumn, ShadingColumn> kPartners[] = {
-        {ShadingColumn::AbsoluteLength, ShadingColumn::RelativeLength},
-        {ShadingColumn::AbsoluteShift, ShadingColumn::RelativeShift},
-        {ShadingColumn::Depth1, ShadingColumn::Depth2},
-    };
-    RedrawCell(n.column, n.row);
-    for (const auto& [a, b] : kPartners) {
-        if (n.column == int(a) || n.column == int(b))
-            RedrawCell(n.column == int(a) ? int(b) : int(a), n.row);
-    }
-    if (AsksToPropagate(n.column) && configuration.elements.size() >= 2)
-        Propagate(n.column, n.number, element, configuration);
-    ElementsChanged(true);
-    n.handled = 1;
-}
-
-void CShadowViewDlg::StoreValue(int column, double v, const std::string& text, verschattungsElement& e,
-                                const verschattungsKonfig& configuration)
-{
-    const float magnitude = Metres(std::abs(v));
-    switch (ShadingColumn(column)) {
-    case ShadingColumn::Name:
-        e.name = text;
-        return;
-    case ShadingColumn::Position:
-        for (int i = 0; i < 3; ++i) {
-            if (text == T(kPositionNames[i]))
-                e.position = Position(i);
-        }
-        return;
-    case ShadingColumn::AbsoluteLength:
-        e.absoluteLength = magnitude;
-        if (magnitude >= kEpsilon)
-            e.relativeLength = 0.0f;
-        return;
-    case ShadingColumn::RelativeLength:
-        e.relativeLength = magnitude;
-        if (magnitude >= kEpsilon)
-            e.absoluteLength = 0.0f;
-        return;
-    case ShadingColumn::Thickness:
-        e.thickness = std::max(Metres(v), 0.0f);
-        return;
-    case ShadingColumn::Depth1:
-        e.depth1 = magnitude;
-        if (m_depthLink)
-            e.depth2 = e.depth1;
-        return;
-    case ShadingColumn::Depth2:
-        e.depth2 = magnitude;
-        if (m_depthLink)
-            e.depth1 = e.depth2;
-        return;
-    case ShadingColumn::Tilt:
-        e.tilt = LimitedTilt(v);
-        return;
-    case ShadingColumn::AbsoluteShift:
-        e.absoluteShift = Metres(v);
-        if (std::abs(e.absoluteShift) > kEpsilon)
-            e.relativeShift = 0.0f;
-        return;
-    case ShadingColumn::RelativeShift:
-        e.relativeShift = Metres(v);
-        if (std::abs(e.relativeShift) > kEpsilon)
-            e.absoluteShift = 0.0f;
-        return;
-    case ShadingColumn::EdgeDistance:
-        e.edgeDistance = Metres(v);
-        return;
-    case ShadingColumn::WallDistance:
-        e.wallDistance = WallDistance(v, configuration);
-        return;
-    }
-}
-
-void CShadowViewDlg::Propagate(int column, double v, const verschattungsElement& edited,
-                               verschattungsKonfig& configuration)
-{
-    const Position position = edited.position;
-    const std::string question =
-        FormatText(T("Soll der Wert %g für alle anderen Verschattungselemente der Position \"%s\" "
-                     "übernommen werden?"),
-                   {v, T(kPositionNames[PositionIndex(edited)])});
-    if (Ask(question) == Answer::No)
-        return;
-    for (verschattungsElement& e : configuration.elements) {
-        if (e.position != position)
-            continue;
-        switch (ShadingColumn(column)) {
-        case ShadingColumn::AbsoluteLength:
-            e.absoluteLength = Metres(std::abs(v));
-            e.relativeLength = -1.0f;
-            break;
-        case ShadingColumn::RelativeLength:
-            e.relativeLength = Metres(std::abs(v));
-            e.absoluteLength = 0.0f;
-            break;
-        case ShadingColumn::Depth1:
-            e.depth1 = Metres(v);
-            if (m_depthLink)
-                e.depth2 = e.depth1;
-            break;
-        case ShadingColumn::Depth2:
-            e.depth2 = Metres(v);
-            if (m_depthLink)
-                e.depth1 = e.depth2;
-            break;
-        case ShadingColumn::AbsoluteShift:
-            e.absoluteShift = Metres(v);
-            e.relativeShift = 0.0f;
-            break;
-        case ShadingColumn::RelativeShift:
-            e.relativeShift = Metres(v);
-            e.absoluteShift = 0.0f;
-            break;
-        default:
-            StoreValue(column, v, {}, e, configuration); // thickness, tilt, wall distance
-            break;
-        }
-    }
-    RedrawGrid();
 }
 
 void CShadowViewDlg::OnInsert(grid::GridNotification& n, verschattungsKonfig& configuration)
@@ -459,39 +269,4 @@ void CShadowViewDlg::ElementsChanged(bool rebuild)
     if (rebuild)
         RebuildViewBodies();
     ConfigurationChanged();
-}
-
-bool CShadowViewDlg::GetHelpText(int controlId, std::string& text)
-{
-    static constexpr std::pair<int, std::string_view> kHelp[] = {
-        {kShadowAddButton, "@ToolTip@Eine neue Verschattungskonfiguration hinzufügen."},
-        {kShadowConfigurationList, "@ToolTip@Auswahl der Verschattungskonfiguration."},
-        {kShadowDepthLinkBox, "@ToolTip@Aktiviert: Eine Eingabe in ein Feld der Spalten Tiefe 1 bzw. 2 wird "
-                              "automatisch im entsprechend anderen Feld übernommen."},
-        {kShadowPauseBox, "@ToolTip@Die angezeigte Tageszeit-Simulation pausieren oder fortsetzen."},
-        {kShadowRevealDepthEdit, "@ToolTip@Die äußere Laibungstiefe des Fensters in cm."},
-        {kShadowRemoveButton, "@ToolTip@Die aktuell ausgewählte Verschattungskonfiguration entfernen."},
-        {kShadowNameEdit, "@ToolTip@Die Bezeichnung der aktuell gewählten Verschattungskonfiguration."},
-        {kShadowSampleWidthEdit, "@ToolTip@Die Breite des angezeigten Beispielfensters."},
-        {kShadowSampleHeightEdit, "@ToolTip@Die Höhe des angezeigten Beispielfensters."},
-        {kShadowFastForwardButton,
-         "@ToolTip@Knopf gedrückt halten: Die angezeigte Tageszeit-Simulation vorspulen."},
-        {kShadowRewindButton,
-         "@ToolTip@Knopf gedrückt halten: Die angezeigte Tageszeit-Simulation zurückspulen."},
-    };
-    for (const auto& [id, key] : kHelp) {
-        if (id == controlId) {
-            text = T(key);
-            return true;
-        }
-    }
-    int column = -1;
-    int row = -1;
-    if (controlId != kShadowElementsGrid || !m_grid)
-        return false;
-    m_grid->GetHelpCell(column, row);
-    if (column < 0 || column >= kShadingColumnCount)
-        return false;
-    text = T(kColumns[column].help);
-    return true;
 }

@@ -400,6 +400,10 @@ void CShadowViewDlg::FitToClientSize()
 {
     m_preferredClientHeight = Scaled(IsDocked() ? kDockedHeight : kFloatingHeight);
     CModelessBaseDlg::FitToClientSize();
+    // A resizable dialog gets only its minimum from the base; the view wants the preferred room
+    // until the user sizes the window.
+    if (HasWindow() && !isVisible())
+        resize(std::max(width(), m_preferredClientWidth), std::max(height(), m_preferredClientHeight));
 }
 
 void CShadowViewDlg::OnShowWindow(bool shown)

@@ -125,6 +125,8 @@ TEST(ShadingView, TheTitlesShareAgreesWithTheCalculationNorthAndSouth)
             const Title title = ReadTitle(dialog.windowTitle().toStdString());
             EXPECT_EQ(title.hour, (hour + 2) % 24) << "the title shows summer time";
             EXPECT_NEAR(title.share, 100.0 * *partial, 0.51) << dialog.windowTitle().toStdString();
+            SaveScreenshotIfAsked(dialog,
+                                  site.latitude > 0 ? "ShadowViewDlgForAWindow" : "ShadowViewDlgSouth");
             dialog.close();
         });
         EXPECT_EQ(SelectShadingConfiguration(nullptr, 1, &window), 1);

@@ -94,8 +94,9 @@ void CShadowViewDlg::OnSize(int width, int height)
     if (QWidget* sample = item(kShadowSampleLabel)) {
         const int sampleWidth = FitWidth(sample, px(kLabelWidth));
         sample->setGeometry(x, listTop, sampleWidth, row);
-        const int narrow = std::max(FitWidth(item(kShadowSampleWidthLabel), sampleWidth - kSampleNarrowing),
-                                    FitWidth(item(kShadowSampleHeightLabel), sampleWidth - kSampleNarrowing));
+        const int narrow =
+            std::max(FitWidth(item(kShadowSampleWidthLabel), px(kLabelWidth) - kSampleNarrowing),
+                     FitWidth(item(kShadowSampleHeightLabel), px(kLabelWidth) - kSampleNarrowing));
         const int editWidth = std::max(
             px(kSampleEditWidth), item(kShadowSampleWidthEdit)->fontMetrics().horizontalAdvance("00,00") + 8);
         for (auto [labelId, editId, top] :

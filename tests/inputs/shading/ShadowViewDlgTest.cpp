@@ -335,3 +335,22 @@ TEST(ShadowViewDlg, AnOverhangChosenInTheFacesListLowersTheRoomsLoad)
     ASSERT_TRUE(project.Document().Calculate());
     EXPECT_LT(PeakCoolingLoad(project.FirstRoomRecord()), before);
 }
+
+TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximized)
+{
+    OpenedProject project;
+    for (const bool docked : {true, false}) {
+        SCOPED_TRACE(docked);
+        project.Building().m_dialogsDocked = docked ? 1 : 0;
+        CShadowViewDlg dialog;
+        dialog.SetData(&project.Building());
+        dialog.Toggle(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.GetDlgItem(kShadowCloseButton)->isVisible(), !docked);
+        EXPECT_EQ(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), !docked);
+        const QRect grid = dialog.GetGrid()->Widget()->geometry();
+        const int below = docked ? dialog.height() : dialog.GetDlgItem(kShadowCloseButton)->geometry().top();
+        EXPECT_EQ(below - grid.bottom() - 1, 7);
+        SaveScreenshotIfAsked(dialog, docked ? "ShadowViewDlgDocked" : "ShadowViewDlgFloating");
+    }
+}

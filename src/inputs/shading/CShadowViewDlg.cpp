@@ -355,8 +355,13 @@ bool CShadowViewDlg::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress &&
             HandleEntryKey(control, static_cast<QKeyEvent*>(event)->key()))
             return true;
-        if (event->type() == QEvent::FocusOut && id != kShadowConfigurationList)
+        // A refused entry takes the focus back from the edit that had it: that edit's leaving
+        // must not check (and complain) a second time.
+        if (event->type() == QEvent::FocusOut && id != kShadowConfigurationList && !m_applying) {
+            m_applying = true;
             OnEditLeft(id);
+            m_applying = false;
+        }
     }
     return CModelessBaseDlg::eventFilter(watched, event);
 }

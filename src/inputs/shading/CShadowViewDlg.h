@@ -178,8 +178,9 @@ private:
     std::string m_name;
     bool m_depthLink = true;
     bool m_paused = false;
-    QTimer m_forwardTimer; ///< 301: repeats while the fast-forward button is held
-    QTimer m_rewindTimer;  ///< 302
+    bool m_applying = false; ///< an edit that lost the focus is being applied
+    QTimer m_forwardTimer;   ///< 301: repeats while the fast-forward button is held
+    QTimer m_rewindTimer;    ///< 302
     grid::GridControl* m_grid = nullptr;
     QComboBox* m_list = nullptr;
     CCheckBox* m_depthLinkBox = nullptr;

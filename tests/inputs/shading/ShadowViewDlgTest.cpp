@@ -354,3 +354,26 @@ TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximized)
         SaveScreenshotIfAsked(dialog, docked ? "ShadowViewDlgDocked" : "ShadowViewDlgFloating");
     }
 }
+
+TEST(ShadowViewDlg, ASampleWindowOutsideAMillimetreAndAHundredMetresIsRefused)
+{
+    OpenedProject project;
+    ShadingDialog shading(project);
+    QLineEdit& width = shading.Edit(kShadowSampleWidthEdit);
+    for (const char* typed : {"0", "101"}) {
+        SCOPED_TRACE(typed);
+        Dialogs().messages.clear();
+        width.setFocus();
+        width.selectAll();
+        QTest::keyClicks(&width, typed);
+        shading.Edit(kShadowSampleHeightEdit).setFocus();
+        EXPECT_EQ(Dialogs().messages.size(), 1u);
+        EXPECT_TRUE(width.hasFocus()) << "the focus stays in the edit";
+    }
+    width.selectAll();
+    QTest::keyClicks(&width, "3,5");
+    QTest::keyClick(&width, Qt::Key_Return);
+    width.selectAll();
+    QTest::keyClick(&width, Qt::Key_Escape);
+    EXPECT_EQ(width.text(), "3,5");
+}

@@ -1,5 +1,6 @@
 #include "shading/CShadowGlView.h"
 #include "shading/SceneDrawing.h"
+#include "shading/ScenePicking.h"
 #include "shading/ScenePreview.h"
 
 #include "FormatText.h"
@@ -15,15 +16,12 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
 constexpr int kFallbackRefreshRate = 60; ///< Hz, when the screen reports none
 constexpr double kGroundGridSize = 100.0;
 constexpr double kGroundGridHeight = 0.0001;
-constexpr int kFirstElementId = kFirstShadingBodyId;
-constexpr int kLastElementId = kLastRevealFaceId;
 constexpr double kMinuteStep = 10.0;
 
 QSurfaceFormat ViewFormat()
@@ -90,7 +88,6 @@ void CShadowGlView::initializeGL()
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glSelectBuffer(GLsizei(m_selection.size()), m_selection.data());
     glPointSize(2.0f);
     glEnable(GL_POINT_SMOOTH);
     glEnable(GL_LINE_SMOOTH);
@@ -149,11 +146,11 @@ void CShadowGlView::paintGL()
 {
     if (!m_initialised)
         return;
-    RenderFrame(false);
+    RenderFrame();
     ShowTitle();
 }
 
-void CShadowGlView::RenderFrame(bool picking)
+void CShadowGlView::RenderFrame()
 {
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
@@ -163,18 +160,12 @@ void CShadowGlView::RenderFrame(bool picking)
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glFrontFace(GL_CCW);
     glEnable(GL_COLOR_MATERIAL);
-    m_camera.ApplyProjection(picking);
-    if (picking) {
-        glInitNames();
-        glPushName(std::numeric_limits<GLuint>::max());
-    }
+    m_camera.ApplyProjection(false);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    if (!picking) {
-        m_camera.Update();
-        m_scene.UpdateClock(!m_paused);
-    }
+    m_camera.Update();
+    m_scene.UpdateClock(!m_paused);
     m_camera.ApplyModelView();
     DrawGroundGrid(kGroundGridSize, -kGroundGridSize / 2, -kGroundGridSize / 2, kGroundGridHeight);
     m_scene.SetSunFromSceneTime();
@@ -196,53 +187,19 @@ QPoint CShadowGlView::DevicePoint(const QPoint& point) const
     return {int(point.x() * ratio), int(point.y() * ratio)};
 }
 
+// The nearest shading element under the pointer is picked; its highlight toggles and every other
+// element loses its own.
 int CShadowGlView::PickAt(const QPoint& point)
 {
-    if (!m_initialised)
-        return 0;
     const QPoint at = DevicePoint(point);
     m_camera.OnMouseMove(at.x(), at.y());
-    makeCurrent();
-    glSelectBuffer(GLsizei(m_selection.size()), m_selection.data());
-    glRenderMode(GL_SELECT);
-    RenderFrame(true);
-    const int hits = glRenderMode(GL_RENDER);
-    // The next frame draws with the normal projection again.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    doneCurrent();
-    const int picked = EvaluateHits(hits);
+    const WdGeVector3d ray = m_camera.RayThrough(at.x() + 0.5, at.y() + 0.5);
+    const int picked = NearestElementOnRay(m_scene, m_camera.GetEye(), ray);
+    if (picked != 0)
+        m_scene.ToggleSelection(picked);
+    m_scene.DeselectAllExcept(picked);
     emit ObjectPicked(picked);
     update();
-    return picked;
-}
-
-// Of the names under the pointer the nearest shading element is picked; its highlight toggles and
-// every other element loses its own. An overflowing buffer gives no hits.
-int CShadowGlView::EvaluateHits(int hitCount)
-{
-    unsigned best = std::numeric_limits<unsigned>::max();
-    int picked = 0;
-    std::size_t at = 0;
-    for (int hit = 0; hit < hitCount && at + 3 <= m_selection.size(); ++hit) {
-        const unsigned names = m_selection[at];
-        const unsigned nearest = m_selection[at + 1];
-        for (unsigned n = 0; n < names && at + 3 + n < m_selection.size(); ++n) {
-            const int name = int(m_selection[at + 3 + n]);
-            if (nearest > best)
-                continue;
-            if (nearest < best && picked != 0)
-                m_scene.Deselect(picked);
-            if (name >= kFirstElementId && name <= kLastElementId) {
-                m_scene.ToggleSelection(name);
-                picked = name;
-            }
-        }
-        best = std::min(best, nearest);
-        at += 3 + names;
-    }
-    m_scene.DeselectAllExcept(picked);
     return picked;
 }
 
@@ -275,6 +232,16 @@ void CShadowGlView::leaveEvent(QEvent* event)
 {
     m_camera.SetDrag(false);
     QOpenGLWidget::leaveEvent(event);
+}
+
+void CShadowGlView::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void CShadowGlView::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
 }
 
 void CShadowGlView::BuildGround()

@@ -51,6 +51,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    /// Keys stay with the view while it has the focus: the dialog's Enter and Escape do not close it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -58,15 +61,13 @@ private:
     void BuildGround();
     void StartRenderTimer();
     void StopRenderTimer();
-    void RenderFrame(bool picking);
+    void RenderFrame();
     void ShowTitle();
-    int EvaluateHits(int hitCount);
     QPoint DevicePoint(const QPoint& point) const;
 
     CShadowViewCamera m_camera;
     CEnvironment m_scene;
     QTimer m_renderTimer;
-    std::array<unsigned, 256> m_selection{};
     bool m_paused = false;
     bool m_initialised = false;
     std::string m_title;

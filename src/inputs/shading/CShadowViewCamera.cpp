@@ -211,6 +211,17 @@ void CShadowViewCamera::ApplyModelView() const
     gluLookAt(m_eye.x, m_eye.y, m_eye.z, centre.x, centre.y, centre.z, m_up.x, m_up.y, m_up.z);
 }
 
+WdGeVector3d CShadowViewCamera::RayThrough(double x, double y) const
+{
+    const WdGeVector3d forward = m_direction.GetNormalized();
+    const WdGeVector3d right = forward.Cross(m_up).GetNormalized();
+    const WdGeVector3d up = right.Cross(forward);
+    const double tanY = std::tan(m_fieldOfView / 2 * kRadians);
+    const double across = (2.0 * x / m_viewportWidth - 1.0) * tanY * GetAspect();
+    const double upwards = (1.0 - 2.0 * y / m_viewportHeight) * tanY;
+    return (forward + across * right + upwards * up).GetNormalized();
+}
+
 void CShadowViewCamera::FrameScene(const CProElement* windowElement, int configurationNumber,
                                    const KXGebDaten* building)
 {

@@ -39,6 +39,8 @@ public:
     void ApplyProjection(bool picking) const;
     /// gluLookAt from the eye towards eye + unit view direction.
     void ApplyModelView() const;
+    /// The direction from the eye through a pixel of the viewport (the perspective of the projection).
+    WdGeVector3d RayThrough(double x, double y) const;
 
     /// Target, base direction and distance for the window and its configuration, or for the sample
     /// window (framing size) without an element.

@@ -1,6 +1,7 @@
 #include "shading/CShadowGlView.h"
 #include "shading/CShadowViewCamera.h"
 #include "shading/SceneDrawing.h"
+#include "shading/ScenePicking.h"
 #include "shading/ScenePreview.h"
 
 #include "ModuleTranslation.h"
@@ -150,4 +151,40 @@ TEST(ShadowGlView, TheTitleShowsTheMinutesInStepsOfTen)
               "Die Verschattung (EAC) um  7:50 Uhr beträgt  42%");
     EXPECT_EQ(CShadowGlView::TitleText(ModuleTranslation(), 13.0, 100.0),
               "Die Verschattung (EAC) um 13:00 Uhr beträgt 100%");
+}
+
+TEST(ScenePicking, OfTwoElementsUnderThePointerTheNearerIsPicked)
+{
+    CEnvironment scene;
+    ShadowConfig window;
+    window.width = 2.0;
+    window.height = 1.5;
+    window.tilt = 90.0;
+    window.azimuth = 180.0;
+    scene.SetWindow(window, nullptr);
+    ShadingElement low; // an overhang 10 cm above the window, 50 cm deep
+    low.relativeLength = 1.0;
+    low.lateralDistance = 0.1;
+    low.depth1 = low.depth2 = 0.5;
+    ShadingElement high = low; // and one 40 cm higher
+    high.lateralDistance = 0.5;
+    scene.BuildShadingElement(kFirstShadingBodyId, low);
+    scene.BuildShadingElement(kFirstShadingBodyId + 1, high);
+    const WdGeVector3d down{0, 0, -1};
+    EXPECT_EQ(NearestElementOnRay(scene, {0, -0.25, 10}, down), kFirstShadingBodyId + 1);
+    EXPECT_EQ(NearestElementOnRay(scene, {0, -0.25, -10}, {0, 0, 1}), kFirstShadingBodyId);
+    EXPECT_EQ(NearestElementOnRay(scene, {0, -0.75, 10}, down), 0) << "in front of both";
+    EXPECT_EQ(NearestElementOnRay(scene, {1.2, -0.25, 10}, down), 0) << "beside both";
+}
+
+TEST(ShadowViewCamera, TheRayThroughTheViewportsCentreIsTheViewDirection)
+{
+    CShadowViewCamera camera;
+    camera.SetViewport(640, 480);
+    camera.SetFieldOfView(60.0);
+    camera.Reset();
+    const WdGeVector3d centre = camera.RayThrough(320, 240);
+    EXPECT_NEAR(centre.AngleTo(camera.GetViewDirection()), 0.0, 1e-12);
+    // The top edge lies half the field of view above it.
+    EXPECT_NEAR(camera.RayThrough(320, 0).AngleTo(camera.GetViewDirection()), 30.0 * kRadians, 1e-9);
 }

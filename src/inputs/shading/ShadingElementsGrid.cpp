@@ -12,6 +12,7 @@
 #include "settings/verschattungsKonfig.h"
 
 #include "CProElement.h"
+#include "CShadowManager.h"
 #include "DataTree.h"
 #include "FormatText.h"
 #include "TranslateWindow.h"
@@ -248,7 +249,8 @@ void CShadowViewDlg::OnCellAction(grid::GridNotification& n, verschattungsKonfig
 {
     if (n.column == int(ShadingColumn::Position)) {
         m_grid->SetEditorText(PositionChoices(configuration.elements[std::size_t(n.row)]));
-        ConfigurationChanged();
+        // Only offered: the choice itself arrives as a commit, which tells the project.
+        CShadowManager::GetInstance().RemoveConfiguration(configuration.number);
     }
     n.handled = 1;
 }

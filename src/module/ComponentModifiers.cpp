@@ -7,6 +7,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "settings/veKonfigContainer.h"
+#include "shading/CShadowViewDlg.h"
 
 #include "CProElement.h"
 #include "DataExchange.h"
@@ -54,6 +55,7 @@ constexpr int kFullPercent = 100;
 constexpr int kShgcChoiceStep = 10; ///< %, the SHGC values offered
 constexpr std::string_view kShadingConfigurationText = "@Verschattungskonfiguration@VK1!%d";
 constexpr std::size_t kShadingConfigurationPrefix = 2; ///< "VK" before the number
+constexpr std::string_view kNoShadingText = "--";
 
 std::optional<Modifier> FindModifier(const std::string& name)
 {
@@ -85,10 +87,11 @@ std::string ShadingConfigurationText(int number)
     return FormatText(TranslateText(kShadingConfigurationText), {number});
 }
 
-/// "VK12" or "VK3 (Süd)": the number after the two letters, all its digits; none for an empty text.
+/// "VK12" or "VK3 (Süd)": the number after the two letters, all its digits; none for an empty text
+/// or "--", which the shading dialog's choice of no shading gives.
 int ShadingConfigurationNumber(const std::string& text)
 {
-    if (text.empty())
+    if (text.empty() || text == kNoShadingText)
         return veKonfigContainer::kNoConfiguration;
     return LeadingInteger(std::string_view(text).substr(std::min(text.size(), kShadingConfigurationPrefix)));
 }
@@ -268,10 +271,14 @@ std::string GetComponentModifierChoices(int, const std::string& name, const std:
     case Modifier::ConvectiveShare:
         return PickPercent(kWindowCatalogue, PickConvectiveFraction,
                            "Anteil Konvektiv der Sonneneinstrahlung", current);
+    case Modifier::ShadingConfiguration: {
+        const int chosen = SelectShadingConfiguration(QApplication::activeWindow(),
+                                                      ShadingConfigurationNumber(current), nullptr);
+        return chosen == veKonfigContainer::kNoConfiguration ? std::string(kNoShadingText)
+                                                             : ShadingConfigurationText(chosen);
+    }
     default:
-        // No choice for the glass share. The shading configuration is chosen in the shading dialog,
-        // which the program does not have yet: until it does, nothing is chosen.
-        return {};
+        return {}; // no choice for the glass share
     }
 }
 

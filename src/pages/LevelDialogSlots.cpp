@@ -10,6 +10,7 @@
 #include "records/KXGebDaten.h"
 #include "setpoints/RQOperatingTempDlg.h"
 #include "settings/CKonfigDlg.h"
+#include "shading/CShadowViewDlg.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const ProjectDialogSlots kProjectSlots = {{
     {kUsageProfileCommand, &MakeUsageProfileEditor},
     {kSetpointsCommand, &MakeDialog<RQOperatingTempDlg>},
     {kMethodCommand, &MakeKonfigDlg},
-    {kShadingCommand, nullptr}, // the dialog of the shading configurations CShadowViewDlg
+    {kShadingCommand, &MakeDialog<CShadowViewDlg>},
     {kResultsCommand, &MakeDialog<RQResultDlg>},
 }};
 

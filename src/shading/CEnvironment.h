@@ -107,6 +107,20 @@ public:
     void SetTimeOfDay(double hours) { m_timeOfDay = hours; }
     double GetRevealDepth() const { return m_revealDepth; }
 
+    // What the dialog's preview builds around the window and draws.
+    COGLObjectsContainer& Bodies() { return m_bodies; }
+    COGLObjectsContainer& Windows() { return m_windows; }
+    const ShadingSite& GetSite() const { return m_site; }
+    double GetWindowWidth() const { return m_width; }
+    double GetWindowHeight() const { return m_height; }
+    double GetTiltOffset() const { return m_tiltOffset; }
+    double GetAzimuthTurn() const { return m_azimuthTurn; }
+    int GetConfigurationNumber() const { return m_configurationNumber; }
+    /// Floor to floor (m), while the scene has no storeys.
+    void SetStoreyHeight(double height) { m_storeyHeight = height; }
+    int GetStoreyIndex() const { return m_storeyIndex; }
+    const std::vector<StoreyLevel>& GetStoreys() const { return m_storeys; }
+
 private:
     /// Height of the pane's centre in the window frame.
     double CentreHeight() const;

@@ -5,6 +5,7 @@
 #include "elements/ModuleFolders.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
+#include "settings/veKonfigContainer.h"
 
 #include "CQnDocument.h"
 #include "ControlIds.h"
@@ -201,8 +202,8 @@ TEST_F(BulkEditor, ReadsEveryDigitOfTheShadingConfigurationAndTakesOnlyOnesThatE
         const char* text;
         int changed;
         int stored;
-    } cases[] = {{"VK12", 3, 12}, {"VK3 (Süd)", 3, 3}, {"VK7", 0, 3},
-                 {"VK", 0, 3},    {"VK-5", 0, 3},      {"", 3, -1}};
+    } cases[] = {{"VK12", 3, 12}, {"VK3 (Süd)", 3, 3}, {"VK7", 0, 3}, {"VK", 0, 3},
+                 {"VK-5", 0, 3},  {"", 3, -1},         {"VK3", 3, 3}, {"--", 3, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(Set(names::kShadingConfiguration, c.text), c.changed) << c.text;
         EXPECT_EQ(Glazing(*windows[0]).m_shadingConfigNumber, c.stored) << c.text;
@@ -306,3 +307,29 @@ TEST_F(BulkEditorChoices, WithoutItsCatalogueNothingIsChosen)
 }
 
 } // namespace
+
+// The bulk editor's choice of a shading configuration is the shading dialog's, for the open project.
+TEST(BulkEditorShading, OffersTheShadingDialogAndTakesWhatItSelects)
+{
+    HostRegistry registry;
+    KXExtensionModule module;
+    module.RegisterWithHost(registry);
+    auto document = std::make_unique<CQnDocument>(registry);
+    CQnDocument& open = *document;
+    std::unique_ptr<CQnDocument> previous = QnHost::Instance().SetDocument(std::move(document));
+    CreateDefaultShadingConfigs(KXGebDaten::Of(open)->m_shadingConfigs);
+    for (const auto& [steps, chosen] : {std::pair{0, "--"}, std::pair{1, "VK0"}}) {
+        QTimer::singleShot(100, [steps = steps] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* list = FindControlAs<QWidget>(*dialog, 1049); // the configuration list
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Home); // "keine Verschattung"
+            for (int i = 0; i < steps; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            dialog->close();
+        });
+        EXPECT_EQ(GetComponentModifierChoices(6, std::string(names::kShadingConfiguration), "VK1"), chosen);
+    }
+    QnHost::Instance().SetDocument(std::move(previous));
+}

@@ -309,10 +309,11 @@ TEST(ProjectPage, TheRoomGroupsRunModallyByButtonAndByTopic)
     EXPECT_FALSE(shown.page.IsAnySubDialogVisible());
 }
 
-TEST(ProjectPage, DialogsNotYetThereOpenNothingAndTheOthersEditTheBuildingRecord)
+TEST(ProjectPage, ItsToolDialogsEditTheBuildingRecord)
 {
     ShownProjectPage shown(ProjectDialogTable());
-    for (const int command : {kUsageProfileCommand, kSetpointsCommand, kResultsCommand, kMethodCommand}) {
+    for (const int command :
+         {kUsageProfileCommand, kSetpointsCommand, kResultsCommand, kMethodCommand, kShadingCommand}) {
         ASSERT_NE(shown.page.GetDialog(command), nullptr) << command;
         EXPECT_EQ(shown.page.GetDialog(command)->GetData(), &shown.project.Building()) << command;
     }
@@ -323,11 +324,6 @@ TEST(ProjectPage, DialogsNotYetThereOpenNothingAndTheOthersEditTheBuildingRecord
         SavePicture(dialog, QString("project-dialog-%1").arg(command));
         Click(shown.page, QPoint(shown.page.width() - 5, 5));
         EXPECT_FALSE(dialog.isVisible()) << command;
-    }
-    for (const int command : {kShadingCommand}) {
-        EXPECT_EQ(shown.page.GetDialog(command), nullptr);
-        ClickButton(shown.page, command);
-        EXPECT_FALSE(shown.page.IsAnySubDialogVisible()) << command;
     }
 }
 

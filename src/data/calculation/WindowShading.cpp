@@ -8,8 +8,6 @@
 
 #include "CShadowManager.h"
 
-#include <map>
-
 namespace {
 
 constexpr double kSmallestSide = 0.01; ///< m
@@ -39,55 +37,50 @@ void StoreNormalized(const ShadingElement& element, verschattungsElement& stored
     stored.wallDistance = static_cast<float>(element.wallDistance);
 }
 
-/// The project as the shading scene sees it. The scene works on copies of the stored configurations,
-/// which StoreNormalizedElements writes back.
-class ProjectShading : public ShadingProject
-{
-public:
-    explicit ProjectShading(KXGebDaten& building) : m_building(building) {}
-
-    ShadingSite GetSite() const override
-    {
-        const ClimateSetting& climate = m_building.GetClimateSetting();
-        return {climate.m_site.m_latitude, climate.m_site.m_longitude, climate.m_site.m_timeZone,
-                climate.m_designDay.GetMonth(), climate.m_designDay.GetDay()};
-    }
-    int GetSubSteps() const override { return m_building.m_shadingStepsPerHour; }
-    ShadingHourShift GetHourShift() const override
-    {
-        const HourShift shift = m_building.GetHourShift();
-        return {shift.daylightSaving, shift.offset};
-    }
-    ShadingConfiguration* FindConfiguration(int number) const override
-    {
-        const verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
-        if (!stored)
-            return nullptr;
-        ShadingConfiguration& configuration = m_configurations[number];
-        configuration = {stored->number, stored->GetRevealDepth(), {}};
-        for (const verschattungsElement& element : stored->elements)
-            configuration.elements.push_back(ToShadingElement(element));
-        return &configuration;
-    }
-
-    /// The scene normalises the elements it builds; the stored elements take the rewritten values.
-    void StoreNormalizedElements()
-    {
-        for (const auto& [number, configuration] : m_configurations) {
-            verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
-            if (!stored || stored->elements.size() != configuration.elements.size())
-                continue;
-            for (std::size_t i = 0; i < configuration.elements.size(); ++i)
-                StoreNormalized(configuration.elements[i], stored->elements[i]);
-        }
-    }
-
-private:
-    KXGebDaten& m_building;
-    mutable std::map<int, ShadingConfiguration> m_configurations;
-};
-
 } // namespace
+
+ProjectShading::ProjectShading(KXGebDaten& building) : m_building(building) {}
+
+ShadingSite ProjectShading::GetSite() const
+{
+    const ClimateSetting& climate = m_building.GetClimateSetting();
+    return {climate.m_site.m_latitude, climate.m_site.m_longitude, climate.m_site.m_timeZone,
+            climate.m_designDay.GetMonth(), climate.m_designDay.GetDay()};
+}
+
+int ProjectShading::GetSubSteps() const
+{
+    return m_building.m_shadingStepsPerHour;
+}
+
+ShadingHourShift ProjectShading::GetHourShift() const
+{
+    const HourShift shift = m_building.GetHourShift();
+    return {shift.daylightSaving, shift.offset};
+}
+
+ShadingConfiguration* ProjectShading::FindConfiguration(int number) const
+{
+    const verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
+    if (!stored)
+        return nullptr;
+    ShadingConfiguration& configuration = m_configurations[number];
+    configuration = {stored->number, stored->GetRevealDepth(), {}};
+    for (const verschattungsElement& element : stored->elements)
+        configuration.elements.push_back(ToShadingElement(element));
+    return &configuration;
+}
+
+void ProjectShading::StoreNormalizedElements()
+{
+    for (const auto& [number, configuration] : m_configurations) {
+        verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
+        if (!stored || stored->elements.size() != configuration.elements.size())
+            continue;
+        for (std::size_t i = 0; i < configuration.elements.size(); ++i)
+            StoreNormalized(configuration.elements[i], stored->elements[i]);
+    }
+}
 
 void FillFromWindow(ShadowConfig& key, const CQnBauteil& window)
 {

@@ -2,10 +2,34 @@
 // A shaded window's hourly fractions from the shading cache: the window's key from its component,
 // the project's site, sub-step count and shading configurations for the cache's scene.
 
+#include "ShadingProject.h"
+
+#include <map>
+
 class CQnBauteil;
 class KXBauteilDaten;
 class KXGebDaten;
 struct ShadowConfig;
+
+/// The project as the shading scene sees it: its site, daylight saving and sub-steps, and copies of
+/// its stored configurations, which StoreNormalizedElements updates with the scene's normalised values.
+class ProjectShading : public ShadingProject
+{
+public:
+    explicit ProjectShading(KXGebDaten& building);
+
+    ShadingSite GetSite() const override;
+    int GetSubSteps() const override;
+    ShadingHourShift GetHourShift() const override;
+    /// A fresh copy of the stored configuration at every call; null when there is none.
+    ShadingConfiguration* FindConfiguration(int number) const override;
+    /// The scene normalises the elements it builds; the stored elements take the rewritten values.
+    void StoreNormalizedElements();
+
+private:
+    KXGebDaten& m_building;
+    mutable std::map<int, ShadingConfiguration> m_configurations;
+};
 
 /// The window's shading key: width and height (at least 0.01 m), tilt and azimuth from the element,
 /// the configuration number from its component record; without a record the number stays as it is.

@@ -12,6 +12,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/RecordKeys.h"
+#include "shading/CShadowViewDlg.h"
 
 #include "CProElement.h"
 #include "CQnDocument.h"
@@ -174,9 +175,18 @@ bool CFacesDlg::PickConvectiveShare(KXBauteilDaten& r)
                                   r.m_glazing.m_convectiveShare);
 }
 
-bool CFacesDlg::PickShadingConfiguration(const Row&)
+bool CFacesDlg::PickShadingConfiguration(const Row& row)
 {
-    // The shading-configurations dialog is still to come: until then the number stays as it is.
+    if (GetGrid())
+        GetGrid()->EndEdit();
+    int& number = row.record->m_glazing.m_shadingConfigNumber;
+    const int chosen = SelectShadingConfiguration(this, number, row.component);
+    // The dialog may have renamed, added or removed configurations: the cell shows them anew.
+    if (GetGrid())
+        GetGrid()->RefreshCell(int(FacesColumn::ExternalShading), -1);
+    if (chosen == number)
+        return false;
+    number = chosen;
     return true;
 }
 

@@ -326,6 +326,14 @@ bool TempProfilWnd::FinishEdits()
     return true;
 }
 
+bool TempProfilWnd::HasTypedLimit() const
+{
+    for (const int id : {kUpperEdit, kLowerEdit})
+        if (const auto* edit = FindControlAs<QLineEdit>(*this, id); edit && edit->isModified())
+            return true;
+    return false;
+}
+
 void TempProfilWnd::ReportChange()
 {
     if (SetpointEditorOwner* owner = FindEditorOwner(*this))

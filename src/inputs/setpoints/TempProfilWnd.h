@@ -46,6 +46,8 @@ public:
     /// Stores a limit typed into a field that still has the focus and commits a curve edit; false
     /// when a check failed.
     bool FinishEdits();
+    /// Whether a limit field holds text that the user typed and that was not taken yet.
+    bool HasTypedLimit() const;
     bool IsCommitPending() const { return m_commitTimer.isActive(); }
 
     void DoDataExchange(DataExchange& exchange) override;

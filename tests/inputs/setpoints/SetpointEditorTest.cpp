@@ -401,6 +401,31 @@ TEST(SetpointEditor, ALimitTypedJustBeforeClosingIsKept)
     EXPECT_EQ(Constant(project.building->GetCoolingSetpoint()), 25.0f);
 }
 
+// A floating dialog keeps the focus in its field while the user picks another element in the
+// host's tree: the typed limit belongs to the record it was typed on.
+TEST(SetpointEditor, ALimitTypedJustBeforeTheDialogTakesAnotherRecordGoesToTheFirst)
+{
+    SetpointProject project;
+    auto* second = static_cast<KXRaumDaten*>(
+        &QnHost::Instance()
+             .GetDocument()
+             ->AddElement(*project.room->GetElement()->GetParent(), ElementType::Room)
+             .SetRecord(std::make_unique<KXRaumDaten>()));
+    for (KXRaumDaten* room : {project.room, second})
+        room->m_setpointSource = int(SettingSource::Room);
+    OpenDialog open(project.room);
+    const float secondBefore = Constant(second->GetCoolingSetpoint());
+    auto* edit = open.ItemAs<QLineEdit>(kUpperEdit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "25");
+    open.dialog.SetData(second);
+    EXPECT_EQ(Constant(project.room->GetCoolingSetpoint()), 25.0f);
+    EXPECT_EQ(Constant(second->GetCoolingSetpoint()), secondBefore);
+    EXPECT_NE(secondBefore, 25.0f);
+    EXPECT_TRUE(project.Modified());
+}
+
 namespace {
 
 /// The host's chooser, answering with one variable.

@@ -318,8 +318,23 @@ void TempProfilWnd::Commit()
         ReportChange();
 }
 
+namespace {
+
+bool HoldsTypedText(const QWidget& window)
+{
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+        if (edit->isModified())
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool TempProfilWnd::FinishEdits()
 {
+    for (TempVerlaufWnd* curve : {&m_upperCurve, &m_lowerCurve})
+        if (curve->HasWindow() && curve->isVisible() && HoldsTypedText(*curve) && !curve->OnBandEditLeft())
+            return false;
     if (!OnConstantEditLeft(true) || !OnConstantEditLeft(false))
         return false;
     Commit();
@@ -328,10 +343,7 @@ bool TempProfilWnd::FinishEdits()
 
 bool TempProfilWnd::HasTypedLimit() const
 {
-    for (const int id : {kUpperEdit, kLowerEdit})
-        if (const auto* edit = FindControlAs<QLineEdit>(*this, id); edit && edit->isModified())
-            return true;
-    return false;
+    return HoldsTypedText(*this); // the curves' band fields too
 }
 
 void TempProfilWnd::ReportChange()

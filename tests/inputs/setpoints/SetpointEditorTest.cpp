@@ -402,28 +402,42 @@ TEST(SetpointEditor, ALimitTypedJustBeforeClosingIsKept)
 }
 
 // A floating dialog keeps the focus in its field while the user picks another element in the
-// host's tree: the typed limit belongs to the record it was typed on.
-TEST(SetpointEditor, ALimitTypedJustBeforeTheDialogTakesAnotherRecordGoesToTheFirst)
+// host's tree: the typed limit, or the typed upper bound of an hourly limit, belongs to the record
+// it was typed on.
+TEST(SetpointEditor, ATypedFieldGoesToItsOwnRecordWhenTheDialogTakesAnother)
 {
-    SetpointProject project;
-    auto* second = static_cast<KXRaumDaten*>(
-        &QnHost::Instance()
-             .GetDocument()
-             ->AddElement(*project.room->GetElement()->GetParent(), ElementType::Room)
-             .SetRecord(std::make_unique<KXRaumDaten>()));
-    for (KXRaumDaten* room : {project.room, second})
-        room->m_setpointSource = int(SettingSource::Room);
-    OpenDialog open(project.room);
-    const float secondBefore = Constant(second->GetCoolingSetpoint());
-    auto* edit = open.ItemAs<QLineEdit>(kUpperEdit);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, "25");
-    open.dialog.SetData(second);
-    EXPECT_EQ(Constant(project.room->GetCoolingSetpoint()), 25.0f);
-    EXPECT_EQ(Constant(second->GetCoolingSetpoint()), secondBefore);
-    EXPECT_NE(secondBefore, 25.0f);
-    EXPECT_TRUE(project.Modified());
+    struct Case
+    {
+        bool hourly;
+        int field;
+    };
+    for (const Case& c : {Case{false, kUpperEdit}, Case{true, kUpperBandEdit}}) {
+        SCOPED_TRACE(c.field);
+        SetpointProject project;
+        auto* second = static_cast<KXRaumDaten*>(
+            &QnHost::Instance()
+                 .GetDocument()
+                 ->AddElement(*project.room->GetElement()->GetParent(), ElementType::Room)
+                 .SetRecord(std::make_unique<KXRaumDaten>()));
+        for (KXRaumDaten* room : {project.room, second}) {
+            room->m_setpointSource = int(SettingSource::Room);
+            room->m_coolingLimitExtended = c.hourly;
+        }
+        OpenDialog open(project.room);
+        const temperature secondBefore = second->GetCoolingSetpoint();
+        TempProfilWnd& editor = open.dialog.Editor();
+        const QWidget& window = c.hourly ? static_cast<QWidget&>(editor.UpperCurve()) : editor;
+        auto* edit = FindControlAs<QLineEdit>(window, c.field);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "25");
+        open.dialog.SetData(second);
+        const temperature& first = project.room->GetCoolingSetpoint();
+        EXPECT_EQ(c.hourly ? float(first.GetUpperBound().GetCelsius()) : Constant(first), 25.0f);
+        EXPECT_FALSE(second->GetCoolingSetpoint() != secondBefore);
+        EXPECT_TRUE(project.Modified());
+    }
 }
 
 namespace {

@@ -17,11 +17,13 @@
 #include "records/ZoneLevels.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,36 @@ TEST(SetpointEditor, ADraggedHourlySliderIsKeptWhenTheDialogClosesAtOnce)
     EXPECT_FLOAT_EQ(float(cooling.GetHourValue(0).GetCelsius()), 19.0f);
     EXPECT_FLOAT_EQ(float(cooling.GetHourValue(5).GetCelsius()), 24.0f);
     EXPECT_TRUE(project.Modified());
+}
+
+// The modal dialog of one component: the curve edit reaches the component although the dialog is
+// closed by its close box at once, and the owner is not told: the caller compares for itself.
+TEST(SetpointEditor, AModalCurveEditIsKeptWhenTheCloseBoxEndsTheDialogAtOnce)
+{
+    SetpointProject project;
+    project.wall->m_adjacentMode = int(AdjacentTemperatureMode::Individual);
+    project.wall->SetAdjacentTemperatureExtended(true);
+    temperature& profile = project.wall->GetAdjacentTemperatureProfile();
+    profile.SetAllHours(22.0f);
+    const float lowest = float(profile.GetLowerBound().GetCelsius());
+    ASSERT_LT(lowest, 22.0f);
+    CTempVerlaufDlg dialog;
+    dialog.SetData(project.wall);
+    bool pending = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+        auto* slider = FindControlAs<QSlider>(dialog.Editor().UpperCurve(), kFirstHourSlider + 1);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        pending = dialog.Editor().IsCommitPending();
+        dialog.close();
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(pending);
+    EXPECT_FLOAT_EQ(float(profile.GetHourValue(0).GetCelsius()), lowest);
+    // The other hours are read back from their sliders, to a thousandth of the band.
+    EXPECT_NEAR(profile.GetHourValue(5).GetCelsius(), 22.0, 0.01);
+    EXPECT_FALSE(project.Modified());
 }
 
 TEST(SetpointEditor, TheEditableBoxAloneMarksTheProjectModified)

@@ -198,6 +198,19 @@ TEST(SetpointEditor, AModalCurveEditIsKeptWhenTheCloseBoxEndsTheDialogAtOnce)
     EXPECT_FALSE(project.Modified());
 }
 
+TEST(SetpointEditor, ShowingACurveGrowsTheDialogToTheEditorsNewHeight)
+{
+    SetpointProject project;
+    OpenDialog open(project.building);
+    open.dialog.resize(open.dialog.width(), 1); // as small as the dialog lets itself be
+    const int before = open.dialog.height();
+    open.Tick(kUpperExtendedBox);
+    TempProfilWnd& editor = open.dialog.Editor();
+    ASSERT_TRUE(editor.UpperCurve().isVisible());
+    EXPECT_GT(open.dialog.height(), before);
+    EXPECT_GE(editor.height(), editor.NeededHeight());
+}
+
 TEST(SetpointEditor, TheEditableBoxAloneMarksTheProjectModified)
 {
     SetpointProject project;

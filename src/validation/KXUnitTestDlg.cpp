@@ -107,6 +107,9 @@ void KXUnitTestDlg::BuildControls()
 
 bool KXUnitTestDlg::OnInitDialog()
 {
+    // The texts of this dialog are the developers' German; they are not translated. The status bar
+    // comes after the first exchange, which would otherwise fit its first pane to no text.
+    CDialog::OnInitDialog();
     m_statusBar = new QStatusBar(this);
     for (int pane = 0; pane < 2; ++pane) {
         m_panes[pane] = new QLabel(m_statusBar);
@@ -115,8 +118,7 @@ bool KXUnitTestDlg::OnInitDialog()
         m_statusBar->addWidget(m_panes[pane], pane); // the second pane stretches
     }
     m_panes[0]->setFixedWidth(kFirstPaneWidth);
-    // The texts of this dialog are the developers' German; they are not translated.
-    CDialog::OnInitDialog();
+    m_statusBar->show();
     const QString folder = FromUtf8(GetUserStandardsFolder().string());
     m_link->setText(FromUtf8("<a href=\"folder\">" + EscapeMarkup(kLinkText) + "</a>"));
     m_link->setToolTip(folder);

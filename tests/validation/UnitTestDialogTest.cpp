@@ -53,6 +53,7 @@ TEST(UnitTestDialog, TheSolarUnitTestPassesWithTheDefaultsAndSaysWhereItsLogIs)
     OpenTests open(project.Building());
     KXUnitTestDlg& dialog = open.dialog;
     EXPECT_EQ(dialog.windowTitle(), "Tests und Unittests Projekt- bzw. Gebäudeebene");
+    EXPECT_EQ(dialog.StatusPaneWidth(), 200) << "the first pane before any test";
     Click(dialog.GetDlgItem(KXUnitTestDlg::kReferenceButton));
     EXPECT_EQ(dialog.StatusText(0), "Test erfolgreich!");
     const std::filesystem::path log = project.UserStandards() / kSolarReferenceLogName;

@@ -35,9 +35,14 @@ void SetpointDialog::CreateEditor()
 
 void SetpointDialog::SetData(CProElex* record)
 {
-    // A curve edit belongs to the record it was made on.
+    // A curve edit, and a limit typed into a field that kept the focus (a floating dialog keeps it
+    // while the user picks another element), belong to the record they were made on. A failed check
+    // has shown its message; the typed text then goes.
     if (record && record != GetData()) {
-        m_editor.Commit();
+        if (m_editor.HasTypedLimit())
+            m_editor.FinishEdits();
+        else
+            m_editor.Commit();
         m_editor.SetRecord(record); // also while hidden: the editor loads first when the dialog shows
     }
     CModelessBaseDlg::SetData(record);

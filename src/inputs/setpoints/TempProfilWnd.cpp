@@ -318,12 +318,32 @@ void TempProfilWnd::Commit()
         ReportChange();
 }
 
+namespace {
+
+bool HoldsTypedText(const QWidget& window)
+{
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+        if (edit->isModified())
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool TempProfilWnd::FinishEdits()
 {
+    for (TempVerlaufWnd* curve : {&m_upperCurve, &m_lowerCurve})
+        if (curve->HasWindow() && curve->isVisible() && HoldsTypedText(*curve) && !curve->OnBandEditLeft())
+            return false;
     if (!OnConstantEditLeft(true) || !OnConstantEditLeft(false))
         return false;
     Commit();
     return true;
+}
+
+bool TempProfilWnd::HasTypedLimit() const
+{
+    return HoldsTypedText(*this); // the curves' band fields too
 }
 
 void TempProfilWnd::ReportChange()

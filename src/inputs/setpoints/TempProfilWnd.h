@@ -43,9 +43,11 @@ public:
     bool Exchange(bool save);
     /// Writes a curve edit that awaits its commit into the targets and reports it.
     void Commit();
-    /// Stores a limit typed into a field that still has the focus and commits a curve edit; false
-    /// when a check failed.
+    /// Stores a limit or band typed into a field that still has the focus and commits a curve edit;
+    /// false when a check failed.
     bool FinishEdits();
+    /// Whether a limit or band field holds text that the user typed and that was not taken yet.
+    bool HasTypedLimit() const;
     bool IsCommitPending() const { return m_commitTimer.isActive(); }
 
     void DoDataExchange(DataExchange& exchange) override;

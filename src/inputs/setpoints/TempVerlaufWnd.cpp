@@ -203,14 +203,15 @@ void TempVerlaufWnd::ReportChange()
         owner->OnEditorChanged();
 }
 
-void TempVerlaufWnd::OnBandEditLeft()
+bool TempVerlaufWnd::OnBandEditLeft()
 {
     const temperature before = m_working;
     if (!UpdateData(true))
-        return;
+        return false;
     UpdateData(false);
     if (m_working != before)
         ReportChange();
+    return true;
 }
 
 void TempVerlaufWnd::OnPickVariable(int focusId)

@@ -38,7 +38,8 @@ public:
     bool OnInitDialog() override;
 
     void OnSliderMoved(int id);
-    void OnBandEditLeft();
+    /// A band field left: the band into the working copy. False when its check failed.
+    bool OnBandEditLeft();
     void OnPickVariable(int focusId);
 
 protected:

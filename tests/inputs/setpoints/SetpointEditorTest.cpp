@@ -17,11 +17,13 @@
 #include "records/ZoneLevels.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,49 @@ TEST(SetpointEditor, ADraggedHourlySliderIsKeptWhenTheDialogClosesAtOnce)
     EXPECT_FLOAT_EQ(float(cooling.GetHourValue(0).GetCelsius()), 19.0f);
     EXPECT_FLOAT_EQ(float(cooling.GetHourValue(5).GetCelsius()), 24.0f);
     EXPECT_TRUE(project.Modified());
+}
+
+// The modal dialog of one component: the curve edit reaches the component although the dialog is
+// closed by its close box at once, and the owner is not told: the caller compares for itself.
+TEST(SetpointEditor, AModalCurveEditIsKeptWhenTheCloseBoxEndsTheDialogAtOnce)
+{
+    SetpointProject project;
+    project.wall->m_adjacentMode = int(AdjacentTemperatureMode::Individual);
+    project.wall->SetAdjacentTemperatureExtended(true);
+    temperature& profile = project.wall->GetAdjacentTemperatureProfile();
+    profile.SetAllHours(22.0f);
+    const float lowest = float(profile.GetLowerBound().GetCelsius());
+    ASSERT_LT(lowest, 22.0f);
+    CTempVerlaufDlg dialog;
+    dialog.SetData(project.wall);
+    bool pending = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+        auto* slider = FindControlAs<QSlider>(dialog.Editor().UpperCurve(), kFirstHourSlider + 1);
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        pending = dialog.Editor().IsCommitPending();
+        dialog.close();
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(pending);
+    EXPECT_FLOAT_EQ(float(profile.GetHourValue(0).GetCelsius()), lowest);
+    // The other hours are read back from their sliders, to a thousandth of the band.
+    EXPECT_NEAR(profile.GetHourValue(5).GetCelsius(), 22.0, 0.01);
+    EXPECT_FALSE(project.Modified());
+}
+
+TEST(SetpointEditor, ShowingACurveGrowsTheDialogToTheEditorsNewHeight)
+{
+    SetpointProject project;
+    OpenDialog open(project.building);
+    open.dialog.resize(open.dialog.width(), 1); // as small as the dialog lets itself be
+    const int before = open.dialog.height();
+    open.Tick(kUpperExtendedBox);
+    TempProfilWnd& editor = open.dialog.Editor();
+    ASSERT_TRUE(editor.UpperCurve().isVisible());
+    EXPECT_GT(open.dialog.height(), before);
+    EXPECT_GE(editor.height(), editor.NeededHeight());
 }
 
 TEST(SetpointEditor, TheEditableBoxAloneMarksTheProjectModified)
@@ -399,6 +444,45 @@ TEST(SetpointEditor, ALimitTypedJustBeforeClosingIsKept)
     open.dialog.ShowDlg(CModelessBaseDlg::ShowCommand::Hide); // as the page does when it hides
     EXPECT_FALSE(open.dialog.isVisible());
     EXPECT_EQ(Constant(project.building->GetCoolingSetpoint()), 25.0f);
+}
+
+// A floating dialog keeps the focus in its field while the user picks another element in the
+// host's tree: the typed limit, or the typed upper bound of an hourly limit, belongs to the record
+// it was typed on.
+TEST(SetpointEditor, ATypedFieldGoesToItsOwnRecordWhenTheDialogTakesAnother)
+{
+    struct Case
+    {
+        bool hourly;
+        int field;
+    };
+    for (const Case& c : {Case{false, kUpperEdit}, Case{true, kUpperBandEdit}}) {
+        SCOPED_TRACE(c.field);
+        SetpointProject project;
+        auto* second = static_cast<KXRaumDaten*>(
+            &QnHost::Instance()
+                 .GetDocument()
+                 ->AddElement(*project.room->GetElement()->GetParent(), ElementType::Room)
+                 .SetRecord(std::make_unique<KXRaumDaten>()));
+        for (KXRaumDaten* room : {project.room, second}) {
+            room->m_setpointSource = int(SettingSource::Room);
+            room->m_coolingLimitExtended = c.hourly;
+        }
+        OpenDialog open(project.room);
+        const temperature secondBefore = second->GetCoolingSetpoint();
+        TempProfilWnd& editor = open.dialog.Editor();
+        const QWidget& window = c.hourly ? static_cast<QWidget&>(editor.UpperCurve()) : editor;
+        auto* edit = FindControlAs<QLineEdit>(window, c.field);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "25");
+        open.dialog.SetData(second);
+        const temperature& first = project.room->GetCoolingSetpoint();
+        EXPECT_EQ(c.hourly ? float(first.GetUpperBound().GetCelsius()) : Constant(first), 25.0f);
+        EXPECT_FALSE(second->GetCoolingSetpoint() != secondBefore);
+        EXPECT_TRUE(project.Modified());
+    }
 }
 
 namespace {

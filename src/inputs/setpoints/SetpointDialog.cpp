@@ -61,8 +61,11 @@ void SetpointDialog::ShowDlg(ShowCommand command)
 void SetpointDialog::DoDataExchange(DataExchange& exchange)
 {
     CModelessBaseDlg::DoDataExchange(exchange);
-    if (exchange.IsLoading())
+    if (exchange.IsLoading()) {
+        // A curve edit that waits for its commit is kept, not loaded away by a refresh.
+        m_editor.Commit();
         m_editor.SetRecord(GetData());
+    }
     // A failed check of the editor has shown its message; the dialog holds no values of its own.
     if (m_editor.HasWindow())
         m_editor.Exchange(exchange.IsSaving());

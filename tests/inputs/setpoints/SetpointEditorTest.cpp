@@ -260,6 +260,13 @@ TEST(SetpointEditor, ACurveEditGoesToItsOwnRecordWhenTheDialogTakesAnother)
     open.dialog.SetData(second);
     EXPECT_FLOAT_EQ(float(project.room->m_coolingSetpoint.GetHourValue(0).GetCelsius()), 19.0f);
     EXPECT_FLOAT_EQ(float(second->m_coolingSetpoint.GetHourValue(0).GetCelsius()), 24.0f);
+
+    // A refresh of the same record (another dialog's edit reloads the page's dialogs) keeps it too.
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    ASSERT_TRUE(open.dialog.Editor().IsCommitPending());
+    open.dialog.UpdateData(false);
+    EXPECT_FLOAT_EQ(float(second->m_coolingSetpoint.GetHourValue(0).GetCelsius()), 19.0f);
 }
 
 TEST(SetpointEditor, AComponentTakesTheOutsideTemperatureWithoutASupportReport)

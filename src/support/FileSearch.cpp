@@ -66,6 +66,11 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern)
 bool FindFiles(std::string_view pattern, std::vector<std::string>& names)
 {
     const auto [folder, namePattern] = SplitPattern(pattern);
+    return FindFiles(folder, namePattern, names);
+}
+
+bool FindFiles(const fs::path& folder, std::string_view namePattern, std::vector<std::string>& names)
+{
     std::error_code error;
     fs::directory_iterator entry(folder, error);
     if (error)

@@ -2,6 +2,7 @@
 // Listing the files of a folder by a pattern, with the two untranslated messages that tell the user
 // why a listing failed.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 /// file matches, the box "Fehler beim Suchen der Dateien." with the system's reason and false; when
 /// the listing breaks off, "Fehler beim Sammeln der Dateien." with the reason and false.
 bool FindFiles(std::string_view pattern, std::vector<std::string>& names);
+/// The same in a folder that is a path as it stands: only the name is a pattern, and a "\" in the
+/// folder's name is a character of that name.
+bool FindFiles(const std::filesystem::path& folder, std::string_view namePattern,
+               std::vector<std::string>& names);
 
 /// The system's text for the last error of this thread (errno).
 std::string GetLastErrorText();

@@ -201,7 +201,7 @@ void KXUnitTestDlg::OnClimateDataCheck()
     // The folder is a path: it is listed as it stands, and only the name part is a pattern.
     SetStatus("Suche Klimadaten in...", FromUtf8(FolderText(*folder)));
     std::vector<std::string> names;
-    if (!FindFiles(FolderText(*folder) + "*.epw", names))
+    if (!FindFiles(*folder, "*.epw", names))
         return SetStatus("Fehler beim Sammeln der Dateien...", {});
     const QString logText = FromUtf8(FormatText("Log in %s", {kClimateLogName}));
     SetStatus("Lade Klimadaten...", logText);

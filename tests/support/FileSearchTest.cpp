@@ -46,6 +46,16 @@ TEST_F(FileSearchTest, BackslashesSeparateFoldersAndQuestionMarksTakeOneCharacte
     EXPECT_EQ(names, std::vector<std::string>{"Notiz.txt"});
 }
 
+TEST_F(FileSearchTest, AFolderGivenAsAPathIsNoPatternEvenWithABackslashOrAStarInItsName)
+{
+    const fs::path odd = m_tree.Root() / "Klima\\100%s*";
+    fs::create_directory(odd);
+    m_tree.Write("Klima\\100%s*/Köln.epw", "x");
+    std::vector<std::string> names;
+    EXPECT_TRUE(FindFiles(odd, "*.epw", names));
+    EXPECT_EQ(names, std::vector<std::string>{"Köln.epw"});
+}
+
 TEST_F(FileSearchTest, NoMatchOrNoFolderShowsTheSearchMessage)
 {
     for (const std::string& pattern : {Pattern("/*.epw"), Pattern("/fehlt/*.cld")}) {

@@ -67,6 +67,24 @@ TEST(HxPage, WithDaylightSavingNoonPlacesThePointsAtCalculationHourEleven)
         page.grab().save(QString(folder) + "/hx-page.png");
 }
 
+TEST(HxPage, ARoomWhoseBalanceStoppedEarlyShowsOnlyTheOutsideAir)
+{
+    // The balance ended after hour 5: from there the room's arrays hold 0 kg/kg and 0 %.
+    HumidRoom project;
+    for (std::size_t h = 6; h < 24; ++h)
+        project.room->m_humidityRatio[h] = project.room->m_relativeHumidity[h] = 0.0f;
+    KXhxDiagrammDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    page.show();
+    auto* slider = qobject_cast<QSlider*>(page.GetDlgItem(kDayTimeSlider));
+    for (const auto& [step, points] : {std::pair{24, 2u}, std::pair{72, 1u}}) {
+        slider->setValue(step); // 4:00 and 12:00 shown, calculation hours 3 and 11
+        ASSERT_EQ(page.Chart()->StatePoints().size(), points) << step;
+        EXPECT_EQ(page.Chart()->StatePoints().back().name, "Außenluftzustand");
+    }
+}
+
 TEST(HxPage, ABuildingShowsItsFieldWithoutPointsOrTimeControls)
 {
     HumidRoom project;

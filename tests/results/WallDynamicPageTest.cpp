@@ -34,6 +34,7 @@ public:
             room->m_results[ResultArray::AirTemperature][std::size_t(h)] = 24.0f + 0.1f * float(h);
         AddComponent(d, roomElement, "AW", 225.0, int(AdjacentTemperatureMode::OutsideAir));
         AddComponent(d, roomElement, "IW", 90.0, int(AdjacentTemperatureMode::AdiabaticBack));
+        AddComponent(d, roomElement, "IW", 0.0, int(AdjacentTemperatureMode::AdiabaticSymmetric));
         previous = QnHost::Instance().SetDocument(std::move(document));
     }
     ~CalculatedRoom() { QnHost::Instance().SetDocument(std::move(previous)); }
@@ -64,7 +65,7 @@ TEST(WallDynamicPage, ListsTheRoomsComponentsWithTheirCodes)
     page.SetNode(project.room);
     ASSERT_TRUE(page.Create());
     auto* list = qobject_cast<QComboBox*>(page.GetDlgItem(kComponentList));
-    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->itemText(0), "  1: AW, SW");
     EXPECT_EQ(list->itemText(1), "  2: IW, O");
     EXPECT_EQ(list->currentIndex(), 0);
@@ -82,6 +83,39 @@ TEST(WallDynamicPage, AnAdiabaticBackShowsItsOutsideSurfaceAsTheOutsideTemperatu
     EXPECT_EQ(v.outside, 26.5);
     EXPECT_EQ(v.outsideSurface, 26.5);
     EXPECT_EQ(v.insideSurface, 25.0);
+}
+
+TEST(WallDynamicPage, ASymmetricallyLoadedWallHasTheRoomAirBehindIt)
+{
+    CalculatedRoom project;
+    KXWallDynamicDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    page.show();
+    qobject_cast<QComboBox*>(page.GetDlgItem(kComponentList))->setCurrentIndex(2);
+    // 0:00 shows hour index 23: 24 + 0.1 x 23 °C on both sides.
+    const CMyWallDiag::Values v = page.Drawing()->CurrentValues();
+    EXPECT_NEAR(v.roomAir, 26.3, 1e-5);
+    EXPECT_NEAR(v.outside, 26.3, 1e-5);
+}
+
+TEST(WallDynamicPage, ARoomWithoutComponentsEmptiesTheDrawing)
+{
+    CalculatedRoom project;
+    KXWallDynamicDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    ASSERT_NE(page.Drawing()->CurrentValues().roomAir, -10.0);
+    // The results dialog hands over a room of no components; the list is refilled by a push.
+    CQnDocument* document = QnHost::Instance().GetDocument();
+    CProElement& bare =
+        document->AddElement(*document->GetElementsOfType(ElementType::Dwelling).front(), ElementType::Room);
+    page.SetNode(&bare.SetRecord(std::make_unique<KXRaumDaten>()));
+    page.UpdateData(false);
+    EXPECT_EQ(qobject_cast<QComboBox*>(page.GetDlgItem(kComponentList))->count(), 0);
+    const CMyWallDiag::Values v = page.Drawing()->CurrentValues();
+    EXPECT_EQ(v.roomAir, -10.0);
+    EXPECT_EQ(v.insideSurface, -10.0);
 }
 
 TEST(WallDynamicPage, TheSliderSetsTheTimeAndTheAnimationWrapsAtMidnight)

@@ -84,6 +84,8 @@ public:
     static void ClipSegment(const QRectF& plot, QPointF& start, QPointF& end);
 
     bool IsStatePointDefined(const zustandsPunkt& point) const;
+    /// No quantity of the point is infinite or not a number: it can be placed and listed.
+    static bool HasFiniteValues(const zustandsPunkt& point);
     /// Fills the point's missing quantities; false (reported) when no case fits. `ordinate` is the
     /// point's chart ordinate.
     bool CompleteStatePoint(zustandsPunkt& point, double& ordinate) const;

@@ -110,6 +110,9 @@ void CHxDiagrammCtrl::DrawIsenthalps(QPainter& painter, const QRectF& plot) cons
         const double xSaturated = CMoistAir::GetXFromEnthalpyTemp(h, tSaturated);
         QPointF start(plot.left(), FromOrdinate(plot, 0.0, h).y());
         QPointF end = FromOrdinate(plot, xSaturated, Ordinate(h, xSaturated));
+        // Orthogonal, an isenthalp above 40 kJ/kg lies wholly above the plot: nothing to clip.
+        if (start.y() < plot.top() && end.y() < plot.top())
+            continue;
         ClipSegment(plot, start, end);
         painter.drawLine(start, end);
     }

@@ -118,6 +118,37 @@ TEST(WallDynamicPage, ARoomWithoutComponentsEmptiesTheDrawing)
     EXPECT_EQ(v.insideSurface, -10.0);
 }
 
+TEST(WallDynamicPage, AtFullHoursTheFourLabelsAreThatHoursResults)
+{
+    CalculatedRoom project;
+    ClimateDay& day = project.building->GetClimateSetting().m_designDay;
+    CProElement& wallElement = *project.room->GetElement()->GetComponents().front();
+    auto& wall = static_cast<KXBauteilDaten&>(*wallElement.GetRecord(KX_BT_DATEN));
+    for (int h = 0; h < 24; ++h) {
+        day.SetDryBulb(h, 15.0f + 0.5f * float(h));
+        wall.m_surfaceResults.insideTemperature[std::size_t(h)] = 25.0f + 0.2f * float(h);
+        wall.m_surfaceResults.outsideTemperature[std::size_t(h)] = 31.0f - 0.3f * float(h);
+    }
+    KXWallDynamicDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    page.show();
+    auto* slider = qobject_cast<QSlider*>(page.GetDlgItem(kDayTimeSlider));
+    // The clock hour k shows the hour that ends then: index k - 1.
+    for (const int clock : {1, 7, 13, 18}) {
+        slider->setValue(6 * clock);
+        const double h = clock - 1;
+        const CMyWallDiag::Values v = page.Drawing()->CurrentValues();
+        EXPECT_NEAR(v.outside, 15.0 + 0.5 * h, 1e-5) << clock;
+        EXPECT_NEAR(v.outsideSurface, 31.0 - 0.3 * h, 1e-5) << clock;
+        EXPECT_NEAR(v.insideSurface, 25.0 + 0.2 * h, 1e-5) << clock;
+        EXPECT_NEAR(v.roomAir, 24.0 + 0.1 * h, 1e-5) << clock;
+    }
+    // 18:00, hour index 17: 23.5, 25.9, 28.4 and 25.7 °C.
+    EXPECT_EQ(CMyWallDiag::ValueText(page.Drawing()->CurrentValues().outside), "23.5 °C");
+    EXPECT_EQ(CMyWallDiag::ValueText(page.Drawing()->CurrentValues().insideSurface), "28.4 °C");
+}
+
 TEST(WallDynamicPage, TheSliderSetsTheTimeAndTheAnimationWrapsAtMidnight)
 {
     CalculatedRoom project;

@@ -120,6 +120,24 @@ TEST(HxDiagramm, AStateThatCannotBePlacedHasNeitherMarkerNorLegendRow)
     EXPECT_TRUE(Dialogs().reports.empty());
 }
 
+TEST(HxDiagramm, AStateBeyondTheChartLeavesTheTitleAndLabelsAlone)
+{
+    // Orthogonal, 22 °C at 50 % lies near 43 kJ/kg, just above the plot's 40, under the title.
+    CHxDiagrammCtrl empty;
+    CHxDiagrammCtrl beyond;
+    for (CHxDiagrammCtrl* chart : {&empty, &beyond})
+        chart->SetSkewed(0);
+    zustandsPunkt& point = beyond.AddStatePoint();
+    point.temperature = 22.0;
+    point.relativeHumidity = 0.5;
+    point.colour = QColor(0, 128, 0);
+    point.size = 20.0f;
+    const QImage with = Picture(beyond), without = Picture(empty);
+    const QRectF plot = empty.ComputeLayout(QRectF(with.rect())).plot;
+    const QRect above(0, 0, with.width(), int(plot.top()) - 1);
+    EXPECT_EQ(with.copy(above), without.copy(above));
+}
+
 TEST(HxDiagramm, PaintsAFieldAndPointsWithoutAReport)
 {
     CHxDiagrammCtrl chart;

@@ -63,6 +63,8 @@ public:
     zustandsPunkt& AddStatePoint();
     std::vector<zustandsPunkt>& StatePoints() { return m_points; }
 
+    /// "h,x-Diagramm (… mbar)" with the total pressure.
+    QString Title() const;
     QColor Colour(HxColour role) const { return m_colours[std::size_t(role)]; }
 
     // Fixed axis ranges: ordinate in kJ/kg, humidity ratio in kg/kg.

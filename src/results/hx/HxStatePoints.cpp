@@ -83,6 +83,9 @@ bool CHxDiagrammCtrl::CompleteStatePoint(zustandsPunkt& point, double& ordinate)
 
 void CHxDiagrammCtrl::DrawStatePoints(QPainter& painter, const QRectF& plot)
 {
+    // A state beyond the chart's range shows no marker over the title or the labels.
+    painter.save();
+    painter.setClipRect(plot);
     for (zustandsPunkt& point : m_points) {
         double ordinate = 0.0;
         if (point.kind == 0 || !IsStatePointDefined(point) || !CompleteStatePoint(point, ordinate))
@@ -96,4 +99,5 @@ void CHxDiagrammCtrl::DrawStatePoints(QPainter& painter, const QRectF& plot)
         painter.setBrush(point.colour);
         painter.drawEllipse(centre, point.size, point.size);
     }
+    painter.restore();
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +81,61 @@ TEST(HxDiagramm, F6SwitchesBetweenSkewedAndOrthogonal)
     EXPECT_EQ(chart.IsSkewed(), 0);
     QTest::keyClick(&chart, Qt::Key_F6);
     EXPECT_EQ(chart.IsSkewed(), 1);
+}
+
+QImage Picture(CHxDiagrammCtrl& chart, const QRectF& client = QRectF(0, 0, 900, 700))
+{
+    QImage image(client.size().toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    chart.Render(painter, client);
+    return image;
+}
+
+TEST(HxDiagramm, OrthogonalIsenthalpsAboveThePlotLeaveTheStripBesideItEmpty)
+{
+    // Orthogonal, the isenthalps of 45 to 100 kJ/kg run level above the plot's top, out to
+    // humidity ratios beyond its right edge. (Below the plot the last x label, 25, may reach into
+    // the strip.)
+    CHxDiagrammCtrl chart;
+    chart.SetSkewed(0);
+    const QImage image = Picture(chart);
+    const QRectF plot = chart.ComputeLayout(QRectF(image.rect())).plot;
+    int coloured = 0;
+    for (int x = int(plot.right()) + 3; x < image.width() - 2; ++x)
+        for (int y = 2; y < int(plot.bottom()); ++y)
+            coloured += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(coloured, 0);
+}
+
+TEST(HxDiagramm, AStateThatCannotBePlacedHasNeitherMarkerNorLegendRow)
+{
+    // An unbounded temperature gives an unbounded enthalpy: no place on the chart.
+    CHxDiagrammCtrl empty;
+    CHxDiagrammCtrl unplaceable;
+    zustandsPunkt& point = unplaceable.AddStatePoint();
+    point.humidityRatio = 0.008;
+    point.temperature = std::numeric_limits<double>::infinity();
+    point.colour = QColor(0, 128, 0);
+    EXPECT_EQ(Picture(unplaceable), Picture(empty));
+    EXPECT_TRUE(Dialogs().reports.empty());
+}
+
+TEST(HxDiagramm, AStateBeyondTheChartLeavesTheTitleAndLabelsAlone)
+{
+    // Orthogonal, 22 °C at 50 % lies near 43 kJ/kg, just above the plot's 40, under the title.
+    CHxDiagrammCtrl empty;
+    CHxDiagrammCtrl beyond;
+    for (CHxDiagrammCtrl* chart : {&empty, &beyond})
+        chart->SetSkewed(0);
+    zustandsPunkt& point = beyond.AddStatePoint();
+    point.temperature = 22.0;
+    point.relativeHumidity = 0.5;
+    point.colour = QColor(0, 128, 0);
+    point.size = 20.0f;
+    const QImage with = Picture(beyond), without = Picture(empty);
+    const QRectF plot = empty.ComputeLayout(QRectF(with.rect())).plot;
+    const QRect above(0, 0, with.width(), int(plot.top()) - 1);
+    EXPECT_EQ(with.copy(above), without.copy(above));
 }
 
 TEST(HxDiagramm, PaintsAFieldAndPointsWithoutAReport)

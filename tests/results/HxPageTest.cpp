@@ -6,7 +6,9 @@
 #include "records/KXRaumDaten.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSlider>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,61 @@ TEST(HxPage, WithDaylightSavingNoonPlacesThePointsAtCalculationHourEleven)
     EXPECT_NEAR(points[1].temperature, 25.0, 1e-6);
     if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
         page.grab().save(QString(folder) + "/hx-page.png");
+}
+
+TEST(HxPage, ARoomWhoseBalanceStoppedEarlyShowsOnlyTheOutsideAir)
+{
+    // The balance ended after hour 5: from there the room's arrays hold 0 kg/kg and 0 %.
+    HumidRoom project;
+    for (std::size_t h = 6; h < 24; ++h)
+        project.room->m_humidityRatio[h] = project.room->m_relativeHumidity[h] = 0.0f;
+    KXhxDiagrammDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    page.show();
+    auto* slider = qobject_cast<QSlider*>(page.GetDlgItem(kDayTimeSlider));
+    for (const auto& [step, points] : {std::pair{24, 2u}, std::pair{72, 1u}}) {
+        slider->setValue(step); // 4:00 and 12:00 shown, calculation hours 3 and 11
+        ASSERT_EQ(page.Chart()->StatePoints().size(), points) << step;
+        EXPECT_EQ(page.Chart()->StatePoints().back().name, "Außenluftzustand");
+    }
+}
+
+TEST(HxPage, AtSeaLevelTheTitleShowsStandardPressureAndF6TurnsTheChartOrthogonal)
+{
+    HumidRoom project;
+    project.building->GetClimateSetting().m_site.m_elevation = 0;
+    KXhxDiagrammDlg page;
+    page.SetNode(project.room);
+    ASSERT_TRUE(page.Create());
+    page.resize(900, 640);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto* slider = qobject_cast<QSlider*>(page.GetDlgItem(kDayTimeSlider));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int step = 0; step < 72; ++step)
+        QTest::keyClick(slider, Qt::Key_Right);
+    ASSERT_EQ(slider->value(), 72);
+    EXPECT_EQ(qobject_cast<QLabel*>(page.GetDlgItem(kDayTimeLabel))->text(), "Tageszeit: 12:00Uhr");
+    EXPECT_EQ(page.Chart()->Title(), "h,x-Diagramm (1013.25 mbar)");
+    // 101325 Pa: the title's pressure, and 26 °C at 50 % at 10.5 g/kg and 52.9 kJ/kg.
+    zustandsPunkt point;
+    point.temperature = 26.0;
+    point.relativeHumidity = 0.5;
+    double ordinate = 0.0;
+    page.Chart()->SetSkewed(0);
+    ASSERT_TRUE(page.Chart()->CompleteStatePoint(point, ordinate));
+    EXPECT_NEAR(point.humidityRatio * 1000.0, 10.5, 0.05);
+    EXPECT_NEAR(ordinate, 52.9, 0.05);
+    page.Chart()->SetSkewed(1);
+    page.Chart()->setFocus();
+    QTest::keyClick(page.Chart(), Qt::Key_F6);
+    EXPECT_EQ(page.Chart()->IsSkewed(), 0);
+    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
+        page.grab().save(QString(folder) + "/hx-page-orthogonal.png");
 }
 
 TEST(HxPage, ABuildingShowsItsFieldWithoutPointsOrTimeControls)

@@ -39,6 +39,14 @@ TEST(WallDiag, MidnightShowsTheLastHourAndHalfHoursInterpolate)
     EXPECT_EQ(wall.GetMaximum(), 43.0);
 }
 
+TEST(WallDiag, LabelsShowOneDecimalAndNeverANegativeZero)
+{
+    for (const auto& [value, text] :
+         {std::pair{26.04, "26.0 °C"}, std::pair{-0.04, " 0.0 °C"}, std::pair{-0.0, " 0.0 °C"},
+          std::pair{-0.06, "-0.1 °C"}, std::pair{-12.36, "-12.4 °C"}})
+        EXPECT_EQ(CMyWallDiag::ValueText(value), QString::fromUtf8(text)) << value;
+}
+
 TEST(WallDiag, ARangeOfZeroStillScales)
 {
     EXPECT_EQ(CMyWallDiag::ValueToY(400, 400, 25.0, 25.0, 25.0), 400);

@@ -192,12 +192,17 @@ void CHxDiagrammCtrl::Render(QPainter& painter, const QRectF& client)
     painter.restore();
 }
 
+QString CHxDiagrammCtrl::Title() const
+{
+    return QString::fromStdString(
+        FormatText(TranslateText("h,x-Diagramm (%0.2f mbar)"), {m_air.GetPressure() / 100.0}));
+}
+
 void CHxDiagrammCtrl::DrawTitle(QPainter& painter, const Layout& layout) const
 {
     painter.setFont(ArialPixels(20));
     painter.setPen(Colour(HxColour::Text));
-    const QString title = QString::fromStdString(
-        FormatText(TranslateText("h,x-Diagramm (%0.2f mbar)"), {m_air.GetPressure() / 100.0}));
+    const QString title = Title();
     painter.drawText(
         QRectF(layout.title.left(), layout.title.top() + 4, layout.title.width(), layout.title.height()),
         Qt::AlignHCenter | Qt::AlignTop, title);

@@ -63,6 +63,8 @@ public:
     zustandsPunkt& AddStatePoint();
     std::vector<zustandsPunkt>& StatePoints() { return m_points; }
 
+    /// "h,x-Diagramm (… mbar)" with the total pressure.
+    QString Title() const;
     QColor Colour(HxColour role) const { return m_colours[std::size_t(role)]; }
 
     // Fixed axis ranges: ordinate in kJ/kg, humidity ratio in kg/kg.
@@ -84,6 +86,8 @@ public:
     static void ClipSegment(const QRectF& plot, QPointF& start, QPointF& end);
 
     bool IsStatePointDefined(const zustandsPunkt& point) const;
+    /// No quantity of the point is infinite or not a number: it can be placed and listed.
+    static bool HasFiniteValues(const zustandsPunkt& point);
     /// Fills the point's missing quantities; false (reported) when no case fits. `ordinate` is the
     /// point's chart ordinate.
     bool CompleteStatePoint(zustandsPunkt& point, double& ordinate) const;

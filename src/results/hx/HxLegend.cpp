@@ -44,7 +44,7 @@ void CHxDiagrammCtrl::DrawLegend(QPainter& painter, const QRectF& plot) const
     const QString field = text("Betriebsfeld");
     std::vector<const zustandsPunkt*> listed;
     for (const zustandsPunkt& point : m_points)
-        if (point.kind != 0 && IsStatePointDefined(point))
+        if (point.kind != 0 && IsStatePointDefined(point) && HasFiniteValues(point))
             listed.push_back(&point);
 
     double widest = 0.0, tallest = 0.0, marker = 5.0;

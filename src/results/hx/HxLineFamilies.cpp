@@ -66,6 +66,7 @@ void CHxDiagrammCtrl::DrawRelativeHumidityCurves(QPainter& painter, const QRectF
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(Colour(HxColour::RelativeHumidity), 1));
     painter.setBrush(Qt::NoBrush);
+    QRectF lastLabel; // orthogonal, the curves leave the plot close together: no label over another
     for (double phi = 0.1; phi <= 1.0000000000000002; phi += 0.1) {
         std::vector<QPointF> points;
         SweepColumns(plot, [&](double x) {
@@ -80,7 +81,12 @@ void CHxDiagrammCtrl::DrawRelativeHumidityCurves(QPainter& painter, const QRectF
             continue;
         painter.drawPath(CardinalSpline(points));
         const QString label = QString::fromStdString(FormatText("%3.0f %%", {phi * 100.0}));
-        painter.drawText(points.back() + QPointF(1, -(metrics.height() + 1) + metrics.ascent()), label);
+        const QPointF topLeft = points.back() + QPointF(1, -(metrics.height() + 1));
+        const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(label), metrics.height()));
+        if (box.intersects(lastLabel))
+            continue;
+        painter.drawText(topLeft + QPointF(0, metrics.ascent()), label);
+        lastLabel = box;
     }
 }
 
@@ -110,6 +116,9 @@ void CHxDiagrammCtrl::DrawIsenthalps(QPainter& painter, const QRectF& plot) cons
         const double xSaturated = CMoistAir::GetXFromEnthalpyTemp(h, tSaturated);
         QPointF start(plot.left(), FromOrdinate(plot, 0.0, h).y());
         QPointF end = FromOrdinate(plot, xSaturated, Ordinate(h, xSaturated));
+        // Orthogonal, an isenthalp above 40 kJ/kg lies wholly above the plot: nothing to clip.
+        if (start.y() < plot.top() && end.y() < plot.top())
+            continue;
         ClipSegment(plot, start, end);
         painter.drawLine(start, end);
     }

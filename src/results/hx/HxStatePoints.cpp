@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 bool UsableFraction(double value)
@@ -22,6 +24,12 @@ bool UsableTemperature(double value)
 }
 
 } // namespace
+
+bool CHxDiagrammCtrl::HasFiniteValues(const zustandsPunkt& point)
+{
+    return std::isfinite(point.relativeHumidity) && std::isfinite(point.humidityRatio) &&
+           std::isfinite(point.enthalpy) && std::isfinite(point.temperature) && std::isfinite(point.dewPoint);
+}
 
 bool CHxDiagrammCtrl::IsStatePointDefined(const zustandsPunkt& point) const
 {
@@ -75,12 +83,21 @@ bool CHxDiagrammCtrl::CompleteStatePoint(zustandsPunkt& point, double& ordinate)
 
 void CHxDiagrammCtrl::DrawStatePoints(QPainter& painter, const QRectF& plot)
 {
+    // A state beyond the chart's range shows no marker over the title or the labels.
+    painter.save();
+    painter.setClipRect(plot);
     for (zustandsPunkt& point : m_points) {
         double ordinate = 0.0;
         if (point.kind == 0 || !IsStatePointDefined(point) || !CompleteStatePoint(point, ordinate))
             continue;
+        // A state that the moist-air formulas cannot place (say, saturation pressure from x = 0)
+        // has no marker.
+        const QPointF centre = FromOrdinate(plot, point.humidityRatio, ordinate);
+        if (!HasFiniteValues(point) || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+            continue;
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(point.colour);
-        painter.drawEllipse(FromOrdinate(plot, point.humidityRatio, ordinate), point.size, point.size);
+        painter.drawEllipse(centre, point.size, point.size);
     }
+    painter.restore();
 }

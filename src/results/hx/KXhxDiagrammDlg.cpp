@@ -162,7 +162,8 @@ void KXhxDiagrammDlg::UpdateStatePoints()
     m_chart->StatePoints().clear();
     if (m_showStatePoints) {
         const double x = m_roomHumidityRatio.GetY(t, false), phi = m_roomRelativeHumidity.GetY(t, false);
-        if (x != kNoValue && phi != kNoValue) {
+        // A humidity balance that stopped early leaves 0 %: no state to show.
+        if (x != kNoValue && phi != kNoValue && phi > 0.0) {
             zustandsPunkt& room = m_chart->AddStatePoint();
             room.name = TranslateText("Raumluftzustand");
             room.humidityRatio = x;

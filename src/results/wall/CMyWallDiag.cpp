@@ -28,11 +28,6 @@ void FillDay(CLinearInterpolation& table, const std::vector<float>& values)
     table.Add(double(values.size() + 1), values.front());
 }
 
-QString Label(double celsius)
-{
-    return QString::fromStdString(FormatText("%4.1f °C", {celsius}));
-}
-
 } // namespace
 
 CMyWallDiag::CMyWallDiag(QWidget* parent) : QWidget(parent)
@@ -70,6 +65,13 @@ void CMyWallDiag::FindRange()
             m_maximum = std::max(m_maximum, table->GetAtYArray(i));
         }
     }
+}
+
+QString CMyWallDiag::ValueText(double celsius)
+{
+    constexpr double kHalfLastPlace = 0.05; // below it in magnitude, one decimal shows zero
+    return QString::fromStdString(
+        FormatText("%4.1f °C", {std::abs(celsius) < kHalfLastPlace ? 0.0 : celsius}));
 }
 
 int CMyWallDiag::ValueToY(int bottom, int height, double value, double lower, double upper)
@@ -140,10 +142,10 @@ void CMyWallDiag::Render(QPainter& painter, const QRect& client) const
     const int wallLeft = wall.left(), wallRight = wall.left() + wall.width();
     painter.setFont(normal);
     const double ascent = QFontMetricsF(normal).ascent();
-    painter.drawText(QPointF(client.left() + 8, int(y(v.outside) + 0.5 * f) + ascent), Label(v.outside));
-    painter.drawText(QPointF(wallLeft + 8, y(v.outsideSurface) - 20 + ascent), Label(v.outsideSurface));
-    painter.drawText(QPointF(wallRight - 50, y(v.insideSurface) + 4 + ascent), Label(v.insideSurface));
-    painter.drawText(QPointF(wallRight + 20, int(y(v.roomAir) - 1.5 * f) + ascent), Label(v.roomAir));
+    painter.drawText(QPointF(client.left() + 8, int(y(v.outside) + 0.5 * f) + ascent), ValueText(v.outside));
+    painter.drawText(QPointF(wallLeft + 8, y(v.outsideSurface) - 20 + ascent), ValueText(v.outsideSurface));
+    painter.drawText(QPointF(wallRight - 50, y(v.insideSurface) + 4 + ascent), ValueText(v.insideSurface));
+    painter.drawText(QPointF(wallRight + 20, int(y(v.roomAir) - 1.5 * f) + ascent), ValueText(v.roomAir));
 
     painter.setPen(QPen(QColor(255, 0, 0), 2));
     painter.setBrush(Qt::NoBrush);

@@ -37,6 +37,8 @@ public:
     };
     Values CurrentValues() const;
 
+    /// A value's label, "%4.1f °C"; what rounds to zero reads 0.0, never -0.0.
+    static QString ValueText(double celsius);
     /// y = bottom - trunc((v - a) / max(b - a, 0.1) x height).
     static int ValueToY(int bottom, int height, double value, double lower, double upper);
 

@@ -113,16 +113,23 @@ void KXWallDynamicDlg::FeedDrawing()
 {
     const auto* room = dynamic_cast<KXRaumDaten*>(m_node);
     auto* element = static_cast<CProElement*>(m_components->currentData().value<void*>());
-    auto* component = element ? dynamic_cast<KXBauteilDaten*>(element->GetRecord(KX_BT_DATEN)) : nullptr;
+    if (!element) {
+        // Nothing to show: no picture of a component that is no longer listed.
+        m_drawing->SetSeries({}, {}, {}, {});
+        return;
+    }
+    auto* component = dynamic_cast<KXBauteilDaten*>(element->GetRecord(KX_BT_DATEN));
     if (!room || !component)
         return;
+    const std::vector<float> roomAir = ToFloats(room->m_results[ResultArray::AirTemperature]);
     std::vector<float> outside;
     if (component->IsAdjacentTemperatureMode(int(AdjacentTemperatureMode::AdiabaticBack)))
         outside = component->m_surfaceResults.outsideTemperature;
+    else if (component->IsAdjacentTemperatureMode(int(AdjacentTemperatureMode::AdiabaticSymmetric)))
+        outside = roomAir; // loaded alike on both sides: the calculation puts the room air behind it
     else
         component->GetAdjacentTemperatureProfile().GetHourlyValues(outside);
-    m_drawing->SetSeries(outside, ToFloats(room->m_results[ResultArray::AirTemperature]),
-                         component->m_surfaceResults.outsideTemperature,
+    m_drawing->SetSeries(outside, roomAir, component->m_surfaceResults.outsideTemperature,
                          component->m_surfaceResults.insideTemperature);
     if (const CQnDocument* document = element ? &element->GetDocument() : nullptr)
         if (const KXGebDaten* building = KXGebDaten::Of(*document))

@@ -142,10 +142,6 @@ void CMyWallDiag::Render(QPainter& painter, const QRect& client) const
     const int wallLeft = wall.left(), wallRight = wall.left() + wall.width();
     painter.setFont(normal);
     const double ascent = QFontMetricsF(normal).ascent();
-    painter.drawText(QPointF(client.left() + 8, int(y(v.outside) + 0.5 * f) + ascent), ValueText(v.outside));
-    painter.drawText(QPointF(wallLeft + 8, y(v.outsideSurface) - 20 + ascent), ValueText(v.outsideSurface));
-    painter.drawText(QPointF(wallRight - 50, y(v.insideSurface) + 4 + ascent), ValueText(v.insideSurface));
-    painter.drawText(QPointF(wallRight + 20, int(y(v.roomAir) - 1.5 * f) + ascent), ValueText(v.roomAir));
 
     painter.setPen(QPen(QColor(255, 0, 0), 2));
     painter.setBrush(Qt::NoBrush);
@@ -159,5 +155,23 @@ void CMyWallDiag::Render(QPainter& painter, const QRect& client) const
     painter.drawPath(layers);
     painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
     painter.drawLine(wallLeft, y(v.outsideSurface), wallRight, y(v.insideSurface));
+
+    // The labels last, each on the colour of its area, so that no curve runs through its digits.
+    painter.setPen(Qt::black);
+    const auto label = [&](QPointF at, double celsius, const QColor& ground) {
+        const QString text = ValueText(celsius);
+        const QRectF box = QFontMetricsF(normal).boundingRect(text).translated(at).adjusted(-2, 0, 2, 0);
+        painter.fillRect(box, ground);
+        painter.drawText(at, text);
+    };
+    const QColor wallColour(0xC8, 0xC8, 0xC8);
+    label(QPointF(client.left() + 8, int(y(v.outside) + 0.5 * f) + ascent), v.outside, Qt::white);
+    label(QPointF(wallLeft + 8, y(v.outsideSurface) - 20 + ascent), v.outsideSurface, wallColour);
+    // Inside the wall also where the text is wider than the 50 px it is given.
+    const double insideX =
+        std::min(wallRight - 50.0,
+                 wallRight - QFontMetricsF(normal).horizontalAdvance(ValueText(v.insideSurface)) - 4);
+    label(QPointF(insideX, y(v.insideSurface) + 4 + ascent), v.insideSurface, wallColour);
+    label(QPointF(wallRight + 20, int(y(v.roomAir) - 1.5 * f) + ascent), v.roomAir, Qt::white);
     painter.restore();
 }

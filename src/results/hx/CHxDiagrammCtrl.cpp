@@ -266,10 +266,13 @@ void CHxDiagrammCtrl::DrawPlot(QPainter& painter, const QRectF& plot)
     painter.drawRect(plot);
     painter.setFont(ArialPixels(10));
     DrawXGridLines(painter, plot);
-    DrawDensityLines(painter, plot);
+    std::vector<std::pair<QPointF, QString>> densityLabels;
+    DrawDensityLines(painter, plot, densityLabels);
     DrawRelativeHumidityCurves(painter, plot);
     DrawIsotherms(painter, plot);
     DrawIsenthalps(painter, plot);
+    painter.setPen(QPen(Colour(HxColour::Density), 1));
+    DrawLabels(painter, densityLabels);
     if (m_showLimits)
         DrawOperatingField(painter, plot);
     DrawStatePoints(painter, plot);

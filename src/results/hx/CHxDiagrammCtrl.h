@@ -12,6 +12,7 @@
 #include <array>
 #include <cfloat>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// One state point; any two usable quantities define it.
@@ -108,7 +109,11 @@ private:
     void DrawYAxisLabels(QPainter& painter, const Layout& layout) const;
     void DrawPlot(QPainter& painter, const QRectF& plot);
     void DrawXGridLines(QPainter& painter, const QRectF& plot) const;
-    void DrawDensityLines(QPainter& painter, const QRectF& plot) const;
+    /// The lines of equal density; their labels, which go on top of every family, into `labels`.
+    void DrawDensityLines(QPainter& painter, const QRectF& plot,
+                          std::vector<std::pair<QPointF, QString>>& labels) const;
+    /// Labels on a light ground of their own, so that the lines beneath leave their digits readable.
+    static void DrawLabels(QPainter& painter, const std::vector<std::pair<QPointF, QString>>& labels);
     void DrawRelativeHumidityCurves(QPainter& painter, const QRectF& plot) const;
     void DrawIsotherms(QPainter& painter, const QRectF& plot) const;
     void DrawIsenthalps(QPainter& painter, const QRectF& plot) const;

@@ -35,7 +35,8 @@ void CHxDiagrammCtrl::DrawXGridLines(QPainter& painter, const QRectF& plot) cons
     }
 }
 
-void CHxDiagrammCtrl::DrawDensityLines(QPainter& painter, const QRectF& plot) const
+void CHxDiagrammCtrl::DrawDensityLines(QPainter& painter, const QRectF& plot,
+                                       std::vector<std::pair<QPointF, QString>>& labels) const
 {
     const QFontMetricsF metrics(painter.font());
     painter.setPen(QPen(Colour(HxColour::Density), 1));
@@ -56,8 +57,18 @@ void CHxDiagrammCtrl::DrawDensityLines(QPainter& painter, const QRectF& plot) co
         if (points.empty())
             continue;
         painter.drawPath(CardinalSpline(points));
-        const QString label = QString::fromStdString(FormatText("%1.2f kg/m³", {rho}));
-        painter.drawText(points.front() + QPointF(2, -metrics.height() + metrics.ascent()), label);
+        labels.emplace_back(points.front() + QPointF(2, -metrics.height() + metrics.ascent()),
+                            QString::fromStdString(FormatText("%1.2f kg/m³", {rho})));
+    }
+}
+
+void CHxDiagrammCtrl::DrawLabels(QPainter& painter, const std::vector<std::pair<QPointF, QString>>& labels)
+{
+    const QFontMetricsF metrics(painter.font());
+    for (const auto& [at, text] : labels) {
+        painter.fillRect(metrics.boundingRect(text).translated(at).adjusted(-1, 0, 1, 0),
+                         QColor(255, 255, 255, 220));
+        painter.drawText(at, text);
     }
 }
 

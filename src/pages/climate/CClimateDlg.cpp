@@ -428,7 +428,8 @@ void CClimateDlg::OnPeriodChanged()
         EnableDlgItem(this, id, true);
     EnableDlgItem(this, kColdestButton, true);
     EnableDlgItem(this, kWarmestButton, true);
-    if (m_nExceedance == 0) {
+    // An own percentage gives no annual day: the year starts again from the first choice.
+    if (m_nExceedance == 0 || (m_nPeriod == kYearPeriod && m_nExceedance == kOwnExceedance)) {
         CheckRadio(kExceedanceFirst, true);
         m_nExceedance = kExceedanceFirst;
     }

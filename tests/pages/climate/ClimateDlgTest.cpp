@@ -234,6 +234,13 @@ TEST(ClimateDialog, MonthlyDaysFollowTheExceedanceAndAnOwnOneIsRangeChecked)
         EXPECT_EQ(Dialogs().messages[0].text, "Geben Sie eine Zahl zwischen 0,1 und 50 ein.");
         EXPECT_EQ(open.data.m_monthlyDesignDays.m_days[6], julyAt(12.5));
     }
+
+    // The year has no day for an own percentage: it lists its 0.4 % day and OK can take it.
+    QTest::keyClick(open.dialog.GetDlgItem(Dlg::kExceedanceEdit), Qt::Key_Escape);
+    open.Click(Dlg::kYearPeriod);
+    EXPECT_TRUE(open.IsChecked(Dlg::kExceedanceFirst));
+    EXPECT_EQ(open.DayTexts(), QStringList{"Jahresauslegung mit 0.4% (wärmster Monat: Juli)"});
+    EXPECT_TRUE(open.IsEnabled(Dlg::kOkButton));
 }
 
 TEST(ClimateDialog, TheSearchButtonsFindTheWarmestAndColdestDayOfTheYear)

@@ -35,7 +35,7 @@ PageFrame::PageFrame(const HostRegistry& registry, QWidget* parent)
     m_area->setFrameShape(QFrame::NoFrame);
     m_summary->setWordWrap(true);
     m_summary->setContentsMargins(8, 4, 8, 6);
-    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setTextFormat(Qt::RichText);
     m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The summary scrolls below the page, which keeps most of the height.
     m_summaryArea = new QScrollArea(this);
@@ -80,8 +80,32 @@ void PageFrame::Show(CProElement& element)
         m_page->OnInitialUpdate();
         m_area->setWidget(m_page.get());
     }
-    m_summary->setText(m_page ? m_page->GetSummaryText() : QString());
+    ShowSummary(m_page ? m_page->GetSummaryText() : QString());
     m_summaryArea->setVisible(!m_summary->text().isEmpty());
+}
+
+/// The page's summary with each line's value aligned at its tab, as a two-column table; a line
+/// without a tab spans both columns. Every text is escaped: names are shown as they were typed.
+void PageFrame::ShowSummary(const QString& text)
+{
+    m_summary->setText(SummaryTable(text));
+}
+
+QString SummaryTable(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QString rows;
+    for (const QString& line : text.split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0)
+            rows += "<tr><td colspan=\"2\">" + line.toHtmlEscaped() + "</td></tr>";
+        else
+            rows += "<tr><td>" + line.left(tab).toHtmlEscaped() +
+                    "</td><td align=\"right\" style=\"padding-left:16px\">" +
+                    line.mid(tab + 1).trimmed().toHtmlEscaped() + "</td></tr>";
+    }
+    return "<table cellspacing=\"0\" cellpadding=\"0\">" + rows + "</table>";
 }
 
 void PageFrame::Close()
@@ -105,7 +129,7 @@ void PageFrame::Refresh()
     if (!m_page)
         return;
     m_page->OnUpdate(0);
-    m_summary->setText(m_page->GetSummaryText());
+    ShowSummary(m_page->GetSummaryText());
     m_summaryArea->setVisible(!m_summary->text().isEmpty());
 }
 

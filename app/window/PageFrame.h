@@ -14,6 +14,9 @@ class QLabel;
 class QScrollArea;
 struct MessageEntry;
 
+/// A page's summary as the frame shows it: rich text, each line's value aligned at its tab.
+QString SummaryTable(const QString& text);
+
 class PageFrame final : public QWidget
 {
     Q_OBJECT
@@ -35,6 +38,7 @@ public:
     bool ShowMessageEntry(const MessageEntry& entry);
 
 private:
+    void ShowSummary(const QString& text);
     std::unique_ptr<CTevformView> CreatePage(const CProElement& element) const;
 
     const HostRegistry& m_registry;

@@ -167,3 +167,14 @@ TEST_F(WindowTest, AModulesUpdatesCalculateOnceTheEditIsDone)
 }
 
 } // namespace
+
+TEST(PageSummary, AlignsEachValueAtItsTabAndShowsNamesAsTyped)
+{
+    const QString table = SummaryTable("Raum: <b>Lager</b> & Co\n- Personen (16Uhr)\t75 W");
+    EXPECT_TRUE(table.contains("<td colspan=\"2\">Raum: &lt;b&gt;Lager&lt;/b&gt; &amp; Co</td>"))
+        << table.toStdString();
+    EXPECT_TRUE(table.contains(
+        "<td>- Personen (16Uhr)</td><td align=\"right\" style=\"padding-left:16px\">75 W</td>"))
+        << table.toStdString();
+    EXPECT_TRUE(SummaryTable({}).isEmpty());
+}

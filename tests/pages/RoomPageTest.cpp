@@ -37,7 +37,7 @@ public:
     QTableWidget& View() const { return static_cast<QTableWidget&>(*GetGrid()->Widget()); }
 
 protected:
-    grid::GridControl* MakeGrid() override { return new FakeGrid(*this); }
+    grid::GridControl* MakeGrid() override { return new StandInGrid(*this); }
 };
 
 /// All nine slots filled: the five lists on the grid stand-in, the others plain.

@@ -13,7 +13,6 @@
 #include "records/ZoneLevels.h"
 
 #include <QDir>
-#include <QHeaderView>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -154,107 +153,6 @@ void NotingChart::PurgeSeries()
 }
 
 // The grid's stand-in
-
-TableGrid::TableGrid(QWidget& parent) : QTableWidget(&parent)
-{
-    verticalHeader()->hide();
-}
-
-void TableGrid::SetListener(grid::GridListener* listener, int controlId)
-{
-    m_listener = listener;
-    m_controlId = controlId;
-}
-
-void TableGrid::Reset()
-{
-    clear();
-    setRowCount(0);
-    setColumnCount(0);
-    m_kinds.clear();
-    m_formats.clear();
-    m_markings.clear();
-    styles.clear();
-}
-
-int TableGrid::AddColumn(grid::ColumnKind kind, const QString& header, const std::string& format, int width,
-                         unsigned style)
-{
-    const int column = columnCount();
-    setColumnCount(column + 1);
-    setHorizontalHeaderItem(column, new QTableWidgetItem(header));
-    setColumnWidth(column, width * fontMetrics().averageCharWidth());
-    setColumnHidden(column, (style & 0x400) != 0);
-    m_kinds.push_back(kind);
-    m_formats.push_back(format);
-    styles.push_back(style);
-    return column;
-}
-
-grid::GridNotification TableGrid::Ask(grid::Code code, int column, int row)
-{
-    grid::GridNotification request;
-    request.grid = this;
-    request.controlId = m_controlId;
-    request.code = code;
-    request.column = column;
-    request.row = row;
-    m_listener->OnGridNotify(request);
-    return request;
-}
-
-QString TableGrid::CellText(int column, int row)
-{
-    const grid::GridNotification answer = Ask(grid::Code::CellText, column, row);
-    if (!answer.handled)
-        return {};
-    if (m_kinds[std::size_t(column)] == grid::ColumnKind::Text)
-        return QString::fromStdString(answer.text);
-    char text[64];
-    std::snprintf(text, sizeof text, m_formats[std::size_t(column)].c_str(), answer.number);
-    return QString::fromLatin1(text).replace('.', ',');
-}
-
-void TableGrid::RefreshCell(int, int)
-{
-    if (!m_listener || columnCount() == 0)
-        return;
-    int rows = 0;
-    while (Ask(grid::Code::CellText, 0, rows).handled)
-        ++rows;
-    setRowCount(rows);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columnCount(); ++column)
-            setItem(row, column, new QTableWidgetItem(CellText(column, row)));
-}
-
-void TableGrid::SetCellMarking(int column, int row, int marking)
-{
-    if (row >= 0) {
-        m_markings[{column, row}] = marking;
-        return;
-    }
-    for (auto it = m_markings.begin(); it != m_markings.end();)
-        it = it->first.first == column ? m_markings.erase(it) : std::next(it);
-    if (marking != 0)
-        for (int each = 0; each < rowCount(); ++each)
-            m_markings[{column, each}] = marking;
-}
-
-int TableGrid::MarkingOf(int column, int row) const
-{
-    const auto found = m_markings.find({column, row});
-    return found == m_markings.end() ? 0 : found->second;
-}
-
-std::vector<int> TableGrid::RowsMarked(int column, int marking) const
-{
-    std::vector<int> rows;
-    for (const auto& [cell, mark] : m_markings)
-        if (cell.first == column && mark == marking)
-            rows.push_back(cell.second);
-    return rows;
-}
 
 QString ShotFolder()
 {

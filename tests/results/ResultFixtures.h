@@ -5,6 +5,7 @@
 
 #include "ChartControl.h"
 #include "GridControl.h"
+#include "StandInGrid.h"
 
 #include "records/HourlyLoadResults.h"
 
@@ -125,60 +126,6 @@ public:
 
 private:
     chart::ChartControl* m_chart; ///< owned by the parent
-};
-
-/// The grid's stand-in: asks its listener for the cells of each row until a row goes unanswered,
-/// shows numbers with their column's format and a decimal comma, and keeps the markings.
-class TableGrid final : public QTableWidget, public grid::GridControl
-{
-public:
-    explicit TableGrid(QWidget& parent);
-
-    QWidget* Widget() override { return this; }
-    void SetListener(grid::GridListener* listener, int controlId) override;
-    void Reset() override;
-    void SetGridNumber(int) override {}
-    void SetSetupValue(int) override {}
-    void SetLayoutName(const std::string&, int) override {}
-    void SetName(const std::string&) override {}
-    int AddColumn(grid::ColumnKind kind, const QString& header, const std::string& format, int width,
-                  unsigned style) override;
-    void FinishSetup(int, int, int) override {}
-    void SetColumnImages(int, int, const std::vector<QImage>&, int) override {}
-    void ApplyColours(const grid::GridColours&, int) override {}
-    void SetRowCount(int) override {}
-    void RefreshCell(int column, int row) override;
-    void SetCellStyle(int, int, unsigned, bool) override {}
-    void SetCellMarking(int column, int row, int marking) override;
-    void SetCellEditable(int, int, bool) override {}
-    void SetRowFlag(int, unsigned) override {}
-    void GetHelpCell(int& column, int& row) const override { column = helpColumn, row = 0; }
-    int CurrentRow() const override { return currentRow(); }
-    int CurrentColumn() const override { return currentColumn(); }
-    void SetCurrentCell(int column, int row) override { setCurrentCell(row, column); }
-    void SetCurrentRow(int row) override { selectRow(row); }
-    void EndEdit() override {}
-    void SetEditorText(const std::string&) override {}
-    bool HasInputFocus() const override { return hasFocus(); }
-    void DeleteRow(int row) override { removeRow(row); }
-
-    /// A request of the grid; returns it answered.
-    grid::GridNotification Ask(grid::Code code, int column, int row);
-    /// The marking of a cell (0 for none).
-    int MarkingOf(int column, int row) const;
-    /// The rows that carry a marking in a column.
-    std::vector<int> RowsMarked(int column, int marking) const;
-    std::vector<unsigned> styles;
-    int helpColumn = -1;
-
-private:
-    QString CellText(int column, int row);
-
-    grid::GridListener* m_listener = nullptr;
-    int m_controlId = 0;
-    std::vector<grid::ColumnKind> m_kinds;
-    std::vector<std::string> m_formats;
-    std::map<std::pair<int, int>, int> m_markings; ///< (column, row) -> marking
 };
 
 /// Whether pictures are wanted: the folder COOLLOAD_SCREENSHOT_DIR names; empty for none.

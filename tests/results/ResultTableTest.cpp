@@ -24,11 +24,11 @@ public:
         show();
     }
 
-    TableGrid& Grid() const { return *static_cast<TableGrid*>(GetGrid()); }
+    StandInGrid& Grid() const { return *static_cast<StandInGrid*>(GetGrid()); }
     QString Text(int column, int row) const { return Grid().item(row, column)->text(); }
 
 protected:
-    grid::GridControl* MakeGrid() override { return new TableGrid(*this); }
+    grid::GridControl* MakeGrid() override { return new StandInGrid(*this); }
 };
 
 enum Column

@@ -17,8 +17,8 @@ class RoomListDlg : public CListDlg
 public:
     using CListDlg::CListDlg;
 
-    FakeGrid* Grid() const { return static_cast<FakeGrid*>(GetGrid()); }
-    FakeGrid* SecondGrid() const { return static_cast<FakeGrid*>(GetSecondGrid()); }
+    StandInGrid* Grid() const { return static_cast<StandInGrid*>(GetGrid()); }
+    StandInGrid* SecondGrid() const { return static_cast<StandInGrid*>(GetSecondGrid()); }
 
     void SetupGrid() override
     {
@@ -49,7 +49,7 @@ public:
     std::vector<Action> actions;
 
 protected:
-    grid::GridControl* MakeGrid() override { return new FakeGrid(*this); }
+    grid::GridControl* MakeGrid() override { return new StandInGrid(*this); }
 };
 
 /// A list dialog as it is while the grid library is missing.

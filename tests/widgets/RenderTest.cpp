@@ -62,7 +62,7 @@ public:
     }
 
 protected:
-    grid::GridControl* MakeGrid() override { return new FakeGrid(*this); }
+    grid::GridControl* MakeGrid() override { return new StandInGrid(*this); }
 
 private:
     struct Load

@@ -3,8 +3,8 @@
 // how tool dialogs are shown, a navigation page that counts what the dialogs ask of it, and a grid
 // that stands in for the grid library and asks its dialog for every cell as the real one does.
 
-#include "GridControl.h"
 #include "NavigationPage.h"
+#include "StandInGrid.h"
 
 #include <QTableWidget>
 #include <QWidget>
@@ -62,54 +62,4 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-};
-
-/// The grid's stand-in, a QTableWidget that its parent owns, as the library's grid is: it keeps its
-/// columns, asks its listener for the cells of its rows at each refresh and counts the calls that the
-/// dialogs make.
-class FakeGrid final : public QTableWidget, public grid::GridControl
-{
-public:
-    explicit FakeGrid(QWidget& parent);
-
-    QWidget* Widget() override { return this; }
-    void SetListener(grid::GridListener* listener, int controlId) override;
-    void Reset() override;
-    void SetGridNumber(int) override {}
-    void SetSetupValue(int) override {}
-    void SetLayoutName(const std::string&, int) override {}
-    void SetName(const std::string&) override {}
-    int AddColumn(grid::ColumnKind kind, const QString& header, const std::string& format, int width,
-                  unsigned style) override;
-    void FinishSetup(int, int, int) override {}
-    void SetColumnImages(int, int, const std::vector<QImage>&, int) override {}
-    void ApplyColours(const grid::GridColours& colours, int flag) override;
-    void SetRowCount(int rows) override;
-    int RowCount() const { return rowCount(); }
-    void RefreshCell(int column, int row) override;
-    void SetCellStyle(int, int, unsigned, bool) override {}
-    void SetCellMarking(int, int, int) override {}
-    void SetCellEditable(int, int, bool) override {}
-    void SetRowFlag(int, unsigned) override {}
-    void GetHelpCell(int& column, int& row) const override { column = row = -1; }
-    int CurrentRow() const override { return currentRow(); }
-    int CurrentColumn() const override { return currentColumn(); }
-    void SetCurrentCell(int column, int row) override { setCurrentCell(row, column); }
-    void SetCurrentRow(int row) override { selectRow(row); }
-    void EndEdit() override {}
-    void SetEditorText(const std::string&) override {}
-    bool HasInputFocus() const override;
-    void DeleteRow(int row) override { removeRow(row); }
-
-    int resets = 0;
-    int refreshes = 0;
-    std::vector<grid::GridColours> colours;
-
-private:
-    QString CellText(int column, int row);
-
-    grid::GridListener* m_listener = nullptr;
-    int m_controlId = 0;
-    std::vector<grid::ColumnKind> m_kinds;
-    std::vector<std::string> m_formats;
 };

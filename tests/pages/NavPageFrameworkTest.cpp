@@ -1,6 +1,7 @@
 #include "CCheckBox.h"
 #include "CNavPageFramework.h"
 #include "ControlIds.h"
+#include "PageDriving.h"
 
 #include <QTest>
 
@@ -64,7 +65,7 @@ TEST(NavPageFramework, EachRegionLightsUpUnderTheMouseAtTwoSizesAndAClickSendsIt
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
         for (const auto& button : page.Buttons()) {
             const QPoint at = page.PointOf(button->commandId);
-            QTest::mouseMove(&page, at);
+            MoveTo(page, at);
             ASSERT_NE(page.HoveredButton(), nullptr) << button->commandId;
             EXPECT_EQ(page.HoveredButton()->commandId, button->commandId);
             QTest::mouseClick(&page, Qt::LeftButton, {}, at);

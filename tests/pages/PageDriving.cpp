@@ -4,7 +4,9 @@
 #include "QnHost.h"
 #include "records/KXGebDaten.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,10 +39,15 @@ QPoint PointOf(const CNavPageFramework& page, int command)
     return {};
 }
 
+/// The moves go to the page itself: QTest::mouseMove moves the platform's cursor, whose position the
+/// offscreen platform does not scale, so that at twice the scale the page saw the wrong point.
 void MoveTo(QWidget& page, QPoint at)
 {
-    QTest::mouseMove(&page, at + QPoint(7, 7));
-    QTest::mouseMove(&page, at);
+    for (const QPoint point : {at + QPoint(7, 7), at}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(point), page.mapToGlobal(QPointF(point)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&page, &move);
+    }
 }
 
 void Click(QWidget& page, QPoint at)

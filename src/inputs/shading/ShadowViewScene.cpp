@@ -16,6 +16,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -87,6 +88,12 @@ void CShadowViewDlg::PrepareViewScene()
     sizes.storeyHeight = std::max(double(m_sampleHeight), kLowestStorey);
     sizes.buildingSize = std::max(double(m_sampleWidth), kSmallestBuilding);
     m_view->Camera().SetFramingSize(m_sampleWidth, m_sampleHeight);
+    // The scene's normalised elements are written back after each rebuild. Copies that an earlier
+    // scene took of other configurations must not go with them: another dialog (the faces list's,
+    // the bulk editor's) may have changed those since. The old copies go once the scene has left them.
+    const std::unique_ptr<ProjectShading> earlier = std::move(m_projectShading);
+    if (m_building)
+        m_projectShading = std::make_unique<ProjectShading>(*m_building);
     const ProjectShading* project = m_projectShading.get();
     if (!PrepareSceneForWindow(scene, m_windowElement, m_selectedNumber, true, project))
         PrepareExampleScene(scene, sizes, QnHost::Instance().GetDocument(), project, m_selectedNumber);

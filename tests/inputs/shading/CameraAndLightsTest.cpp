@@ -175,6 +175,15 @@ TEST(ScenePicking, OfTwoElementsUnderThePointerTheNearerIsPicked)
     EXPECT_EQ(NearestElementOnRay(scene, {0, -0.25, -10}, {0, 0, 1}), kFirstShadingBodyId);
     EXPECT_EQ(NearestElementOnRay(scene, {0, -0.75, 10}, down), 0) << "in front of both";
     EXPECT_EQ(NearestElementOnRay(scene, {1.2, -0.25, 10}, down), 0) << "beside both";
+
+    // Any body in front hides them, as on the screen: a box over them, a tree's crown under them.
+    const MaterialColour leafy{0.2f, 0.6f, 0.2f, 1.0f};
+    scene.Bodies().AddObject(4000).AddCuboid(0.1, -0.25, 5, 0.4, 0.4, 0.2, 0xBEBEBE, 255, true);
+    scene.Bodies().AddObject(6000).AddSphere(0, -0.25, -5, 0.5, 8, 8, 0x00A000, 255, 5, &leafy, &leafy,
+                                             &leafy, nullptr);
+    EXPECT_EQ(NearestElementOnRay(scene, {0.1, -0.25, 10}, down), 0) << "under the box";
+    EXPECT_EQ(NearestElementOnRay(scene, {0.1, -0.25, -10}, {0, 0, 1}), 0) << "over the crown";
+    EXPECT_EQ(NearestElementOnRay(scene, {0.8, -0.25, 10}, down), kFirstShadingBodyId + 1) << "beside them";
 }
 
 TEST(ShadowViewCamera, TheRayThroughTheViewportsCentreIsTheViewDirection)

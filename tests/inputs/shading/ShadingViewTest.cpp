@@ -210,3 +210,24 @@ TEST(ShadingView, AHiddenDialogHasNoViewAndFiftyShowingsLeaveOneAtMost)
         EXPECT_TRUE(dialog.findChildren<CShadowGlView*>().empty());
     }
 }
+
+// The view writes the elements that its scene normalised back into the project. What another
+// dialog stored in a configuration shown here before must survive the next showing.
+TEST(ShadingView, ShowingAgainKeepsWhatAnotherDialogStoredInAnEarlierConfiguration)
+{
+    REQUIRE_OPENGL();
+    OpenedProject project;
+    ShownShading shading(project, 0); // VK0, then VK1
+    QTest::keyClick(FindControlAs<QComboBox>(shading.dialog, kShadowConfigurationList), Qt::Key_Down);
+    ASSERT_EQ(shading.dialog.GetSelectedNumber(), 1);
+    shading.dialog.Toggle(nullptr);
+    ASSERT_EQ(shading.dialog.GetView(), nullptr);
+
+    verschattungsKonfig& blinds = *project.Building().m_shadingConfigs.FindByNumber(0);
+    ASSERT_FALSE(blinds.elements.empty());
+    const float depth = std::abs(blinds.elements[0].depth1) + 0.25f; // as the faces list's dialog stores it
+    blinds.elements[0].depth1 = depth;
+    shading.dialog.Toggle(nullptr);
+    ASSERT_NE(shading.dialog.GetView(), nullptr);
+    EXPECT_FLOAT_EQ(blinds.elements[0].depth1, depth);
+}

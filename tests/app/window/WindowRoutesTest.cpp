@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,8 +36,10 @@ TEST_F(WindowTest, ShowsTheSelectedElementsPageWithItsSummaryAndTheHelpLine)
     window->Select(room);
 
     QWidget* edit = window->Pages().GetPage()->GetDlgItem(kNameEdit);
-    QTest::mouseMove(edit);
-    QApplication::processEvents();
+    // The mouse comes over the edit (sent to it: the offscreen platform does not scale the cursor).
+    const QPointF inside(5, 5);
+    QEnterEvent enter(inside, edit->mapTo(edit->window(), inside), edit->mapToGlobal(inside));
+    QApplication::sendEvent(edit, &enter);
     const auto* help = window->statusBar()->findChild<QLabel*>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(), "Der Name des Elements");

@@ -89,7 +89,10 @@ TEST_F(ChartControlTest, IsAChildOfItsParentAndPaintsOnScreenAsIntoAnImage)
     chart->AddLegendItem("Lufttemp.", kRed);
     chart->SetHeaderText(TextPosition::Top, "Temperaturverlauf");
     Scale(15.0, 30.0);
-    EXPECT_EQ(chart->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), Image());
+    // Its paint, at one image pixel per point as the export makes it, whatever the screen's scale.
+    QImage painted(chart->Widget()->size(), QImage::Format_RGB32);
+    chart->Widget()->render(&painted);
+    EXPECT_EQ(painted, Image());
 }
 
 TEST_F(ChartControlTest, NumbersItsSeriesFromZeroAgainAfterAPurge)

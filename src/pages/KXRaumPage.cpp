@@ -112,7 +112,8 @@ void KXRaumPage::DoDataExchange(DataExchange& exchange)
 
 void KXRaumPage::OnCommand(int commandId)
 {
-    if (IsToolCommand(commandId))
+    // A room's shading is set on its windows in the faces list; its button is not even redrawn.
+    if (IsToolCommand(commandId) && commandId != kShadingCommand)
         OnToolCommand(commandId);
 }
 

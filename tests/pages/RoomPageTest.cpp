@@ -250,6 +250,31 @@ TEST(RoomPage, TheProjectsTopicsAndTheDialogsNotYetBuiltOpenNothing)
     }
 }
 
+TEST(RoomPage, CommandsWithoutADialogOnlyRedrawThePageAndTheShadingCommandNotEven)
+{
+    ShownPage shown;
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    shown.page.installEventFilter(&counter);
+    for (const auto& [command, redrawn] :
+         {std::pair{1300, true}, {1301, true}, {kClimateCommand, true}, {kShadingCommand, false}}) {
+        SCOPED_TRACE(command);
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        shown.page.OnCommand(command);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints > 0, redrawn);
+        EXPECT_FALSE(shown.page.IsAnySubDialogVisible());
+    }
+}
+
 TEST(RoomPage, EveryDialogEditsTheRoomsRecordAndTheHiddenControlsStayHidden)
 {
     ShownPage shown;

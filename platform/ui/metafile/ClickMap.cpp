@@ -108,13 +108,20 @@ bool CreatedColour(const EmfRecord& record, std::uint32_t& colour)
     return true;
 }
 
-/// A polygon of `count` points from `offset`, 32-bit or 16-bit coordinates.
+/// Whether `count` items of `step` bytes from `offset` lie within the record.
+bool Fits(const EmfRecord& record, std::size_t offset, std::uint64_t count, std::size_t step)
+{
+    return offset <= record.bytes.size() && count <= (record.bytes.size() - offset) / step;
+}
+
+/// A polygon of `count` points from `offset`, 32-bit or 16-bit coordinates; the caller has checked
+/// that they lie within the record.
 emfpoly PointsAt(const EmfReadState& state, const EmfRecord& record, std::size_t offset, std::uint32_t count,
                  bool small)
 {
     emfpoly polygon;
     const std::size_t step = small ? 4 : 8;
-    for (std::uint32_t i = 0; i < count && record.Has(offset + i * step, step); ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t at = offset + i * step;
         const float x = small ? float(record.Short(at)) : float(record.Int(at));
         const float y = small ? float(record.Short(at + 2)) : float(record.Int(at + 4));
@@ -123,33 +130,47 @@ emfpoly PointsAt(const EmfReadState& state, const EmfRecord& record, std::size_t
     return polygon;
 }
 
+/// The record's polygons; a record whose counts claim more than it holds adds none.
 void AddPolygons(const EmfReadState& state, const EmfRecord& record, emfbutton& button)
 {
+    constexpr std::size_t kCount = 24;  // the number of points, or of polygons
+    constexpr std::size_t kPoints = 28; // the points of a single polygon
+    constexpr std::size_t kCounts = 32; // the point counts of a poly-polygon
     const auto add = [&button](emfpoly polygon) {
         button.polygons.push_back(std::make_unique<emfpoly>(std::move(polygon)));
     };
+    const bool small = record.Is(EmfType::Polygon16) || record.Is(EmfType::Polyline16) ||
+                       record.Is(EmfType::PolylineTo16) || record.Is(EmfType::PolyPolyline16) ||
+                       record.Is(EmfType::PolyPolygon16);
+    const std::size_t step = small ? 4 : 8;
     switch (EmfType(record.type)) {
     case EmfType::Polygon:
     case EmfType::Polyline:
     case EmfType::PolylineTo:
-        add(PointsAt(state, record, 28, record.UInt(24), false));
-        break;
     case EmfType::Polygon16:
     case EmfType::Polyline16:
     case EmfType::PolylineTo16:
-        add(PointsAt(state, record, 28, record.UInt(24), true));
+        if (const std::uint32_t count = record.UInt(kCount); Fits(record, kPoints, count, step))
+            add(PointsAt(state, record, kPoints, count, small));
         break;
     case EmfType::PolyPolyline:
     case EmfType::PolyPolygon:
     case EmfType::PolyPolyline16:
     case EmfType::PolyPolygon16: {
-        const bool small = record.Is(EmfType::PolyPolyline16) || record.Is(EmfType::PolyPolygon16);
-        const std::uint32_t polygons = record.UInt(24);
-        std::size_t points = 32 + std::size_t(polygons) * 4;
-        for (std::uint32_t i = 0; i < polygons && record.Has(32 + i * 4, 4); ++i) {
-            const std::uint32_t count = record.UInt(32 + i * 4);
-            add(PointsAt(state, record, points, count, small));
-            points += std::size_t(count) * (small ? 4 : 8);
+        const std::uint32_t polygons = record.UInt(kCount);
+        if (!Fits(record, kCounts, polygons, 4))
+            break;
+        const std::size_t points = kCounts + std::size_t(polygons) * 4;
+        std::uint64_t total = 0;
+        for (std::uint32_t i = 0; i < polygons; ++i)
+            total += record.UInt(kCounts + std::size_t(i) * 4);
+        if (!Fits(record, points, total, step))
+            break;
+        std::size_t at = points;
+        for (std::uint32_t i = 0; i < polygons; ++i) {
+            const std::uint32_t count = record.UInt(kCounts + std::size_t(i) * 4);
+            add(PointsAt(state, record, at, count, small));
+            at += std::size_t(count) * step;
         }
         break;
     }

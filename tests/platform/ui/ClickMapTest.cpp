@@ -81,6 +81,48 @@ TEST(ClickMap, APolyPolygonGivesOnePolygonPerCount)
     EXPECT_EQ(map.buttons[0]->polygons[1]->size(), 3u);
 }
 
+TEST(ClickMap, ARecordWhoseCountsRunPastItsEndAddsNothing)
+{
+    // Three shapes whose counts are then made to claim more than their records hold, and a sound one.
+    EmfWriter writer(1200, 800);
+    writer.SetBrush(Rgb(2, 0, 0));
+    writer.Polygon(kSquare);
+    writer.PolyPolygon({kSquare, {{500, 100}, {600, 100}, {600, 200}}});
+    writer.PolyPolygon({kSquare, {{500, 100}, {600, 100}, {600, 200}}});
+    writer.Polygon({{700, 100}, {800, 100}, {800, 200}});
+    std::vector<std::uint8_t> bytes = writer.Finish();
+    const auto written = EmfFile::FromBytes(bytes);
+    ASSERT_TRUE(written);
+    struct Poke
+    {
+        std::size_t offset; ///< in the record
+        std::uint32_t value;
+    };
+    const Poke pokes[] = {
+        {24, 5},          // the square claims a fifth point
+        {24, 0x40000000}, // the first poly-polygon claims a billion polygons
+        {36, 4},          // the second one's triangle claims a fourth point
+    };
+    std::size_t poked = 0;
+    for (const EmfRecord& record : written->Records()) {
+        if (poked == std::size(pokes) || !(record.Is(EmfType::Polygon) || record.Is(EmfType::PolyPolygon)))
+            continue;
+        const auto at = std::size_t(record.bytes.data() - written->Bytes().data()) + pokes[poked].offset;
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[at + i] = std::uint8_t(pokes[poked].value >> (8 * i));
+        ++poked;
+    }
+    const auto file = EmfFile::FromBytes(bytes);
+    ASSERT_TRUE(file);
+    ReadMap map;
+    map.state.buttons = &map.buttons;
+    ReadClickMap(map.state, *file);
+    ASSERT_EQ(map.buttons.size(), 1u);
+    ASSERT_EQ(map.buttons[0]->polygons.size(), 1u);
+    EXPECT_EQ(map.buttons[0]->polygons[0]->size(), 3u);
+    EXPECT_FLOAT_EQ((*map.buttons[0]->polygons[0])[0].x, 700.0f);
+}
+
 TEST(ClickMap, TheAnisotropicModeScalesByViewportOverWindow)
 {
     EmfWriter writer(1200, 800);

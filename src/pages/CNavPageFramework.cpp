@@ -14,6 +14,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 
@@ -73,19 +74,41 @@ void CNavPageFramework::SetInterface(const std::filesystem::path& picture,
     m_dockedBox->setText(QString());
 }
 
+/// A picture or click-map file; a file that cannot be read is tried once more after 100 ms (another
+/// program may still be writing it). Null with the message's text when it cannot be had.
+std::optional<EmfFile> CNavPageFramework::LoadInterfaceFile(const std::filesystem::path& file,
+                                                            const char*& failure)
+{
+    constexpr int kRetryDelayMs = 100;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) {
+            failure = "Fehler: Interface-Datei wurde nicht gefunden.";
+            return std::nullopt;
+        }
+        if (auto loaded = EmfFile::Load(file))
+            return loaded;
+        if (attempt == 0)
+            QThread::msleep(kRetryDelayMs);
+    }
+    failure = "Fehler: Interface konnte nicht geladen werden.";
+    return std::nullopt;
+}
+
 void CNavPageFramework::LoadInterface()
 {
     std::error_code error;
     if (m_picturePath.empty() || m_clickMapPath.empty() || !std::filesystem::exists(m_picturePath, error) ||
         !std::filesystem::exists(m_clickMapPath, error))
         return;
-    m_picture = EmfFile::Load(m_picturePath);
-    m_clickMap = EmfFile::Load(m_clickMapPath);
+    const char* failure = nullptr;
+    m_picture = LoadInterfaceFile(m_picturePath, failure);
+    if (m_picture)
+        m_clickMap = LoadInterfaceFile(m_clickMapPath, failure);
     if (!m_picture || !m_clickMap) {
         m_picture.reset();
         m_clickMap.reset();
-        CurrentUserDialogs().ShowMessage(
-            "coolload", TranslateText("Fehler: Interface konnte nicht geladen werden."), MessageIcon::Error);
+        CurrentUserDialogs().ShowMessage("coolload", TranslateText(failure), MessageIcon::Error);
         return;
     }
     const EmfPoint density = GetScreenPixelsPerMm(*this);

@@ -51,6 +51,7 @@ public:
     void SetInterface(const std::filesystem::path& picture, const std::filesystem::path& clickMap);
     /// Reads both files again; nothing when a path is empty or names no file.
     void LoadInterface();
+    static std::optional<EmfFile> LoadInterfaceFile(const std::filesystem::path& file, const char*& failure);
     /// Fits both frames into the client rectangle and places the captions.
     void LayoutInterface(const QRect& client);
     /// Marks the button under the click-map point as hovered; true when the hovered button changed.

@@ -2,10 +2,13 @@
 #include "CNavPageFramework.h"
 #include "ControlIds.h"
 #include "PageDriving.h"
+#include "TestDialogs.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -121,3 +124,22 @@ TEST(NavPageFramework, AMissingPictureLeavesThePageEmptyAndSilent)
 }
 
 } // namespace
+
+TEST(NavPageFramework, AnUnreadablePictureSaysSoOnceAndLeavesThePageEmpty)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "coolload-unreadable-picture";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Page.emf") << "no metafile";
+    class UnreadablePage : public CNavPageFramework
+    {
+    public:
+        explicit UnreadablePage(const std::filesystem::path& folder) : CNavPageFramework(12005)
+        {
+            SetInterface(folder / "Page.emf", kPictures / "ZonePage-Clickmap.emf");
+        }
+    } page(folder);
+    EXPECT_TRUE(page.Buttons().empty());
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_EQ(Dialogs().messages[0].text, "Fehler: Interface konnte nicht geladen werden.");
+    std::filesystem::remove_all(folder);
+}

@@ -10,7 +10,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace print {
@@ -108,6 +112,64 @@ std::unique_ptr<PictureReadingDocument> MakeDocument(const std::string& html, do
     return document;
 }
 
+bool IsTopLevel(const QTextDocument& document, const QTextBlock& block)
+{
+    return document.frameAt(block.position()) == document.rootFrame();
+}
+
+bool StartsWithPicture(const QTextBlock& block)
+{
+    const QTextBlock::iterator first = block.begin();
+    return block.isValid() && !first.atEnd() && first.fragment().charFormat().isImageFormat();
+}
+
+/// A heading of the picture that follows: one line of text of its own, not the first line below
+/// another picture (that is the other picture's caption).
+bool IsHeading(const QTextDocument& document, const QTextBlock& block)
+{
+    if (!block.isValid() || !IsTopLevel(document, block) || block.layout()->lineCount() != 1 ||
+        StartsWithPicture(block.previous()))
+        return false;
+    const QString text = block.text();
+    return !text.trimmed().isEmpty() && !text.contains(QChar::ObjectReplacementCharacter);
+}
+
+/// The page on which the block's first line stands (the page break moves whole lines).
+int PageOfFirstLine(const QTextBlock& block, double pageHeight)
+{
+    const QTextLayout& layout = *block.layout();
+    if (layout.lineCount() == 0)
+        return int(layout.position().y() / pageHeight);
+    const QTextLine line = layout.lineAt(0);
+    return int((layout.position().y() + line.y() + line.height() / 2) / pageHeight);
+}
+
+/// A picture that the page break pushed onto the next page takes its heading along, so that no
+/// heading stays behind alone at the foot of a page.
+void KeepHeadingsWithTheirPictures(QTextDocument& document)
+{
+    const double pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    bool moved = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!IsTopLevel(document, block) || !StartsWithPicture(block))
+            continue;
+        const QRectF picture = layout.blockBoundingRect(block); // lays the document out so far
+        const QTextBlock heading = block.previous();
+        if (!IsHeading(document, heading) ||
+            PageOfFirstLine(heading, pageHeight) >= PageOfFirstLine(block, pageHeight))
+            continue;
+        if (picture.united(layout.blockBoundingRect(heading)).height() > pageHeight)
+            continue; // they would not fit on one page together
+        QTextBlockFormat format = heading.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(heading).setBlockFormat(format);
+        moved = true;
+    }
+    if (moved) // lays everything out anew, not only the blocks after each change
+        document.markContentsDirty(0, document.characterCount());
+}
+
 } // namespace
 
 /// One tree's pages.
@@ -143,6 +205,7 @@ PrintJob::PrintJob(PrintLayout layout, std::vector<const CDataTree*> trees)
         section->body = MakeDocument(m_layout.BodyHtml(*tree), body.width());
         section->body->SetSizing(true);
         section->body->setPageSize(body.size());
+        KeepHeadingsWithTheirPictures(*section->body);
         section->firstPage = first;
         section->pages = std::max(1, section->body->pageCount());
         section->body->SetSizing(false);

@@ -23,7 +23,8 @@
 //
 // A value is printed as it stands: its "<", "&" and "%" are text, never markup or format (but for
 // the subscripts of {{sub KEY}}). A table
-// whose heading rows stand in <thead> repeats them on every page it spans.
+// whose heading rows stand in <thead> repeats them on every page it spans. A line of text that
+// stands directly above a picture, as its heading, goes over to the next page with the picture.
 
 #include <memory>
 #include <string>

@@ -205,6 +205,23 @@ TEST_F(OfficeReports, TheChartsOfTheInternalLoadsShowTheGainsThatTheRoomsWereCal
     }
 }
 
+TEST_F(OfficeReports, EachRoomPrintsItsChartsWithTheirHeadings)
+{
+    if (!HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string text = Text(PrintRoomReportWithCharts);
+    const auto count = [&](const std::string& what) {
+        std::size_t found = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++found;
+        return found;
+    };
+    const std::size_t rooms = project.Document().GetElementsOfType(ElementType::Room).size(); // each with air
+    for (const char* line : {"Summe des Wärmestroms durch In", "max. Lufttemperatur", "max. Kühllast trocken",
+                             "max. Kühllast ges.", "max. abzuführende Feuchte"})
+        EXPECT_EQ(count(line), rooms) << line;
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())

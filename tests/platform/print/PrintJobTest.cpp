@@ -159,4 +159,49 @@ TEST(PrintJob, AMissingOrDamagedLayoutIsAnError)
     EXPECT_EQ(std::get<print::LayoutError>(broken).line, 2);
 }
 
+TEST(PrintJob, AHeadingGoesOverToTheNextPageWithThePictureBelowIt)
+{
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir folder;
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    const QString picture = folder.filePath("chart.bmp");
+    ASSERT_TRUE(image.save(picture, "BMP"));
+    // The body is 257 mm (728 pt) high; the first picture takes 638 pt of it, with its caption below.
+    const struct
+    {
+        const char* between; ///< between the caption of the first picture and the second picture
+        int secondHeight;    ///< px of 1/96 inch
+        const char* text;
+        int page; ///< where the text prints
+    } cases[] = {
+        {"<p>Lastverlauf</p>", 10, "Lastverlauf", 1},                // the second picture fits below
+        {"<p>Lastverlauf</p>", 200, "Lastverlauf", 2},               // it does not: its heading follows it
+        {"", 200, "Bild 1", 1},                                      // the caption of the first stays with it
+        {"<p>Lastverlauf</p><p>Feuchte</p>", 200, "Lastverlauf", 1}, // only the line just above
+        {"<p>Lastverlauf</p><p>Feuchte</p>", 200, "Feuchte", 2},
+    };
+    std::string tail; // enough text after the picture that Qt lays it out in steps
+    for (int line = 0; line < 50; ++line)
+        tail += "<p>Stunde " + std::to_string(line) + ": Kühllast, Heizlast und Feuchtebilanz des Raumes</p>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.between) + " " + std::to_string(c.secondHeight));
+        CDataTree tree;
+        tree.AddValue("BILD", picture.toStdString());
+        const std::string layout = "{{page size=A4 top=20 bottom=20}}<p><img src=\"{{BILD}}\" width=\"40\" "
+                                   "height=\"850\"></p><p>Bild 1</p>" +
+                                   std::string(c.between) +
+                                   "<p><img src=\"{{BILD}}\" width=\"40\" height=\"" +
+                                   std::to_string(c.secondHeight) + "\"></p>" + tail + "<p>Ende</p>";
+        auto parsed = PrintLayout::Parse(layout, "pictures.prx");
+        const PrintJob job(std::move(std::get<PrintLayout>(parsed)), {&tree});
+        const std::string pdf = folder.filePath("pictures.pdf").toStdString();
+        std::string error;
+        ASSERT_TRUE(job.WritePdf(pdf, error)) << error;
+        EXPECT_NE(PdfPageText(pdf, c.page).find(c.text), std::string::npos) << c.text;
+        EXPECT_NE(PdfPageText(pdf, job.PageCount()).find("Ende"), std::string::npos); // all that follows
+    }
+}
+
 } // namespace

@@ -12,7 +12,9 @@
 #include "ModuleTranslation.h"
 #include "NumberText.h"
 #include "climate/ClimateDay.h"
+#include "climate/TextFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -230,15 +232,19 @@ std::string CInternalInfLoad::BuildTemperatureSourceList(const Raum* roomElement
     return list;
 }
 
-void CInternalInfLoad::SetTemperatureFromText(std::string_view text)
+bool CInternalInfLoad::SetTemperatureFromText(std::string_view text)
 {
     if (SetTemperatureSourceFromText(text))
-        return;
-    const float celsius = static_cast<float>(ParseEditNumber(text).value_or(0.0));
-    if (!(celsius >= kAbsoluteZero && celsius <= -kAbsoluteZero))
-        return;
+        return true;
+    std::string typed(text);
+    std::replace(typed.begin(), typed.end(), ',', '.');
+    const std::optional<double> number = ReadLeadingNumber(typed);
+    const float celsius = static_cast<float>(number.value_or(0.0)); // stored as a float
+    if (!number || !(celsius >= kAbsoluteZero && celsius <= -kAbsoluteZero))
+        return false;
     m_temperatureSource = int(SettingSource::Individual);
     m_ownTemperature.SetConstant(celsius);
+    return true;
 }
 
 bool CInternalInfLoad::IsTemperatureEditable() const

@@ -39,8 +39,10 @@ public:
     /// The choice list of a grid cell: the current text, then "|" and the texts of the sources 6 to
     /// 0; a section, storey or dwelling that passes the building's set point on is left out.
     std::string BuildTemperatureSourceList(const Raum* roomElement) const;
-    /// A source's text, or a number from -273.15 to 273.15 °C that becomes the own constant.
-    void SetTemperatureFromText(std::string_view text);
+    /// A source's text, or a text that begins with a number from -273.15 to 273.15 °C (decimal
+    /// comma or point), which becomes the own constant. False, and nothing changes, for any other
+    /// text: a typo must not pass for 0 °C.
+    bool SetTemperatureFromText(std::string_view text);
 
     bool IsTemperatureEditable() const;
     bool ResolvesTemperatureSourceTo(int mode) const;

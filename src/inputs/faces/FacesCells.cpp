@@ -314,6 +314,16 @@ std::string CFacesDlg::UValueHelp(const Row& row) const
     text += FormatText(format, {T("U-Wert ohne Wärmeübergangswiderstände"), layers, unit}) + "\n";
     text += FormatText(format, {T("U-Wert nur mit Konvektionskoeffizienten"), convection, unit}) + "\n";
     text += FormatText(format, {T("U-Wert mit Wärmeübergangswiderständen"), resistances, unit});
+    if (const KXGebDaten* building = Building()) {
+        float hi = 0.0f, ho = 0.0f; // W/(m²K)
+        double ri = 0.0, ro = 0.0;  // (m²K)/W
+        building->m_convectionCoefficients.GetForComponent(c.GetComponentType(), Medium(c.GetMedium()), hi,
+                                                           ho);
+        building->m_surfaceResistances.GetForComponent(c.GetComponentType(), ri, ro);
+        const std::string pair = "\n1!%s = 2!%.2f/3!%.2f 4!%s";
+        text += FormatText(pair, {T("@Konvektionskoeffizienten@hci/hco"), double(hi), double(ho), unit});
+        text += FormatText(pair, {T("@Wärmeübergangswiderstände@Rsi/Rse"), ri, ro, T("@Einheit@(m²K)/W")});
+    }
     return text + "\n" + T("siehe auch F8");
 }
 

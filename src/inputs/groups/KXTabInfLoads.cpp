@@ -1,6 +1,6 @@
 #include "groups/KXTabInfLoads.h"
 
-#include "groups/FlowCells.h"
+#include "infiltration/FlowCells.h"
 #include "infiltration/FlowColumns.h"
 #include "loads/HeatLoadCells.h"
 #include "profiles/TimeProfilWnd.h"
@@ -34,7 +34,7 @@ FlowCellContext KXTabInfLoads::Context(const CInternalLoad& load) const
 {
     const Raum* room = OwnRoomOf(load);
     return {*GetGrid(), kFirstFlowColumn, room ? room->GetFloorArea() : 0.0, room ? room->GetVolume() : 0.0,
-            room};
+            room,       Caption()};
 }
 
 void KXTabInfLoads::AddColumns(grid::GridControl& grid)
@@ -94,7 +94,7 @@ AssignmentTab::Action KXTabInfLoads::EditSupplyTemperature(CInternalInfLoad& loa
 std::string KXTabInfLoads::CellTooltip(int column, CInternalLoad& load)
 {
     const auto* flow = dynamic_cast<const CInternalInfLoad*>(&load);
-    return flow ? AirFlowTooltip(column - kFirstFlowColumn, *flow) : std::string();
+    return flow ? AirFlowHelp(column - kFirstFlowColumn, flow->GetTemperatureSourceText(-1)) : std::string();
 }
 
 CInternalLoad* KXTabInfLoads::AddLoad(CInternalLoads& loads, unsigned id)
@@ -180,7 +180,7 @@ AssignmentTab::Action KXTabStoffdurch::PickTemperatureVariable(CTemperatur& temp
 std::string KXTabStoffdurch::CellTooltip(int column, CInternalLoad& load)
 {
     const auto* flow = dynamic_cast<const CInternalInfMassLoad*>(&load);
-    return flow ? MassFlowTooltip(column - kFirstFlowColumn, *flow) : std::string();
+    return flow ? MassFlowHelp(column - kFirstFlowColumn, *flow) : std::string();
 }
 
 CInternalLoad* KXTabStoffdurch::AddLoad(CInternalLoads& loads, unsigned id)

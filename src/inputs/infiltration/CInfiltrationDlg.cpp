@@ -1,4 +1,5 @@
 #include "infiltration/CInfiltrationDlg.h"
+#include "infiltration/FlowCells.h"
 
 #include "infiltration/FlowColumns.h"
 #include "loads/LoadErrorImages.h"
@@ -131,32 +132,10 @@ void CInfiltrationDlg::Redraw(grid::GridControl* grid)
         grid->RefreshCell(-1, -1);
 }
 
-void CInfiltrationDlg::ShowEntered(grid::GridControl& grid, int column, int row, bool entered)
-{
-    grid.SetCellStyle(column, row, grid::kDerivedFromPartner, !entered);
-}
-
-void CInfiltrationDlg::ShowMarking(grid::GridControl& grid, int column, int row, bool missing)
-{
-    grid.SetCellMarking(column, row, int(missing ? grid::Marking::Invalid : grid::Marking::None));
-}
-
-void CInfiltrationDlg::ShowBox(const std::string& text, bool information) const
-{
-    CurrentUserDialogs().ShowMessage(Tr(kCaption, Translations()).toStdString(), text,
-                                     information ? MessageIcon::Information : MessageIcon::Warning);
-}
-
-double CInfiltrationDlg::FloorArea() const
+FlowCellContext CInfiltrationDlg::CellContext(grid::GridControl& grid) const
 {
     const Raum* room = m_room ? m_room->GetRoomElement() : nullptr;
-    return room ? room->GetFloorArea() : 0.0;
-}
-
-double CInfiltrationDlg::Volume() const
-{
-    const Raum* room = m_room ? m_room->GetRoomElement() : nullptr;
-    return room ? room->GetVolume() : 0.0;
+    return {grid, 0, room ? room->GetFloorArea() : 0.0, room ? room->GetVolume() : 0.0, room, kCaption};
 }
 
 CInfiltrationDlg::Handler CInfiltrationDlg::HandlerOf(int controlId, grid::Code code)

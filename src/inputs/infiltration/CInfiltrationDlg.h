@@ -23,6 +23,7 @@
 class CInternalInfLoad;
 class CInternalInfMassLoad;
 class CInternalLoads;
+struct FlowCellContext;
 class KXRaumDaten;
 
 class CInfiltrationDlg : public CListDlg
@@ -68,26 +69,19 @@ private:
     void ShowMassFlowGrid();
     QString CaptionWithHint(std::string_view caption) const;
     void Redraw(grid::GridControl* grid);
-    void ShowEntered(grid::GridControl& grid, int column, int row, bool entered);
-    void ShowMarking(grid::GridControl& grid, int column, int row, bool missing);
-    /// A message box over the dialog; a plain message where the list gives no icon.
-    void ShowBox(const std::string& text, bool information = false) const;
-    double FloorArea() const;
-    double Volume() const;
+    /// The cells of a grid's rows, in the room's size, their columns from the grid's first.
+    FlowCellContext CellContext(grid::GridControl& grid) const;
 
     // Air flows (AirFlowCells.cpp).
     void OnAirFlowText(grid::GridNotification& request, CInternalLoads& loads);
     void OnAirFlowCommit(grid::GridNotification& request, CInternalLoads& loads);
     void OnAirFlowAction(grid::GridNotification& request, CInternalLoads& loads);
-    void ShowHumidityEditable(grid::GridControl& grid, int row, const CInternalInfLoad& load);
-    bool StoreAirFlowValue(const grid::GridNotification& request, CInternalInfLoad& load);
     void EditSupplyTemperature(CInternalInfLoad& load);
 
     // Mass flows (MassFlowCells.cpp).
     void OnMassFlowText(grid::GridNotification& request, CInternalLoads& loads);
     void OnMassFlowCommit(grid::GridNotification& request, CInternalLoads& loads);
     void OnMassFlowAction(grid::GridNotification& request, CInternalLoads& loads);
-    bool StoreMassFlowValue(const grid::GridNotification& request, CInternalInfMassLoad& load);
     bool PickTemperatureVariable(CInternalInfMassLoad& load, int column);
 
     // Rows of either grid (InfiltrationRows.cpp).

@@ -122,17 +122,6 @@ std::string HumidityRangeMessage()
     return Translated("Geben Sie eine relative Luftfeuchtigkeit zwischen 0% und 100% ein.");
 }
 
-bool StoreSupplyTemperature(CInternalInfLoad& load, std::string_view text)
-{
-    if (load.SetTemperatureSourceFromText(text))
-        return true;
-    const std::optional<double> celsius = LeadingCelsius(text);
-    if (!celsius || *celsius < kLowestTemperature || *celsius > kHighestSupplyAir)
-        return false;
-    load.SetTemperatureFromText(FormatNumber(*celsius));
-    return true;
-}
-
 std::string SupplyTemperatureRangeMessage()
 {
     return RangeMessage("Geben Sie eine Temperatur zwischen 1!%.2f und 2!%.2f3!%s ein.", kHighestSupplyAir);

@@ -40,10 +40,7 @@ std::string HumidityText(const CInternalInfLoad& load);
 std::optional<int> ReadHumidity(std::string_view text);
 std::string HumidityRangeMessage();
 
-/// A typed supply temperature: a source's name sets the source; a text that begins with a
-/// temperature from -273.15 to 273.15 °C makes the load's own constant that temperature. False, and
-/// the load unchanged, for any other text: a typo must not become 0 °C.
-bool StoreSupplyTemperature(CInternalInfLoad& load, std::string_view text);
+/// The message on a supply temperature that CInternalInfLoad::SetTemperatureFromText refused.
 std::string SupplyTemperatureRangeMessage();
 
 /// The text of a mass flow's temperature: the name of the variable that it is bound to, else the

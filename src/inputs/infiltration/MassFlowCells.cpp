@@ -2,8 +2,8 @@
 // editors that the cell actions open.
 
 #include "infiltration/CInfiltrationDlg.h"
+#include "infiltration/FlowCells.h"
 #include "infiltration/FlowColumns.h"
-#include "infiltration/FlowValues.h"
 #include "loads/HeatLoadCells.h"
 #include "loads/LoadErrorImages.h"
 #include "loads/LoadListRows.h"
@@ -19,17 +19,9 @@
 
 namespace {
 
-constexpr double kNoCount = 1e-6;
-constexpr int kMaxPercent = 100;
-
 CInternalInfMassLoad* MassFlowAt(CInternalLoads& loads, int row)
 {
     return dynamic_cast<CInternalInfMassLoad*>(loads.GetAt(row));
-}
-
-bool IsPercent(int value)
-{
-    return value >= 0 && value <= kMaxPercent;
 }
 
 /// The inlet (column 6) or outlet (column 7) temperature.
@@ -50,103 +42,18 @@ void CInfiltrationDlg::OnMassFlowText(grid::GridNotification& request, CInternal
     if (!load || !request.grid)
         return;
     request.handled = 1;
-    const auto column = MassFlowColumn(request.column);
-    if (const CTemperatur* t = TemperatureOf(*load, column)) {
-        request.text = MassFlowTemperatureText(*t);
-        return;
-    }
-    switch (column) {
-    case MassFlowColumn::Count:
-        request.number = load->m_count;
-        return ShowMarking(*request.grid, request.column, request.row, load->m_count <= kNoCount);
-    case MassFlowColumn::UsageSource:
-        request.text = UsageSourceChoices(*load, GetData() ? GetData()->GetElement() : nullptr);
-        return;
-    case MassFlowColumn::Name:
-        request.text = load->GetName();
-        return;
-    case MassFlowColumn::MassFlow:
-        request.number = load->m_massFlow > 0.0f ? load->m_massFlow : 0.0f;
-        return;
-    case MassFlowColumn::HeatCapacity:
-        request.number = load->m_heatCapacity;
-        return;
-    case MassFlowColumn::UsageFactor:
-        request.integer = load->m_usageFactor;
-        return ShowMarking(*request.grid, request.column, request.row, load->m_usageFactor <= 0);
-    case MassFlowColumn::ConvectiveShare:
-        request.integer = load->m_convectiveShare;
-        return;
-    case MassFlowColumn::VapourRelease:
-        request.number = load->m_vapourRelease;
-        return;
-    case MassFlowColumn::Check:
-        request.integer = load->Check().empty() ? kSoundLoadImage : kLoadErrorImage;
-        return;
-    case MassFlowColumn::Id:
-        request.integer = int(load->m_id);
-        return;
-    default: // the profile button shows no text
-        return;
-    }
+    ShowMassFlowCell(CellContext(*request.grid), request, *load);
 }
 
 void CInfiltrationDlg::OnMassFlowCommit(grid::GridNotification& request, CInternalLoads& loads)
 {
     CInternalInfMassLoad* load = MassFlowAt(loads, request.row);
-    if (!load || !StoreMassFlowValue(request, *load))
+    if (!load || !request.grid || !StoreMassFlowCell(CellContext(*request.grid), request, *load))
         return;
     request.handled = 1;
     load->m_id = 0;
     NotifyModified();
     Redraw(request.grid);
-}
-
-/// Stores a committed value; false after a refusal that leaves the load and its id as they were.
-bool CInfiltrationDlg::StoreMassFlowValue(const grid::GridNotification& request, CInternalInfMassLoad& load)
-{
-    const auto column = MassFlowColumn(request.column);
-    if (CTemperatur* t = TemperatureOf(load, column)) {
-        if (StoreMassFlowTemperature(*t, request.text, CurrentDocument()))
-            return true;
-        ShowBox(MassFlowTemperatureRangeMessage());
-        return false;
-    }
-    const auto value = float(request.number);
-    switch (column) {
-    case MassFlowColumn::Count:
-        if (value >= 0.0f)
-            load.m_count = value;
-        return true;
-    case MassFlowColumn::UsageSource:
-        if (!load.SetUsageSourceFromText(request.text))
-            ShowBox(Tr("Ungültige Eingabe!", Translations()).toStdString(), true);
-        return true;
-    case MassFlowColumn::Name:
-        load.SetName(request.text);
-        return true;
-    case MassFlowColumn::MassFlow:
-        load.m_massFlow = value > 0.0f ? value : 0.0f;
-        return true;
-    case MassFlowColumn::HeatCapacity:
-        if (value > 0.0f)
-            load.m_heatCapacity = value;
-        return true;
-    case MassFlowColumn::UsageFactor:
-        if (IsPercent(request.integer))
-            load.m_usageFactor = request.integer;
-        return true;
-    case MassFlowColumn::ConvectiveShare:
-        if (IsPercent(request.integer))
-            load.m_convectiveShare = request.integer;
-        return true;
-    case MassFlowColumn::VapourRelease:
-        if (value > 0.0f)
-            load.m_vapourRelease = value;
-        return true;
-    default:
-        return true;
-    }
 }
 
 void CInfiltrationDlg::OnMassFlowAction(grid::GridNotification& request, CInternalLoads& loads)

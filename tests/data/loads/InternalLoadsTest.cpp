@@ -149,21 +149,26 @@ TEST(InfiltrationLoad, TakesTheDesignDayWithBoundsThatHoldIt)
     EXPECT_EQ(load.m_ownTemperature.GetUpperBound().GetCelsius(), highest);
 }
 
-TEST(InfiltrationLoad, ReadsATemperatureOrASourceFromText)
+TEST(InfiltrationLoad, ReadsATemperatureOrASourceFromTextAndRefusesATypo)
 {
     FakeRoom room;
     CInternalInfLoad& load = *room.List(LoadType::Infiltration).AddInfiltrationLoad(0);
     load.m_temperatureSource = int(SettingSource::Room);
-    load.SetTemperatureFromText("Außentemperatur");
+    EXPECT_TRUE(load.SetTemperatureFromText("Außentemperatur"));
     EXPECT_EQ(load.m_temperatureSource, int(SettingSource::OutsideAir));
-    load.SetTemperatureFromText("21,5");
+    EXPECT_TRUE(load.SetTemperatureFromText("21,5"));
     EXPECT_EQ(load.m_temperatureSource, int(SettingSource::Individual));
     EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), 21.5);
-    load.SetTemperatureFromText("300");
-    EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), 21.5);
-    load.SetTemperatureFromText("warm");
-    EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), 0.0);
-    EXPECT_EQ(load.GetTemperatureSourceText(), "0.0°C");
+    EXPECT_TRUE(load.SetTemperatureFromText("-273.15 °C"));
+    EXPECT_NEAR(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), -273.15, 1e-4);
+    EXPECT_TRUE(load.SetTemperatureFromText("18 °C"));
+    EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), 18.0);
+    // Out of range, or no number and no source: refused, and the load keeps its 18 °C.
+    for (const char* refused : {"300", "-274", "warm", "", "°C 20"}) {
+        EXPECT_FALSE(load.SetTemperatureFromText(refused)) << refused;
+        EXPECT_EQ(load.m_temperatureSource, int(SettingSource::Individual)) << refused;
+        EXPECT_EQ(load.GetSupplyTemperature().GetHourValue(0).GetCelsius(), 18.0) << refused;
+    }
 }
 
 TEST(InfiltrationLoad, SuppliesTheSetPointOfTheLevelItNames)

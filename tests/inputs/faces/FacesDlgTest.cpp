@@ -473,6 +473,27 @@ TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)
     EXPECT_EQ(tip(), "Fläche = 3.00 m²\nsiehe auch F9");
 }
 
+TEST(FacesDlg, TheUValueHelpEndsWithTheCoefficientsAndResistancesOfTheComponent)
+{
+    EmptyRoom room;
+    KXGebDaten& building = *KXGebDaten::Of(room.Document());
+    building.m_convectionCoefficients.insideHorizontal = 2.5f;
+    building.m_convectionCoefficients.outsideHorizontal = 18.0f;
+    building.m_surfaceResistances.outerInside = 0.13;
+    building.m_surfaceResistances.outerOutside = 0.04;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    ASSERT_EQ(faces.dialog.ComponentAt(1)->GetComponentType(), ComponentType::OuterWindow);
+    grid::GridNotification n;
+    n.code = grid::Code::CellTooltip;
+    n.column = int(FacesColumn::UValue);
+    n.row = 1;
+    faces.dialog.OnGridNotify(n);
+    const std::string tail = "\nhci/hco = 2.50/18.00 W/(m²K)\nRsi/Rse = 0.13/0.04 (m²K)/W\nsiehe auch F8";
+    ASSERT_GE(n.text.size(), tail.size()) << n.text;
+    EXPECT_EQ(n.text.substr(n.text.size() - tail.size()), tail) << n.text;
+}
+
 TEST(FacesDlg, F8OnTheGValueOpensTheAngleDialogAndOnlyOkTakesItsValues)
 {
     EmptyRoom room;

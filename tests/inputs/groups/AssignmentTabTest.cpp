@@ -184,6 +184,7 @@ TEST(AssignmentTab, AnAirFlowOfARoomShowsItsFlowsDerivedFromItsSize)
     EXPECT_EQ(CellText(grid, Tab(AirFlowColumn::AirChanges), 0).left(3), "0,8");
     EXPECT_TRUE(Derived(grid, Tab(AirFlowColumn::AirChanges), 0));
     EXPECT_FALSE(Derived(grid, Tab(AirFlowColumn::VolumeFlowPerArea), 0));
+    SaveScreenshotIfAsked(tab, "room-groups-air-flows");
 }
 
 TEST(AssignmentTab, RefusesASupplyTemperatureOrHumidityOutOfRangeAndATypo)
@@ -246,6 +247,7 @@ TEST(AssignmentTab, AMassFlowKeepsWholeCountsAndTakesHotMaterial)
     TypeIntoCell(grid, Tab(MassFlowColumn::ExitTemperature), row, "10001");
     ASSERT_EQ(Dialogs().messages.size(), 1u);
     EXPECT_NE(Dialogs().messages[0].text.find("10000.0"), std::string::npos);
+    EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::Warning); // a plain box, as in the room's list
     EXPECT_EQ(flow.m_exitTemperature.GetCelsius(), 22.0);
     const int before = flow.m_usageFactor;
     TypeIntoCell(grid, Tab(MassFlowColumn::ConvectiveShare), row, "40");
@@ -368,4 +370,18 @@ TEST(AssignmentTab, AMassFlowTemperatureBoundToAVariableReachesEveryRoom)
                           .m_entryTemperature.GetCelsius(),
                       celsius);
     }
+    // Typed as in the room's list: a variable's name binds, a number shows with a decimal comma.
+    TypeIntoCell(grid, Tab(MassFlowColumn::ExitTemperature), row, "T_Ofen");
+    TypeIntoCell(grid, Tab(MassFlowColumn::EntryTemperature), row, "22,5");
+    EXPECT_EQ(CellText(grid, Tab(MassFlowColumn::ExitTemperature), row), "T_Ofen");
+    EXPECT_EQ(CellText(grid, Tab(MassFlowColumn::EntryTemperature), row), "22,5");
+    for (int room = 0; room < 3; ++room) {
+        const auto& shared = dynamic_cast<CInternalInfMassLoad&>(
+            *LoadsWithId(*selected.rooms[room], kMassFlows, flow.m_id)[0]);
+        EXPECT_EQ(shared.m_exitTemperature.GetVariable(), "T_Ofen");
+        EXPECT_EQ(shared.m_exitTemperature.GetCelsius(), 180.0);
+        EXPECT_EQ(shared.m_entryTemperature.GetCelsius(), 22.5);
+        EXPECT_FALSE(shared.m_entryTemperature.IsBound());
+    }
+    SaveScreenshotIfAsked(tab, "room-groups-mass-flows");
 }

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const DATA_SET* set : catalogue.GetAllSets())
         for (std::size_t index = 0; index < set->GetSize(); ++index)
             if (const auto* item = dynamic_cast<const DATA_ITEM*>(set->GetAt(index)))
-                fuzz::Require(set->FindValue(item->GetKey()) != nullptr && !GetItemLine(item->GetKey(), item->value).empty(),
+                fuzz::Require(set->FindValue(item->GetKey()) != nullptr &&
+                                  !GetItemLine(item->GetKey(), item->value).empty(),
                               "an item of a set that cannot be listed");
     return 0;
 }

@@ -3,10 +3,10 @@
 
 #include "FuzzSupport.h"
 
-#include "ClickMap.h"
-#include "EmfFile.h"
-#include "EmfPlayer.h"
-#include "MetafileGeometry.h"
+#include "metafile/ClickMap.h"
+#include "metafile/EmfFile.h"
+#include "metafile/EmfPlayer.h"
+#include "metafile/MetafileGeometry.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -42,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const ClimateLocation& site = climate.m_site;
-    fuzz::Require(fuzz::AllFinite(std::array{site.m_latitude, site.m_longitude, site.m_timeZone, site.m_elevation}),
-                  "a non-finite site");
+    fuzz::Require(
+        fuzz::AllFinite(std::array{site.m_latitude, site.m_longitude, site.m_timeZone, site.m_elevation}),
+        "a non-finite site");
     fuzz::Require(DaysAreFinite(climate.m_year.m_days), "a non-finite day");
     fuzz::Require(DaysAreFinite(climate.m_designConditions.m_days), "a non-finite design day");
     for (const double percent : kMonthlyLevelPercents) {

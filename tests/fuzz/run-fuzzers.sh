@@ -11,12 +11,11 @@ shift 2
 targets=("$@")
 ((${#targets[@]} > 0)) || targets=(project attributes weather catalogues layouts metafiles pasted_rows)
 
-# The seed files of each target.
+# The seed files of each target (the node and pasted-row seeds are written by fuzz_seeds).
 seeds() {
     case $1 in
-    project) ls "$source"/examples/*.clproj "$source"/examples/vdi6007/*.clproj 2>/dev/null ;;
-    attributes | pasted_rows) ls -d "$build/seeds/$1" ;;
-    weather) ls -d "$source/tests/fuzz/seeds/weather" ;;
+    project) ls "$source"/examples/minimal.clproj "$source"/examples/vdi6007/*.clproj ;;
+    weather) ls "$source"/tests/fuzz/seeds/weather/* ;;
     catalogues) ls "$source"/resources/catalogues/*.cld ;;
     layouts) ls "$source"/resources/layouts/PrintLayouts/*.prx ;;
     metafiles) ls "$source"/resources/pictures/*.emf ;;
@@ -25,6 +24,10 @@ seeds() {
 
 rm -rf "$build/seeds"
 "$build/bin/fuzz_seeds" "$build/seeds" "$source"/examples/*.clproj
+for target in "${targets[@]}"; do
+    mkdir -p "$build/seeds/$target"
+    seeds "$target" | xargs -r cp -t "$build/seeds/$target"
+done
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
@@ -33,9 +36,8 @@ for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     findings="$build/findings/$target"
     mkdir -p "$corpus" "$findings"
-    mapfile -t seed < <(seeds "$target")
     echo "== fuzz_$target for ${seconds}s"
-    if ! "$build/bin/fuzz_$target" "$corpus" "${seed[@]}" -max_total_time="$seconds" -timeout=20 \
+    if ! "$build/bin/fuzz_$target" "$corpus" "$build/seeds/$target" -max_total_time="$seconds" -timeout=20 \
         -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len=65536 -artifact_prefix="$findings/" \
         -print_final_stats=1 2>"$build/fuzz_$target.log"; then
         failed+=("$target")

@@ -30,6 +30,7 @@ for target in "${targets[@]}"; do
 done
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$source/tests/fuzz/lsan.supp}
 export QT_QPA_PLATFORM=offscreen
 failed=()
 for target in "${targets[@]}"; do

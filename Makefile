@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); echo $$(( n > 8 ? 8 : n )))
 SOURCES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all deps build test sanitize run screenshots bench pictures format format-check clean
+.PHONY: all deps build test sanitize fuzz run screenshots bench pictures format format-check clean
 all: build
 
 deps:
@@ -21,6 +21,16 @@ sanitize: deps
 	@tools/refresh-autogen.sh build/sanitize
 	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
+
+# The libFuzzer targets (clang 16, AddressSanitizer and UBSan, build/fuzz), each run for
+# FUZZ_SECONDS on its seeds; FUZZERS names some of them (e.g. FUZZERS="weather layouts").
+FUZZ_SECONDS ?= 60
+FUZZERS ?=
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@tools/refresh-autogen.sh build/fuzz
+	@cmake --build --preset fuzz --target fuzzers -j $(JOBS)
+	@tests/fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS) $(FUZZERS)
 
 # The example office: in the window where there is a display, else its results.
 run: build

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -71,6 +72,7 @@ private:
     QPointF Device(float x, float y) const;
     QPointF At(const EmfRecord& record, std::size_t offset, bool small) const;
     QPolygonF Points(const EmfRecord& record, std::size_t offset, std::uint32_t count, bool small) const;
+    double MaxPenWidth() const { return m_target.width() + m_target.height(); }
     double Scale() const { return m_frame.width > 0 ? m_target.width() / m_frame.width : 1.0; }
     void Create(const EmfRecord& record);
     void Select(std::uint32_t handle);
@@ -119,7 +121,8 @@ void Player::Create(const EmfRecord& record)
     } else {
         const bool extended = record.Is(EmfType::ExtCreatePen);
         const std::uint32_t style = record.UInt(extended ? 28 : 12) & 0xF;
-        const double width = double(record.Int(extended ? 32 : 16)) * Scale();
+        // A pen wider than the picture paints no more of it, but takes the painter ages to stroke.
+        const double width = std::clamp(double(record.Int(extended ? 32 : 16)) * Scale(), 0.0, MaxPenWidth());
         object.isPen = true;
         object.pen = style == kPenNull ? QPen(Qt::NoPen)
                                        : QPen(FromColourRef(record.UInt(extended ? 40 : 24)), width,

@@ -3,7 +3,18 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+/// A length in pixels, held within what a window can span, so that a frame of extreme proportions
+/// gives a rectangle mostly outside the window rather than an undefined number.
+int Pixels(double value)
+{
+    constexpr double kMaxPixels = 1 << 24;
+    return int(std::clamp(value, -kMaxPixels, kMaxPixels));
+}
 
 /// A QRect from its edges (QRect's own right and bottom are one pixel short of them).
 QRect FromEdges(int left, int top, int right, int bottom)
@@ -46,18 +57,20 @@ QRect FitFrameIntoRect(const QRect& client, const EmfFrame& frame)
     const float aspect = frame.width / frame.height;
     const float fx = frame.x / (frame.x + frame.width);
     const float fy = frame.y / (frame.y + frame.height);
+    if (!(fx >= 0.0f && fx < 1.0f && fy >= 0.0f && fy < 1.0f) || !std::isfinite(aspect))
+        return client; // a damaged frame: left of or above its origin
 
-    int left = rLeft + int((rRight - rLeft) * fx);
+    int left = rLeft + Pixels((rRight - rLeft) * fx);
     int right = rRight;
-    const int total = int(float(right - left) / aspect / (1.0f - fy));
+    const int total = Pixels(float(right - left) / aspect / (1.0f - fy));
     int bottom = rTop + total;
-    int top = rTop + int(float(total) * fy);
+    int top = rTop + Pixels(float(total) * fy);
     if (bottom > rBottom) {
         bottom = rBottom;
-        top = rTop + int(fy * float(rBottom - rTop));
-        const int width = int(aspect * float(bottom - top) / (1.0f - fx));
+        top = rTop + Pixels(fy * float(rBottom - rTop));
+        const int width = Pixels(aspect * float(bottom - top) / (1.0f - fx));
         right = rLeft + width;
-        left = rLeft + int(fx * float(width));
+        left = rLeft + Pixels(fx * float(width));
     }
     return FromEdges(left, top, right, bottom);
 }

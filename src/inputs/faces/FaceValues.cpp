@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -80,9 +81,19 @@ std::optional<double> NumberOf(const CProNodeBase& node, std::string_view name)
 {
     const CProAttBase* attribute = node.findAttr(name);
     double value = 0.0;
-    if (!attribute || !ParseNumber(attribute->GetValue(), value))
+    if (!attribute || !ParseNumber(attribute->GetValue(), value) || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+/// A whole number that an int holds; none for a fraction's digits past the range of int.
+std::optional<int> WholeNumberOf(const CProNodeBase& node, std::string_view name)
+{
+    const std::optional<double> value = NumberOf(node, name);
+    if (!value || *value < double(std::numeric_limits<int>::min()) ||
+        *value > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(*value);
 }
 
 } // namespace
@@ -151,10 +162,10 @@ bool ReadComponentSettings(CQnBauteil& component, const CProNodeBase& node)
         if (const std::optional<double> number = NumberOf(node, value.name))
             (component.*value.set)(*number);
     component.SetArea(NumberOf(node, kArea).value_or(0.0));
-    const auto kind = ComponentKind(int(NumberOf(node, kKind).value_or(0.0)));
+    const auto kind = ComponentKind(WholeNumberOf(node, kKind).value_or(0));
     if (component.GetKind() != ComponentKind::Inserted)
         component.SetKind(kind == ComponentKind::Inserted ? ComponentKind::Normal : kind);
-    component.SetMedium(int(NumberOf(node, kMedium).value_or(double(component.GetMedium()))));
+    component.SetMedium(WholeNumberOf(node, kMedium).value_or(component.GetMedium()));
     component.SetOutside(NumberOf(node, kOutside).value_or(1.0) != 0.0);
     if (const CProAttBase* text = node.findAttr(kUValue))
         component.SetUValueText(text->GetValue());

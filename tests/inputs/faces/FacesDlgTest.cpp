@@ -1,4 +1,5 @@
 #include "faces/CFacesDlg.h"
+#include "faces/FaceValues.h"
 #include "faces/KXSolarHeatGainCoeffDlg.h"
 
 #include "../InputFixtures.h"
@@ -15,6 +16,7 @@
 #include "TestDialogs.h"
 
 #include "CQnDocument.h"
+#include "DataTree.h"
 #include "HostDialogs.h"
 #include "HostRegistry.h"
 #include "QnHost.h"
@@ -396,6 +398,25 @@ TEST(FacesDlg, ARowCopiedAndPastedGivesItsSettingsButNotItsDesignation)
     EXPECT_DOUBLE_EQ(target.GetOrientation(), 270.0);
     EXPECT_EQ(target.GetShortName(), "IW");
     EXPECT_EQ(faces.Designations(), kExampleFaces);
+}
+
+TEST(FacesDlg, APastedRowWhoseKindOrMediumNoWholeNumberHoldsKeepsThoseOfTheRow)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    CQnBauteil& target = *faces.dialog.ComponentAt(4);
+    const int medium = target.GetMedium();
+    for (const char* number : {"3777777777777777777777", "-1e300", "inf", "nan"}) {
+        SCOPED_TRACE(number);
+        CProNodeBase node;
+        ASSERT_FALSE(node.ReadFromString(std::string("BAUTEIL {\n WIDTH = \"3\"\n KIND = \"") + number +
+                                         "\"\n MEDIUM = \"" + number + "\"\n}\n"));
+        EXPECT_TRUE(ReadComponentSettings(target, node));
+        EXPECT_DOUBLE_EQ(target.GetWidth(), 3.0);
+        EXPECT_EQ(target.GetMedium(), medium);
+        EXPECT_EQ(target.GetKind(), ComponentKind::Normal);
+    }
 }
 
 TEST(FacesDlg, AMediumThatAnInsertedWindowCannotTakeBecomesAMessageOnTheWindow)

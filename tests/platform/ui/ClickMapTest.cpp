@@ -149,6 +149,27 @@ TEST(MetafileGeometry, TheFrameFillsTheWidthOrTheHeightAndKeepsItsAspect)
               QRect(100, 100, 1200, 800));
 }
 
+TEST(MetafileGeometry, ADamagedFrameStaysWithinTheWindow)
+{
+    const QRect client(0, 0, 160, 120);
+    const EmfFrame frames[] = {
+        {-5, 0, 10, 10},      // left of its origin
+        {0, -1e30f, 10, 10},  // far above it
+        {0, 0, 1e30f, 1e-4f}, // a line of a picture
+        {0, 0, 1e-4f, 1e30f}, // a column of one
+        {1e30f, 0, 1e30f, 1}, // its origin at the end of the range
+    };
+    for (const EmfFrame& frame : frames) {
+        SCOPED_TRACE(testing::Message()
+                     << frame.x << " " << frame.y << " " << frame.width << " " << frame.height);
+        const QRect placed = FitFrameIntoRect(client, frame);
+        EXPECT_GE(placed.left(), client.left());
+        EXPECT_GE(placed.top(), client.top());
+        EXPECT_LE(placed.left() + placed.width(), client.left() + client.width());
+        EXPECT_LE(placed.top() + placed.height(), client.top() + client.height());
+    }
+}
+
 TEST(MetafileGeometry, MappingToTheClickMapAndBackIsTheSamePoint)
 {
     const EmfFrame frame{0, 0, 1200, 800};
@@ -171,6 +192,22 @@ TEST(MetafileGeometry, TheWrittenFrameCoversThePicture)
     EXPECT_FLOAT_EQ(frame.width, 1200.0f);
     EXPECT_FLOAT_EQ(frame.height, 800.0f);
     EXPECT_FALSE(EmfFile::FromBytes({1, 0, 0, 0, 8, 0, 0, 0}));
+}
+
+TEST(EmfPlayer, APenWiderThanThePictureCoversAllOfIt)
+{
+    EmfWriter writer(1200, 800);
+    writer.SetPen(Rgb(40, 200, 40), 1 << 30);
+    writer.Polyline({{0, 400}, {1200, 400}});
+    const auto file = EmfFile::FromBytes(writer.Finish());
+    ASSERT_TRUE(file);
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PlayMetafile(painter, *file, QRectF(0, 0, 60, 40));
+    painter.end();
+    EXPECT_EQ(image.pixelColor(30, 0), QColor(40, 200, 40));
+    EXPECT_EQ(image.pixelColor(30, 39), QColor(40, 200, 40));
 }
 
 TEST(EmfPlayer, FillsShapesWithTheirBrushWithinTheTarget)

@@ -28,6 +28,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -220,6 +222,26 @@ TEST_F(OfficeReports, EachRoomPrintsItsChartsWithTheirHeadings)
     for (const char* line : {"Summe des Wärmestroms durch In", "max. Lufttemperatur", "max. Kühllast trocken",
                              "max. Kühllast ges.", "max. abzuführende Feuchte"})
         EXPECT_EQ(count(line), rooms) << line;
+}
+
+TEST_F(OfficeReports, EveryChartPrintsLargeEnoughToReadAndTheLevelSheetsKeepTwoChartsToAPage)
+{
+    // The charts are drawn 743 px wide with the lettering of the screen; printed narrower than about
+    // 540 px (1/96 in) their axis numbers and legend fall below 6 pt.
+    constexpr int kNarrowestChart = 540;
+    const std::regex chart(R"re(<img src="\{\{VAR_GRAFIK\}\}" width="([0-9]+)")re");
+    const std::filesystem::path layouts = COOLLOAD_SOURCE_DIR "/resources/layouts/PrintLayouts";
+    int charts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(layouts)) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator at(text.begin(), text.end(), chart), end; at != end; ++at, ++charts)
+            EXPECT_GE(std::stoi((*at)[1]), kNarrowestChart) << entry.path().filename();
+    }
+    EXPECT_GT(charts, 0);
+    // Each storey of the office: its table, a page of two charts, a page of one.
+    const std::size_t storeys = project.Document().GetElementsOfType(ElementType::Storey).size();
+    EXPECT_EQ(Pages({"Abschnitte", PrintSectionsReport}).size(), 3 * storeys);
 }
 
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)

@@ -244,6 +244,18 @@ TEST_F(OfficeReports, EveryChartPrintsLargeEnoughToReadAndTheLevelSheetsKeepTwoC
     EXPECT_EQ(Pages({"Abschnitte", PrintSectionsReport}).size(), 3 * storeys);
 }
 
+TEST_F(OfficeReports, AnOfficeRoomsInternalLoadsAndTheirChartsShareOnePage)
+{
+    // Each room: its data, one page of people, lighting, machines and infiltration with their charts
+    // (a mass flow takes one more), two pages of charts; no load chart is left alone on a page.
+    const auto rooms = project.Document().GetElementsOfType(ElementType::Room);
+    std::size_t expected = 0;
+    for (CProElement* room : rooms)
+        expected +=
+            ReportProject::RoomRecord(*room).GetLoads().Get(LoadType::MassFlows).GetCount() > 0 ? 5 : 4;
+    EXPECT_EQ(Pages({"Raumweise-mit-Grafik", PrintRoomReportWithCharts}).size(), expected);
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())

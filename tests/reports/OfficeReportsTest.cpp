@@ -256,6 +256,17 @@ TEST_F(OfficeReports, AnOfficeRoomsInternalLoadsAndTheirChartsShareOnePage)
     EXPECT_EQ(Pages({"Raumweise-mit-Grafik", PrintRoomReportWithCharts}).size(), expected);
 }
 
+TEST_F(OfficeReports, OnlyTheReportWithChartsPointsToTheInfiltrationsChart)
+{
+    if (!HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string legend = "stündlich veränderlich, siehe Diagramm.";
+    EXPECT_NE(Text(PrintRoomReportWithCharts).find(legend), std::string::npos);
+    const std::string without = Text(PrintRoomReportWithoutCharts);
+    EXPECT_EQ(without.find(legend), std::string::npos);
+    EXPECT_NE(without.find("stündlich veränderlich."), std::string::npos);
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())

@@ -267,6 +267,22 @@ TEST_F(OfficeReports, OnlyTheReportWithChartsPointsToTheInfiltrationsChart)
     EXPECT_NE(without.find("stündlich veränderlich."), std::string::npos);
 }
 
+TEST(ReportLayouts, NoParagraphLeansOnATopMarginDirectlyBelowATable)
+{
+    // The text layout drops the top margin of a paragraph that follows a table, so a heading there
+    // would touch the table's last row; the layouts put a spacer paragraph between them instead.
+    const std::regex marginAfterTable(R"re(</table>\s*<p style="[^"]*margin-top:([0-9.]+)pt)re");
+    constexpr double kLargestMarginThatMayGoUnseen = 2.0; // pt
+    for (const auto& entry :
+         std::filesystem::directory_iterator(COOLLOAD_SOURCE_DIR "/resources/layouts/PrintLayouts")) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator at(text.begin(), text.end(), marginAfterTable), end; at != end; ++at)
+            EXPECT_LE(std::stod((*at)[1]), kLargestMarginThatMayGoUnseen)
+                << entry.path().filename() << " at " << at->position();
+    }
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())

@@ -23,5 +23,7 @@ double StandardAtmospherePressure(double elevation)
 
 double BlackBodyEmission(double celsius)
 {
-    return kStefanBoltzmannPer100K * std::pow((celsius + kZeroCelsius) / 100.0, 4);
+    // Two squares: as exact as pow and quicker in the zone's long-wave sums, which call it per face.
+    const double x = (celsius + kZeroCelsius) / 100.0;
+    return kStefanBoltzmannPer100K * (x * x) * (x * x);
 }

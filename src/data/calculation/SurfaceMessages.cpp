@@ -1,5 +1,6 @@
 #include "calculation/SurfaceMessages.h"
 
+#include "elements/Ancestors.h"
 #include "records/KXAusPageInfo.h"
 
 #include "CProElement.h"
@@ -13,9 +14,7 @@ void PostRoomFacesMessage(Raum& room, std::string text)
 
 void PostComponentFacesMessage(CQnBauteil& component, int column, std::string text)
 {
-    CProElement* room = component.GetParent();
-    while (room && room->GetType() != ElementType::Room)
-        room = room->GetParent();
+    CProElement* room = FindAncestorElementOfType(component.GetParent(), ElementType::Room);
     ReportNullPointer(room);
     if (!room)
         return;

@@ -1,5 +1,6 @@
 #include "elements/ModuleFolders.h"
 
+#include "DataFolders.h"
 #include "QnHost.h"
 
 namespace {
@@ -15,19 +16,25 @@ std::filesystem::path CanonicalFolder(const std::filesystem::path& folder)
     return canonical.has_filename() ? canonical / "" : canonical;
 }
 
+const std::filesystem::path& DataFolder()
+{
+    return QnHost::Instance().Settings().dataFolder;
+}
+
 } // namespace
 
+// The names are the host's, which prepares these folders at start.
 std::filesystem::path GetModuleDataFolder()
 {
-    return CanonicalFolder(QnHost::Instance().Settings().dataFolder / "Cooling Load");
+    return CanonicalFolder(CoolingLoadFolder(DataFolder()));
 }
 
 std::filesystem::path GetSupportFolder()
 {
-    return GetModuleDataFolder() / "Support" / "";
+    return CanonicalFolder(SupportFolder(DataFolder()));
 }
 
 std::filesystem::path GetUserStandardsFolder()
 {
-    return GetModuleDataFolder() / "User-Standards" / "";
+    return CanonicalFolder(UserStandardsFolder(DataFolder()));
 }

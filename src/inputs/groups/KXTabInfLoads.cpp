@@ -11,7 +11,7 @@
 #include "records/KXRaumDaten.h"
 
 #include "CProElement.h"
-#include "HostDialogs.h"
+#include "elements/TemperatureVariables.h"
 
 #include <cmath>
 
@@ -169,9 +169,7 @@ AssignmentTab::Action KXTabStoffdurch::PickTemperatureVariable(CTemperatur& temp
     if (!element)
         return Action::Unhandled;
     const CTemperatur before = temperature;
-    const std::optional<std::string> name =
-        CurrentHostDialogs().ChooseVariable("T", temperature.GetVariable());
-    if (!name || !temperature.BindToVariable(element->GetDocument(), *name))
+    if (::PickTemperatureVariable(temperature, element->GetDocument()).empty())
         return Action::Unhandled;
     const bool changed = temperature.GetVariable() != before.GetVariable() || temperature != before;
     return changed ? Action::Changed : Action::Unchanged;

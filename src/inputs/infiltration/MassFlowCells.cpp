@@ -14,8 +14,8 @@
 #include "records/KXRaumDaten.h"
 
 #include "Construction.h"
-#include "HostDialogs.h"
 #include "TranslateWindow.h"
+#include "elements/TemperatureVariables.h"
 
 namespace {
 
@@ -85,8 +85,6 @@ void CInfiltrationDlg::OnMassFlowAction(grid::GridNotification& request, CIntern
 /// none was chosen.
 bool CInfiltrationDlg::PickTemperatureVariable(CInternalInfMassLoad& load, int column)
 {
-    CTemperatur& t = *TemperatureOf(load, MassFlowColumn(column));
-    const std::optional<std::string> name =
-        CurrentHostDialogs().ChooseVariable(kTemperatureVariable, t.GetVariable());
-    return name && t.BindToVariable(CurrentDocument(), *name);
+    return !::PickTemperatureVariable(*TemperatureOf(load, MassFlowColumn(column)), CurrentDocument())
+                .empty();
 }

@@ -1,9 +1,9 @@
 #include "SetpointControls.h"
 
 #include "ControlIds.h"
-#include "Hours.h"
 #include "QnHost.h"
 #include "records/KXGebDaten.h"
+#include "records/ProjectLookups.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -36,9 +36,7 @@ const KXGebDaten* CurrentBuilding()
 int CalcHourOfDisplayHour(int displayHour)
 {
     const KXGebDaten* building = CurrentBuilding();
-    return building ? SubtractHourOffset(building->m_daylightSaving != 0, building->m_daylightSavingHours,
-                                         displayHour)
-                    : displayHour;
+    return building ? DisplayHourToCalcHour(building, displayHour) : displayHour;
 }
 
 bool IsFieldLeft(const QFocusEvent& event)

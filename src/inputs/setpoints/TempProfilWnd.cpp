@@ -5,10 +5,10 @@
 #include "ControlIds.h"
 #include "DataChanges.h"
 #include "DataExchange.h"
-#include "HostDialogs.h"
 #include "LimitOrder.h"
 #include "ModuleTranslation.h"
 #include "TemperatureExchange.h"
+#include "elements/TemperatureVariables.h"
 #include "loads/CInternalInfLoad.h"
 
 #include <QComboBox>
@@ -278,8 +278,7 @@ void TempProfilWnd::OnPickVariable(int focusId)
     if (target) {
         CTemperatur& field = upper ? m_upperConstant : m_lowerConstant;
         const CTemperatur old = field;
-        if (const auto name = CurrentHostDialogs().ChooseVariable("T", field.GetVariable());
-            name && field.BindToVariable(CurrentDocument(), *name)) {
+        if (!PickTemperatureVariable(field, CurrentDocument()).empty()) {
             target->SetConstantFromUnit(field);
             KeepLimitsOrdered(upper);
             if (!SameTemperature(old, field))

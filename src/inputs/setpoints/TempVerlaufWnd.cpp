@@ -4,12 +4,12 @@
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "DialogItems.h"
-#include "HostDialogs.h"
 #include "ModuleTranslation.h"
 #include "ScaleHelper.h"
 #include "SetpointControls.h"
 #include "TemperatureExchange.h"
 #include "TranslateWindow.h"
+#include "elements/TemperatureVariables.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -221,8 +221,7 @@ void TempVerlaufWnd::OnPickVariable(int focusId)
     const CTemperatur lower = m_working.GetLowerBound(), upper = m_working.GetUpperBound();
     const bool forLower = focusId == kLowerBandEdit || focusId == kLowerBandPick;
     CTemperatur picked = forLower ? lower : upper;
-    if (const auto name = CurrentHostDialogs().ChooseVariable("T", picked.GetVariable());
-        name && picked.BindToVariable(CurrentDocument(), *name)) {
+    if (!PickTemperatureVariable(picked, CurrentDocument()).empty()) {
         if (forLower) {
             m_working.SetLowerBound(picked);
             if (picked > upper)

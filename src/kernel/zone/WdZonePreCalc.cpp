@@ -4,6 +4,7 @@
 #include "zone/WdZone.h"
 
 #include "Checks.h"
+#include "Physics.h"
 #include "conduction/WdWallContainer.h"
 #include "solar/WdRadiation.h"
 
@@ -22,13 +23,6 @@ constexpr double kExchangePivotTolerance = 1e-12;
 bool IsUsableTemperature(double t)
 {
     return std::isfinite(t) && std::abs(t) <= kLargestMagnitude;
-}
-
-/// Black-body emission at a temperature in °C, W/m².
-double BlackBody(double celsius)
-{
-    const double x = (celsius + kZeroCelsius) / 100;
-    return kStefanBoltzmann100 * (x * x) * (x * x);
 }
 
 /// Sky temperature under a clear sky (Swinbank 1963) less the air temperature, K; the fit holds for
@@ -284,7 +278,7 @@ ResultCode WdZone::CalcSkyLongWave()
         else if (s.kind == SurfaceKind::AdjacentSpace)
             for (std::size_t h = 0; h < 24; ++h)
                 s.outsideLongWaveSource.push_back(
-                    s.epsilonO > 0 ? s.epsilonO * BlackBody(s.adjacentTemperature[h]) : 0.0);
+                    s.epsilonO > 0 ? s.epsilonO * BlackBodyEmission(s.adjacentTemperature[h]) : 0.0);
     }
     return ResultCode::Success;
 }
@@ -304,9 +298,9 @@ std::vector<double> WdZone::SkyLongWave(const WdSurface& s) const
         return incoming;
     for (std::size_t h = 0; h < 24; ++h) {
         const double outside = TmpExtAir[h];
-        const double received = toGround * BlackBody(outside) +
-                                sky * BlackBody(outside + SkyTemperatureDifference(outside)) +
-                                air * BlackBody(outside);
+        const double received = toGround * BlackBodyEmission(outside) +
+                                sky * BlackBodyEmission(outside + SkyTemperatureDifference(outside)) +
+                                air * BlackBodyEmission(outside);
         incoming[h] = float(s.epsilonO * received);
     }
     return incoming;

@@ -110,8 +110,8 @@ void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
         ++m_sweepsComputed;
         BalanceSurfaces(relaxInside, relaxOutside);
         // Each sweep's changes start from 0, so the largest of this sweep is the largest of any surface.
-        const double errorInside = ExchangeInsideLongWave(m_hour, true);
-        const double errorOutside = ExchangeOutsideLongWave(m_hour, true);
+        const double errorInside = ExchangeInsideOfHour(true);
+        const double errorOutside = ExchangeOutsideOfHour(true);
         if (errorInside < thresholdInside && errorOutside < thresholdOutside)
             return;
         // A sweep that does not gain at least a little on the last one halves the step.

@@ -4,6 +4,8 @@
 
 #include "zone/WdZone.h"
 
+#include "zone/LargestChange.h"
+
 #include "Checks.h"
 #include "math/MatrixElimination.h"
 
@@ -156,33 +158,7 @@ void BalanceSurface(WdSurface& s, int h, double airIn, double relaxInside, doubl
     BalanceFaces(hour, relaxInside, relaxOutside, trace);
 }
 
-/// The larger of the two, with a value that is not a number winning.
-static double LargerOf(double largest, double value)
-{
-    return value > largest || std::isnan(value) ? value : largest;
-}
-
 namespace {
-
-/// LargerOf along a series of values from 0, without a branch on them, which a loop of sweeps could
-/// not predict: the last value that is no number, else the largest.
-class Largest
-{
-public:
-    void Add(double value)
-    {
-        const bool noNumber = value != value;
-        m_largest = value > m_largest ? value : m_largest;
-        m_noNumber = noNumber ? value : m_noNumber;
-        m_anyNoNumber |= noNumber;
-    }
-    double Get() const { return m_anyNoNumber ? m_noNumber : m_largest; }
-
-private:
-    double m_largest = 0;
-    double m_noNumber = 0;
-    bool m_anyNoNumber = false;
-};
 
 /// q = -m e for a matrix stored column after column; each row sums in the order of its columns,
 /// starting from 0 - m(f, 0) e(0). Four columns per pass cut the trips through q.

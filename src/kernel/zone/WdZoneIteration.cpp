@@ -1,5 +1,6 @@
 #include "zone/WdZone.h"
 
+#include "zone/LargestChange.h"
 #include "zone/SurfaceFactory.h"
 
 #include "FormatText.h"
@@ -17,12 +18,6 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kHourThreshold = 0.1;        ///< W/m², the loosest stop of an hour's sweeps
 constexpr double kCollapsedThreshold = 1e-16; ///< below this the day thresholds have given up
 constexpr double kCollapsedRelaxation = 1e-6;
-
-/// The larger of the two, with a value that is not a number winning.
-double LargerOf(double largest, double value)
-{
-    return value > largest || std::isnan(value) ? value : largest;
-}
 
 } // namespace
 

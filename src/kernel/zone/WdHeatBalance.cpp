@@ -4,6 +4,8 @@
 
 #include "zone/WdZone.h"
 
+#include "zone/LargestChange.h"
+
 #include "Checks.h"
 #include "math/MatrixElimination.h"
 
@@ -156,33 +158,7 @@ void BalanceSurface(WdSurface& s, int h, double airIn, double relaxInside, doubl
     BalanceFaces(hour, relaxInside, relaxOutside, trace);
 }
 
-/// The larger of the two, with a value that is not a number winning.
-static double LargerOf(double largest, double value)
-{
-    return value > largest || std::isnan(value) ? value : largest;
-}
-
 namespace {
-
-/// LargerOf along a series of values from 0, without a branch on them, which a loop of sweeps could
-/// not predict: the last value that is no number, else the largest.
-class Largest
-{
-public:
-    void Add(double value)
-    {
-        const bool noNumber = value != value;
-        m_largest = value > m_largest ? value : m_largest;
-        m_noNumber = noNumber ? value : m_noNumber;
-        m_anyNoNumber |= noNumber;
-    }
-    double Get() const { return m_anyNoNumber ? m_noNumber : m_largest; }
-
-private:
-    double m_largest = 0;
-    double m_noNumber = 0;
-    bool m_anyNoNumber = false;
-};
 
 /// q = -m e for a matrix stored column after column; each row sums in the order of its columns,
 /// starting from 0 - m(f, 0) e(0). Four columns per pass cut the trips through q.
@@ -210,10 +186,10 @@ void Emissions(const double* __restrict celsius, double* __restrict e, std::size
 }
 
 /// Per m² of face, rounded to single precision as the exchange stores it.
-void PerArea(double* __restrict q, const double* __restrict area, std::size_t n)
+void PerArea(double* __restrict q, const double* __restrict inverseArea, std::size_t n)
 {
     for (std::size_t f = 0; f < n; ++f)
-        q[f] = float(q[f] / area[f]);
+        q[f] = float(q[f] * inverseArea[f]);
 }
 
 } // namespace
@@ -226,15 +202,37 @@ void WdZone::PrepareSweeps()
         for (std::size_t g = 0; g < n; ++g)
             for (std::size_t f = 0; f < n; ++f)
                 m_exchangeByColumn.push_back(m_matLeitf.GetAt(int(f), int(g)));
-    m_faceArea.clear();
+    m_faceInverseArea.clear();
     for (const Face& face : m_faces)
-        m_faceArea.push_back(face.surface->Area);
+        m_faceInverseArea.push_back(1.0 / double(face.surface->Area));
     m_faceEmission.assign(n, 0.0);
     m_faceScratch.assign(n, 0.0);
+    m_faceTemperature.assign(n, nullptr);
+    m_faceLongWave.assign(n, nullptr);
     m_outsideRadiance.clear();
     for (const WdSurface* s : m_outsideExchange)
         m_outsideRadiance.push_back(s->epsilonO * kStefanBoltzmann100);
+    m_outsideIncoming.assign(m_outsideExchange.size(), 0.0);
+    m_outsideTemperature.assign(m_outsideExchange.size(), nullptr);
+    m_outsideLongWave.assign(m_outsideExchange.size(), nullptr);
     m_sweep.assign(m_surfaces.size(), SurfaceHour{});
+}
+
+void WdZone::PointExchangeAt(int hour)
+{
+    const auto h = std::size_t(hour);
+    for (std::size_t f = 0; f < m_faces.size(); ++f) {
+        WdSurface& s = *m_faces[f].surface;
+        const bool second = m_faces[f].second;
+        m_faceTemperature[f] = second ? &s.outsideSurfaceTemperature[h] : &s.insideSurfaceTemperature[h];
+        m_faceLongWave[f] = second ? &s.backLongWave[h] : &s.insideLongWave[h];
+    }
+    for (std::size_t i = 0; i < m_outsideExchange.size(); ++i) {
+        WdSurface& s = *m_outsideExchange[i];
+        m_outsideIncoming[i] = s.outsideLongWaveSource.size() > h ? s.outsideLongWaveSource[h] : 0.0;
+        m_outsideTemperature[i] = &s.outsideSurfaceTemperature[h];
+        m_outsideLongWave[i] = &s.outsideLongWave[h];
+    }
 }
 
 void WdZone::PrepareHour(int hour)
@@ -243,6 +241,7 @@ void WdZone::PrepareHour(int hour)
         FormFluxHistories(*m_surfaces[i], hour);
         FillHour(m_sweep[i], *m_surfaces[i], hour, TmpZoneAir[std::size_t(hour)]);
     }
+    PointExchangeAt(hour);
 }
 
 void WdZone::BalanceSurfaces(double relaxInside, double relaxOutside)
@@ -253,7 +252,12 @@ void WdZone::BalanceSurfaces(double relaxInside, double relaxOutside)
 
 double WdZone::ExchangeInsideLongWave(int hour, bool fresh)
 {
-    const auto h = std::size_t(hour);
+    PointExchangeAt(hour);
+    return ExchangeInsideOfHour(fresh);
+}
+
+double WdZone::ExchangeInsideOfHour(bool fresh)
+{
     const std::size_t n = m_faces.size();
     if (m_exchangeByColumn.size() != n * n || m_faceScratch.size() != n) {
         if (fresh)
@@ -261,21 +265,17 @@ double WdZone::ExchangeInsideLongWave(int hour, bool fresh)
         return 0;
     }
     double* values = m_faceScratch.data();
-    for (std::size_t f = 0; f < n; ++f) {
-        const Face& face = m_faces[f];
-        values[f] = face.second ? face.surface->outsideSurfaceTemperature[h]
-                                : face.surface->insideSurfaceTemperature[h];
-    }
+    for (std::size_t f = 0; f < n; ++f)
+        values[f] = *m_faceTemperature[f];
     Emissions(values, m_faceEmission.data(), n);
     NegativeProduct(m_exchangeByColumn.data(), m_faceEmission.data(), values, n);
-    PerArea(values, m_faceArea.data(), n);
+    PerArea(values, m_faceInverseArea.data(), n);
     Largest largest;
     for (std::size_t f = 0; f < n; ++f) {
-        const Face& face = m_faces[f];
-        WdSurface& s = *face.surface;
-        double& stored = face.second ? s.backLongWave[h] : s.insideLongWave[h];
+        WdSurface& s = *m_faces[f].surface;
+        double& stored = *m_faceLongWave[f];
         // A surface's first face comes before its second, so a fresh change starts at the first.
-        const double before = fresh && !face.second ? 0.0 : s.insideLongWaveChange;
+        const double before = fresh && !m_faces[f].second ? 0.0 : s.insideLongWaveChange;
         s.insideLongWaveChange = LargerOf(before, std::abs(values[f] - stored));
         largest.Add(s.insideLongWaveChange);
         stored = values[f];
@@ -285,18 +285,24 @@ double WdZone::ExchangeInsideLongWave(int hour, bool fresh)
 
 double WdZone::ExchangeOutsideLongWave(int hour, bool fresh)
 {
-    const auto h = std::size_t(hour);
+    PointExchangeAt(hour);
+    return ExchangeOutsideOfHour(fresh);
+}
+
+double WdZone::ExchangeOutsideOfHour(bool fresh)
+{
     Largest largest;
     for (std::size_t i = 0; i < m_outsideExchange.size(); ++i) {
-        WdSurface* s = m_outsideExchange[i];
-        const double incoming = s->outsideLongWaveSource.size() > h ? s->outsideLongWaveSource[h] : 0.0;
+        WdSurface& s = *m_outsideExchange[i];
+        // A surface without outside emissivity has no radiance and exchanges nothing.
+        const double radiance = m_outsideRadiance[i];
         const double updated =
-            s->epsilonO > 0 ? incoming - m_outsideRadiance[i] * Emission(s->outsideSurfaceTemperature[h])
-                            : 0.0;
-        const double before = fresh ? 0.0 : s->outsideLongWaveChange;
-        s->outsideLongWaveChange = LargerOf(before, std::abs(updated - s->outsideLongWave[h]));
-        largest.Add(s->outsideLongWaveChange);
-        s->outsideLongWave[h] = updated;
+            radiance > 0 ? m_outsideIncoming[i] - radiance * Emission(*m_outsideTemperature[i]) : 0.0;
+        double& stored = *m_outsideLongWave[i];
+        const double before = fresh ? 0.0 : s.outsideLongWaveChange;
+        s.outsideLongWaveChange = LargerOf(before, std::abs(updated - stored));
+        largest.Add(s.outsideLongWaveChange);
+        stored = updated;
     }
     return largest.Get();
 }

@@ -240,6 +240,11 @@ private:
     /// fresh exchange starts the surfaces' changes from 0, as after a reset; otherwise it adds to them.
     double ExchangeInsideLongWave(int hour, bool fresh);
     double ExchangeOutsideLongWave(int hour, bool fresh);
+    /// The same for the hour that the exchange was last pointed at.
+    double ExchangeInsideOfHour(bool fresh);
+    double ExchangeOutsideOfHour(bool fresh);
+    /// Points the exchange at the hour's entries of the faces' series.
+    void PointExchangeAt(int hour);
     void ExchangeForDay();
 
     /// Once per calculation: the sweep's view of every surface and the exchange matrix by columns.
@@ -254,10 +259,15 @@ private:
     std::vector<Face> m_faces;
     std::vector<double> m_faceEmission; ///< ((T + 273.15) / 100)^4 of each face
     std::vector<SurfaceHour> m_sweep;
-    std::vector<double> m_exchangeByColumn; ///< m_matLeitf, column after column; empty when unusable
-    std::vector<double> m_faceArea;         ///< m²
-    std::vector<double> m_faceScratch;      ///< the faces' temperatures, then their net gains
-    std::vector<double> m_outsideRadiance;  ///< εo x 5.670373 of each surface of kind 1 or 3
+    std::vector<double> m_exchangeByColumn;          ///< m_matLeitf, column after column; empty when unusable
+    std::vector<double> m_faceInverseArea;           ///< 1/m²
+    std::vector<double> m_faceScratch;               ///< the faces' temperatures, then their net gains
+    std::vector<const double*> m_faceTemperature;    ///< the face's temperature of the hour, °C
+    std::vector<double*> m_faceLongWave;             ///< the face's net long-wave gain of the hour, W/m²
+    std::vector<double> m_outsideRadiance;           ///< εo x 5.670373 of each surface of kind 1 or 3
+    std::vector<double> m_outsideIncoming;           ///< W/m² of the hour from sky, air and ground
+    std::vector<const double*> m_outsideTemperature; ///< the outside face's temperature of the hour
+    std::vector<double*> m_outsideLongWave;          ///< its net long-wave flux of the hour
 };
 
 /// Stefan-Boltzmann constant for temperatures in hundreds of kelvin, W/(m² (100 K)^4).

@@ -1,5 +1,6 @@
 #include "zone/WdZone.h"
 
+#include "zone/LargestChange.h"
 #include "zone/SurfaceFactory.h"
 
 #include "FormatText.h"
@@ -17,12 +18,6 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kHourThreshold = 0.1;        ///< W/m², the loosest stop of an hour's sweeps
 constexpr double kCollapsedThreshold = 1e-16; ///< below this the day thresholds have given up
 constexpr double kCollapsedRelaxation = 1e-6;
-
-/// The larger of the two, with a value that is not a number winning.
-double LargerOf(double largest, double value)
-{
-    return value > largest || std::isnan(value) ? value : largest;
-}
 
 } // namespace
 
@@ -110,8 +105,8 @@ void WdZone::SweepHour(double thresholdInside, double thresholdOutside)
         ++m_sweepsComputed;
         BalanceSurfaces(relaxInside, relaxOutside);
         // Each sweep's changes start from 0, so the largest of this sweep is the largest of any surface.
-        const double errorInside = ExchangeInsideLongWave(m_hour, true);
-        const double errorOutside = ExchangeOutsideLongWave(m_hour, true);
+        const double errorInside = ExchangeInsideOfHour(true);
+        const double errorOutside = ExchangeOutsideOfHour(true);
         if (errorInside < thresholdInside && errorOutside < thresholdOutside)
             return;
         // A sweep that does not gain at least a little on the last one halves the step.

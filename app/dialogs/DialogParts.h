@@ -26,6 +26,7 @@ enum HostTemplate : int
     kRoomTemplate = 9101,
     kStoreyTemplate = 9102,
     kLevelTemplate = 9103,
+    kComponentTemplate = 9104,
     kConstructionTemplate = 9110,
     kVariableTemplate = 9111,
     kChoiceTemplate = 9120,

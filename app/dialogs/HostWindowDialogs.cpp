@@ -3,6 +3,7 @@
 #include "CProElement.h"
 #include "CQnDocument.h"
 #include "Choosers.h"
+#include "ComponentDialog.h"
 #include "LevelDialogs.h"
 #include "QnHost.h"
 #include "RoomDialog.h"
@@ -114,8 +115,12 @@ bool EditElementProperties(QWidget& parent, CQnDocument& document, CProElement& 
             MarkPropertiesChange(document, changes.calculation);
         return changes.any;
     }
-    if (element.GetType() == ElementType::Component)
-        return false;
+    if (auto* component = dynamic_cast<CQnBauteil*>(&element)) {
+        const ComponentDialog::Changes changes = RunProperties<ComponentDialog>(parent, *component);
+        if (changes.any)
+            MarkPropertiesChange(document, false);
+        return changes.any;
+    }
     const bool changed = RunProperties<LevelDialog>(parent, element);
     if (changed)
         MarkPropertiesChange(document, false);

@@ -45,8 +45,9 @@ private:
     QnHost& m_host;
 };
 
-/// The properties of a room, storey, section, dwelling or the project; true when OK changed them.
-/// A component has none here (its values are the module's faces list's) and gives false.
+/// The properties of a room, storey, section, dwelling, component or the project; true when OK
+/// changed them. Of a component only its names and its surface heating are the host's here; its
+/// geometry and thermal values are the module's faces list's.
 bool EditElementProperties(QWidget& parent, CQnDocument& document, CProElement& element);
 
 /// The editor of the constructions, the one named `select` shown first.

@@ -222,6 +222,11 @@ public:
     bool IsOutside() const { return m_outside; }
     void SetOutside(bool outside) { m_outside = outside; }
 
+    /// Whether the component carries surface heating or cooling (pipes in a floor, wall or
+    /// ceiling). The modules keep such a component as the plant was laid out for it.
+    bool IsUsedForSurfaceHeating() const { return m_surfaceHeating; }
+    void SetUsedForSurfaceHeating(bool used) { m_surfaceHeating = used; }
+
     /// The construction's name, or a U-value in W/(m² K) as a number.
     const std::string& GetUValueText() const { return m_uValueText; }
     void SetUValueText(std::string text) { m_uValueText = std::move(text); }
@@ -247,5 +252,6 @@ private:
     double m_glassShare = 0.0;
     double m_partialArea = 0.0;
     bool m_outside = true;
+    bool m_surfaceHeating = false;
     std::string m_uValueText;
 };

@@ -182,6 +182,17 @@ std::optional<double> CQnDocument::GetUValue(std::string_view uValueText, Compon
     return ParseEditNumber(uValueText);
 }
 
+const CProNodeBase* CQnDocument::GetComponentDefaults(ComponentType type) const
+{
+    const auto stored = m_componentDefaults.find(type);
+    return stored != m_componentDefaults.end() ? stored->second.get() : nullptr;
+}
+
+void CQnDocument::SetComponentDefaults(ComponentType type, std::unique_ptr<CProNodeBase> settings)
+{
+    m_componentDefaults[type] = std::move(settings);
+}
+
 void CQnDocument::AddError(const CProElement& element, int moduleId, std::string text, int controlId,
                            std::unique_ptr<CAusPageInfo> info, int column, int row)
 {

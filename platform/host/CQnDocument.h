@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,11 @@ public:
     /// construction for a component of that type; none when the text names neither.
     std::optional<double> GetUValue(std::string_view uValueText, ComponentType type) const;
 
+    /// What the last edited component of a type leaves for the next one that is given that type: a
+    /// module's node of its settings, kept while the project is open and not saved. Null for none.
+    const CProNodeBase* GetComponentDefaults(ComponentType type) const;
+    void SetComponentDefaults(ComponentType type, std::unique_ptr<CProNodeBase> settings);
+
     // Messages. The module raises the element's count itself.
     void AddError(const CProElement& element, int moduleId, std::string text, int controlId,
                   std::unique_ptr<CAusPageInfo> info, int column, int row);
@@ -124,6 +130,7 @@ private:
     bool m_dwellingsInUse = false;
     std::vector<Construction> m_constructions;
     std::vector<Variable> m_variables;
+    std::map<ComponentType, std::unique_ptr<CProNodeBase>> m_componentDefaults;
     MessageList m_messages;
     bool m_modified = false;
     bool m_recalculationRequested = false;

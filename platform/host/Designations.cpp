@@ -38,6 +38,14 @@ bool Allowed(const CQnBauteil& component, ComponentType type)
     return !host || FitsInto(type, host->GetComponentType());
 }
 
+bool IsWindow(ComponentType type)
+{
+    return type == ComponentType::OuterWindow || type == ComponentType::InnerWindow ||
+           type == ComponentType::RoofWindow;
+}
+
+constexpr double kWholeArea = 1.0; // glass share of a window without frame figures
+
 } // namespace
 
 const std::vector<Designation>& AllDesignations()
@@ -84,5 +92,9 @@ bool SetDesignation(CQnBauteil& component, std::string_view code)
         return false;
     component.SetShortName(std::string(designation->code));
     component.SetComponentType(designation->type);
+    // A window that has no glass share yet is glazed over its whole area; one that has a share
+    // keeps it.
+    if (IsWindow(designation->type) && !component.HasGlassShare())
+        component.SetGlassShare(kWholeArea);
     return true;
 }

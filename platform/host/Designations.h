@@ -29,5 +29,6 @@ const Designation* FindDesignation(std::string_view code);
 std::vector<const Designation*> AllowedDesignations(const CQnBauteil& component);
 
 /// Gives the component the designation and its component type; false, and nothing changed, for a
-/// code that is unknown or not allowed where the component sits.
+/// code that is unknown or not allowed where the component sits. A window without a glass share is
+/// given the whole area as glass, so that it lets the sun in before its frame is entered.
 bool SetDesignation(CQnBauteil& component, std::string_view code);

@@ -20,6 +20,7 @@
 //            "medium": 0, "width": 5.0, "height": 2.75, "area": 0.0 (from width and height),
 //            "count": 1.0, "orientation": 180.0, "tilt": 90.0, "glassShare": 0.0,
 //            "partialArea": 0.0, "outside": true, "uValue": "construction name or number",
+//            "surfaceHeating": true (only for a component that carries surface heating or cooling),
 //            "children": [the components inserted into this one]}]}]}]}]}]}}
 //
 // Every element has an id above 0 of its own, may name "inactiveModules" and, when it is left out

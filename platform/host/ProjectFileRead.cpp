@@ -223,10 +223,10 @@ private:
                                                         "coolingCeilingCapacity",
                                                         "surfaceCoolingCapacity"};
         static const std::vector<std::string_view> component{
-            "type",       "id",          "name",     "number",        "shortName",   "inactiveModules",
-            "printMark",  "nodes",       "children", "componentType", "kind",        "medium",
-            "width",      "height",      "area",     "count",         "orientation", "tilt",
-            "glassShare", "partialArea", "outside",  "uValue"};
+            "type",       "id",          "name",     "number",        "shortName",     "inactiveModules",
+            "printMark",  "nodes",       "children", "componentType", "kind",          "medium",
+            "width",      "height",      "area",     "count",         "orientation",   "tilt",
+            "glassShare", "partialArea", "outside",  "uValue",        "surfaceHeating"};
         switch (type) {
         case ElementType::Storey:
             return storey;
@@ -282,6 +282,7 @@ private:
         component.SetGlassShare(object.Number("glassShare", 0.0));
         component.SetPartialArea(object.Number("partialArea", 0.0));
         component.SetOutside(object.Flag("outside", true));
+        component.SetUsedForSurfaceHeating(object.Flag("surfaceHeating", false));
         component.SetUValueText(object.Text("uValue"));
     }
 

@@ -111,6 +111,9 @@ void AddFields(Json& json, const CProElement& element)
         json["partialArea"] = component.GetPartialArea();
         json["outside"] = component.IsOutside();
         json["uValue"] = component.GetUValueText();
+        // Written only where it is set, so that files without surface heating stay as they were.
+        if (component.IsUsedForSurfaceHeating())
+            json["surfaceHeating"] = true;
     }
 }
 

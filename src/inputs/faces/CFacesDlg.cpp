@@ -128,6 +128,14 @@ void CFacesDlg::ShowBox(const std::string& text, bool information) const
                                      information ? MessageIcon::Information : MessageIcon::Warning);
 }
 
+bool CFacesDlg::RefuseSurfaceHeated(const CQnBauteil& component) const
+{
+    if (!component.IsUsedForSurfaceHeating())
+        return false;
+    ShowBox(T("Bauteil wird zur Flächentemperierung benutzt und kann daher nicht verändert werden."));
+    return true;
+}
+
 CFacesDlg::Answer CFacesDlg::Ask(const std::string& text, bool withCancel)
 {
     auto buttons = QMessageBox::Yes | QMessageBox::No;

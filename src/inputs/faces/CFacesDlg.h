@@ -121,6 +121,8 @@ private:
     KXGebDaten* Building() const;
     std::string T(std::string_view key) const;
     void ShowBox(const std::string& text, bool information = false) const;
+    /// Whether the component carries surface heating or cooling, which keeps its designation; says so.
+    bool RefuseSurfaceHeated(const CQnBauteil& component) const;
 
     // Cell texts, tool tips and help (FacesCells.cpp).
     void OnGetCellText(grid::GridNotification& n, const Row& row);
@@ -156,8 +158,6 @@ private:
     bool PickConvectiveShare(KXBauteilDaten& record);
     bool PickShadingConfiguration(const Row& row);
 
-    /// The settings that a component hands to the next one of its type.
-    std::map<int, std::unique_ptr<CProNodeBase>> m_typeDefaults;
     QPushButton* m_exampleButton = nullptr;
     QFont m_buttonFont;
     std::vector<QImage> m_images; ///< blank, red exclamation mark

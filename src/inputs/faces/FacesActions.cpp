@@ -12,6 +12,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/RecordKeys.h"
+#include "setpoints/CTempVerlaufDlg.h"
 #include "shading/CShadowViewDlg.h"
 
 #include "CProElement.h"
@@ -59,6 +60,8 @@ std::optional<bool> CFacesDlg::RunCellAction(int column, const Row& row)
     const bool glazed = r.HasGlazingValues();
     switch (FacesColumn(column)) {
     case FacesColumn::Designation: {
+        if (RefuseSurfaceHeated(c))
+            return false;
         if (GetGrid())
             GetGrid()->EndEdit();
         const std::optional<std::string> chosen = CurrentHostDialogs().ChooseDesignation(c, c.GetShortName());
@@ -66,12 +69,24 @@ std::optional<bool> CFacesDlg::RunCellAction(int column, const Row& row)
             SetDesignation(c, *chosen, c.GetRoom() ? c.GetRoom()->GetComponentPosition(c) : 0);
         return chosen.has_value();
     }
+    case FacesColumn::Orientation:
+        if (GetGrid()) // the direction as it stands, to be typed over; an inserted one faces with its wall
+            GetGrid()->SetEditorText(
+                c.GetComponentType() == ComponentType::None || c.GetComponentType() == ComponentType::Other
+                    ? std::string()
+                    : OrientationText(
+                          (c.GetParentComponent() ? *c.GetParentComponent() : c).GetOrientation()));
+        return false;
     case FacesColumn::Adjacency:
         return ChooseAdjacency(c);
-    case FacesColumn::Count:
-        if (r.HasDimensions())
+    case FacesColumn::Count: {
+        // The count of a component with surface heating is the plant's: its cell is read-only, and
+        // the cell's activation does not raise it either.
+        const bool raises = r.HasDimensions() && !c.IsUsedForSurfaceHeating();
+        if (raises)
             c.SetCount(c.GetCount() + 1.0);
-        return r.HasDimensions();
+        return raises;
+    }
     case FacesColumn::Width:
         return r.HasDimensions() && EditWidthValue(c);
     case FacesColumn::Height:
@@ -144,7 +159,9 @@ bool CFacesDlg::EditAdjacentTemperature(const Row& row)
             return false;
         row.record->SetAdjacentTemperatureModeFromText(T("Temperaturvorgabe (Individuell)"));
     }
-    // The hourly adjacent-temperature editor is still to come: the mode is set, the curve stays.
+    CTempVerlaufDlg editor(this);
+    editor.SetData(row.record);
+    editor.DoModal();
     UpdateData(false);
     return true;
 }

@@ -17,12 +17,17 @@
 #include "FormatText.h"
 #include "NumberText.h"
 #include "Translation.h"
+#include "Utf8.h"
 
 #include <cmath>
 
 namespace {
 
 using grid::ColumnKind;
+
+// The longest descriptions of an adjacent temperature in the tool tip, in characters.
+constexpr std::size_t kLongestHours = 50;
+constexpr std::size_t kLongestRange = 30;
 
 struct ColumnLayout
 {
@@ -220,6 +225,8 @@ void CFacesDlg::UpdateRowEditability(int row, CQnBauteil& component)
     editable[17] = glazed && building->m_useGlobalConvectiveShare == 0;
     if (component.GetParentComponent())
         editable[2] = editable[4] = editable[13] = false;
+    if (component.IsUsedForSurfaceHeating())
+        editable[3] = false; // the plant was laid out for this many pieces
     for (int column = 0; column < kFacesColumnCount; ++column)
         g->SetCellEditable(column, row, editable[column]);
 }
@@ -346,10 +353,13 @@ std::string CFacesDlg::AdjacentTemperatureHelp(const Row& row) const
     if (r.m_adjacentMode == int(AdjacentTemperatureMode::AdiabaticSymmetric))
         return text + "\n" + T("Dieses Bauteil verhält sich adiabat.") + "\n" +
                T("An der Rückseite des Bauteils liegt dieselbe Temperatur und Strahlung an wie innen.");
+    // The hours as they stand while they fit a tool tip's line, else the range, else "variabel";
+    // counted in characters, so that each "°" counts once.
     std::string profile = r.GetAdjacentTemperatureProfile().Describe(true, false);
-    if (profile.size() > 50)
+    if (Utf8Length(profile) > kLongestHours) {
         profile = r.GetAdjacentTemperatureProfile().Describe(true, true);
-    if (profile.size() > 30)
-        profile = T("variabel");
+        if (Utf8Length(profile) > kLongestRange)
+            profile = T("variabel");
+    }
     return text + "\n" + r.GetAdjacentTemperatureModeText() + ":" + "\n" + profile;
 }

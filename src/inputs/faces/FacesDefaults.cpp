@@ -96,8 +96,8 @@ void CFacesDlg::ApplyTypeDefaults(CQnBauteil& c, int row)
     if (!record || !room)
         return;
     const int type = int(c.GetComponentType());
-    if (const auto stored = m_typeDefaults.find(type); stored != m_typeDefaults.end())
-        ReadComponentSettings(c, *stored->second);
+    if (const CProNodeBase* stored = c.GetDocument().GetComponentDefaults(c.GetComponentType()))
+        ReadComponentSettings(c, *stored);
     const TypeDefault d = DefaultOf(type);
     if (d.radiation) {
         record->m_glazing.m_radiation.solarOutside = 0.0f;
@@ -219,7 +219,7 @@ void CFacesDlg::StoreAsTypeDefaults(const CQnBauteil& c)
 {
     const int type = int(c.GetComponentType());
     if (type >= 1 && type <= 10)
-        m_typeDefaults[type] = WriteComponentSettings(c);
+        c.GetDocument().SetComponentDefaults(c.GetComponentType(), WriteComponentSettings(c));
 }
 
 void CFacesDlg::GenerateExampleFaces()

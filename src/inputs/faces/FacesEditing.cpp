@@ -76,6 +76,8 @@ bool CFacesDlg::CommitCell(grid::GridNotification& n, const Row& row)
     const KXGebDaten* building = Building();
     switch (FacesColumn(n.column)) {
     case FacesColumn::Designation:
+        if (RefuseSurfaceHeated(c))
+            return false;
         SetDesignation(c, text, n.row);
         return true;
     case FacesColumn::Orientation:

@@ -3,6 +3,7 @@
 // looked at (run once more with QT_SCALE_FACTOR=2 for 192 dpi).
 
 #include "ChoiceDialog.h"
+#include "ComponentDialog.h"
 #include "ConstructionEditor.h"
 #include "DialogDriver.h"
 #include "LevelDialogs.h"
@@ -103,6 +104,9 @@ TEST(DialogLayout, ShowsEveryTextOfEveryDialogWhole)
     ShownProject project;
     CProElement& section = *project.document->GetElementsOfType(ElementType::Section).front();
     auto& storey = *static_cast<Storey*>(section.GetChildrenOfType(ElementType::Storey).front());
+    CQnBauteil& floor = project.AddComponent(*project.room, ComponentType::Floor, "");
+    floor.SetName("Estrich mit Fußbodenheizung");
+    floor.SetUsedForSurfaceHeating(true);
     const auto rows = [] {
         return std::vector<ChoiceRow>{{"AW", {"AW", "Außenwand"}}, {"ABF", {"ABF", "Abzugsfläche"}}};
     };
@@ -114,6 +118,7 @@ TEST(DialogLayout, ShowsEveryTextOfEveryDialogWhole)
         {"variables", [&] { return std::make_unique<VariableEditor>(*project.document, "T", nullptr); }},
         {"room", [&] { return std::make_unique<RoomDialog>(*project.room, nullptr); }},
         {"storey", [&] { return std::make_unique<StoreyDialog>(storey, nullptr); }},
+        {"component", [&] { return std::make_unique<ComponentDialog>(floor, nullptr); }},
         {"section", [&] { return std::make_unique<LevelDialog>(section, nullptr); }},
         {"project",
          [&] { return std::make_unique<LevelDialog>(project.document->GetProjectElement(), nullptr); }},

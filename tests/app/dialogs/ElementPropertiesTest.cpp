@@ -1,4 +1,5 @@
 #include "ChoiceDialog.h"
+#include "ComponentDialog.h"
 #include "DialogDriver.h"
 #include "DialogParts.h"
 #include "HostWindowDialogs.h"
@@ -6,6 +7,7 @@
 #include "RoomDialog.h"
 #include "TestDialogs.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -150,6 +152,28 @@ TEST(LevelProperties, RenamesASectionADwellingAndTheProject)
         EXPECT_TRUE(EditElementProperties(project.window, *project.document, element));
         EXPECT_EQ(element.GetName(), "Neubau Nord");
     }
+    EXPECT_FALSE(project.document->IsRecalculationRequested());
+}
+
+// A component's surface heating is the host's: ticked in its properties, it is kept; cancelled,
+// nothing changes. The calculation does not use it, so nothing is recalculated.
+TEST(ComponentProperties, TicksSurfaceHeatingAndCancelKeepsIt)
+{
+    DialogProject project;
+    CQnBauteil& floor = project.AddComponent(*project.room, ComponentType::Floor, "");
+    for (const int button : {kOkButton, kCancelButton}) {
+        SCOPED_TRACE(button);
+        OnNextModal<ComponentDialog>([button](ComponentDialog& dialog) {
+            auto& box = Item<QCheckBox>(dialog, ComponentDialog::kSurfaceHeatingBox);
+            EXPECT_EQ(box.text(), "Für Flächentemperierung benutzt");
+            EXPECT_EQ(box.isChecked(), button == kCancelButton); // ticked by the first round
+            QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, box.height() / 2));
+            Click(dialog, button);
+        });
+        EXPECT_EQ(EditElementProperties(project.window, *project.document, floor), button == kOkButton);
+        EXPECT_TRUE(floor.IsUsedForSurfaceHeating());
+    }
+    EXPECT_TRUE(project.document->IsModified());
     EXPECT_FALSE(project.document->IsRecalculationRequested());
 }
 

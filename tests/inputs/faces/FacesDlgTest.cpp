@@ -1,6 +1,8 @@
 #include "faces/CFacesDlg.h"
 #include "faces/FaceValues.h"
 #include "faces/KXSolarHeatGainCoeffDlg.h"
+#include "setpoints/CTempVerlaufDlg.h"
+#include "setpoints/SetpointControls.h"
 
 #include "../InputFixtures.h"
 
@@ -57,8 +59,14 @@ public:
     std::optional<std::string> ChooseLayeredComponent(std::string_view) override { return next; }
     std::optional<double> MeasureInDrawing(bool area) override { return area ? 7.5 : 2.5; }
     bool EditRoomGeometry(CProElement&) override { return ++geometryEdits, false; }
+    std::optional<std::string> ChooseDesignation(const CProElement&, std::string_view) override
+    {
+        ++designationChoices;
+        return std::nullopt;
+    }
     std::string next;
     int geometryEdits = 0;
+    int designationChoices = 0;
 };
 
 /// An open project with one empty room of 4 x 5 m, 3 m high, and constructions with U-values.
@@ -205,6 +213,43 @@ TEST(FacesDlg, ExampleFacesOfAnEmptyRoomCalculateOnceTheirConstructionsAreChosen
     EXPECT_TRUE(room.RoomRecord().m_hasResults);
     EXPECT_GT(room.RoomRecord().m_results.GetPeakCoolingLoad(), 0.0f);
     faces.Save("faces-constructions.png");
+}
+
+// A component that carries surface heating or cooling keeps its designation and its count: typing
+// or choosing a designation is refused with a box, and the count cell takes no keys. Its neighbour
+// without the flag takes both.
+TEST(FacesDlg, AComponentUsedForSurfaceHeatingKeepsItsDesignationAndCount)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const int ceiling = 5, floor = 6;
+    faces.dialog.ComponentAt(floor)->SetUsedForSurfaceHeating(true);
+    faces.dialog.GetGrid()->RefreshCell(-1, -1);
+    QApplication::processEvents();
+    faces.Save("faces-surface-heating.png");
+    const std::string refusal =
+        "Bauteil wird zur Flächentemperierung benutzt und kann daher nicht verändert werden.";
+
+    faces.Type(FacesColumn::Designation, floor, "DE");
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_EQ(Dialogs().messages[0].text, refusal);
+    faces.Go(FacesColumn::Designation, floor);
+    QTest::keyClick(faces.Grid(), Qt::Key_F8);
+    ASSERT_EQ(Dialogs().messages.size(), 2u);
+    EXPECT_EQ(Dialogs().messages[1].text, refusal);
+    EXPECT_EQ(room.host.designationChoices, 0);
+    EXPECT_EQ(faces.Designations(), kExampleFaces);
+    EXPECT_EQ(faces.dialog.ComponentAt(floor)->GetComponentType(), ComponentType::Floor);
+
+    for (const int row : {ceiling, floor})
+        faces.Type(FacesColumn::Count, row, "3");
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(ceiling)->GetCount(), 3.0);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(floor)->GetCount(), 1.0);
+    faces.Go(FacesColumn::Designation, ceiling);
+    QTest::keyClick(faces.Grid(), Qt::Key_F8);
+    EXPECT_EQ(room.host.designationChoices, 1);
+    EXPECT_EQ(Dialogs().messages.size(), 2u);
 }
 
 TEST(FacesDlg, RadiationFactorsOutsideZeroToOneAreRefused)
@@ -382,6 +427,40 @@ TEST(FacesDlg, TheRoomTemperaturesOfTheToolTipFollowTheClockUnderDaylightSaving)
     EXPECT_EQ(lines[25], "22.0");
 }
 
+// The tool tip of the temperature behind a component names its hours while they take at most 50
+// characters (a "°" is one character, not two bytes), and their range beyond. The range's own
+// limit of 30 characters does not apply to the hours.
+TEST(FacesDlg, TheAdjacentTemperatureTipNamesTheHoursWhileTheyFitFiftyCharacters)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    const int wall = 2;
+    KXBauteilDaten& record = RecordAt(faces.dialog, wall);
+    record.m_adjacentMode = int(AdjacentTemperatureMode::Individual);
+    record.SetAdjacentTemperatureExtended(true);
+    const std::pair<std::vector<int>, const char*> cases[] = {
+        {{10, 16}, "1-10h (19.0°C), 11-17h (24.0°C), 18-24h (19.0°C)"}, // 48 characters, 51 bytes
+        {{10, 16, 20, 21}, "19.0-24.0°C"},
+    };
+    for (const auto& [warm, shown] : cases) {
+        SCOPED_TRACE(shown);
+        temperature& profile = record.GetAdjacentTemperatureProfile();
+        profile.SetAllHours(19.0f);
+        for (std::size_t band = 0; band < warm.size(); band += 2)
+            for (int hour = warm[band]; hour <= warm[band + 1]; ++hour)
+                profile.SetHour(hour, 24.0f);
+        grid::GridNotification n;
+        n.code = grid::Code::CellTooltip;
+        n.column = int(FacesColumn::AdjacentTemperature);
+        n.row = wall;
+        faces.dialog.OnGridNotify(n);
+        EXPECT_EQ(n.text, std::string("Temperatur an der Rückseite des Bauteils\nTemperaturvorgabe "
+                                      "(Individuell):\n") +
+                              shown);
+    }
+}
+
 TEST(FacesDlg, ARowCopiedAndPastedGivesItsSettingsButNotItsDesignation)
 {
     EmptyRoom room;
@@ -472,6 +551,27 @@ TEST(FacesDlg, F3OpensTheRoomsGeometryAndF9MeasuresTheCurrentCellsLengthOrArea)
     QTest::keyClick(faces.Grid(), Qt::Key_F9);
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetArea(), 7.5);
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 0.0);
+}
+
+// F8 on a direction opens the cell's editor with the direction as it stands; a window faces with
+// its wall, and what is typed there turns the wall.
+TEST(FacesDlg, F8OnTheDirectionOffersItToBeTypedOver)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Go(FacesColumn::Orientation, 1);
+    QTest::keyClick(faces.Grid(), Qt::Key_F8);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), "S / 180°");
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_O);
+    QTest::keyClick(editor, Qt::Key_Return);
+    for (int turn = 0; turn < 4; ++turn)
+        QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(0)->GetOrientation(), 90.0);
 }
 
 TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)
@@ -597,6 +697,78 @@ TEST(FacesDlg, AWholeGValueAsksWhetherItHoldsAtEveryAngleAndNoOpensTheAngles)
     Commit(faces, FacesColumn::Shgc, 1, "45");
     EXPECT_EQ(glazing.GetSHGC(80.0), 30.0);
     EXPECT_EQ(glazing.GetSHGC(0.0), 100.0);
+}
+
+// F8 on the temperature behind an inner wall, which is adiabatic, asks whether it shall exchange
+// heat again; yes opens the hourly editor of that temperature on the wall, and what is typed there
+// is the wall's.
+TEST(FacesDlg, F8OnTheAdjacentTemperatureOpensItsEditorOnTheComponent)
+{
+    EmptyRoom room;
+    AnsweredFaces faces;
+    faces.SetData(&room.RoomRecord());
+    faces.Toggle(nullptr);
+    faces.GenerateExampleFaces();
+    const int wall = 2;
+    KXBauteilDaten& record = RecordAt(faces, wall);
+    ASSERT_EQ(record.m_adjacentMode, int(AdjacentTemperatureMode::AdiabaticSymmetric));
+    bool shown = false;
+    WhenModalShown<CTempVerlaufDlg>([&shown](CTempVerlaufDlg& editor) {
+        shown = true;
+        auto* upper = FindControlAs<QLineEdit>(editor.Editor(), kUpperEdit);
+        ASSERT_TRUE(upper && upper->isEnabled());
+        upper->setFocus();
+        upper->selectAll();
+        QTest::keyClicks(upper, "21");
+        QTest::keyClick(upper, Qt::Key_Tab);
+        QTest::mouseClick(qobject_cast<QWidget*>(FindControl(editor, kCloseButton)), Qt::LeftButton);
+    });
+    faces.GetGrid()->Widget()->setFocus();
+    faces.GetGrid()->SetCurrentCell(int(FacesColumn::AdjacentTemperature), wall);
+    QTest::keyClick(faces.GetGrid()->Widget(), Qt::Key_F8);
+    QTest::qWait(50);
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(faces.questions.size(), 1u);
+    EXPECT_EQ(record.m_adjacentMode, int(AdjacentTemperatureMode::Individual));
+    for (const int hour : {0, 13})
+        EXPECT_FLOAT_EQ(float(record.m_ownAdjacentTemperature.GetHourValue(hour).GetCelsius()), 21.0f);
+    EXPECT_EQ(faces.GetGrid()->CurrentColumn(), int(FacesColumn::AdjacentTemperature) + 1);
+}
+
+// What the last edited window leaves for the next one is the project's, not one list's: a window
+// typed into another room's list, on another page, starts from the g-value given to the first.
+TEST(FacesDlg, ANewWindowInAnotherRoomStartsFromTheLastEditedWindow)
+{
+    EmptyRoom room;
+    {
+        AnsweredFaces faces;
+        faces.SetData(&room.RoomRecord());
+        faces.Toggle(nullptr);
+        faces.GenerateExampleFaces();
+        Commit(faces, FacesColumn::Shgc, 1, "37");
+        ASSERT_EQ(RecordAt(faces, 1).m_glazing.GetSHGC(0.0), 37.0);
+    }
+    CProElement& dwelling = *room.room->GetParent();
+    CProElement& other = room.Document().AddElement(dwelling, ElementType::Room);
+    CFacesDlg faces;
+    faces.SetData(other.GetRecord(KX_RAUM));
+    faces.Toggle(nullptr);
+    faces.resize(1500, 360);
+    faces.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&faces));
+    QWidget* grid = faces.GetGrid()->Widget();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F5);
+    ASSERT_EQ(faces.RowCount(), 1);
+    faces.GetGrid()->SetCurrentCell(int(FacesColumn::Designation), 0);
+    QApplication::processEvents();
+    for (const char character : {'A', 'F'})
+        QTest::keyClick(QApplication::focusWidget(), character);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (int turn = 0; turn < 4; ++turn)
+        QApplication::processEvents();
+    ASSERT_EQ(faces.ComponentAt(0)->GetComponentType(), ComponentType::OuterWindow);
+    EXPECT_EQ(RecordAt(faces, 0).m_glazing.GetSHGC(0.0), 37.0);
 }
 
 TEST(FacesDlg, AValueTypedJustBeforeTheListHidesIsKept)

@@ -56,4 +56,25 @@ TEST(Designations, RefuseAnUnknownCodeAndOneThatCannotSitInItsComponent)
     EXPECT_EQ(AllowedDesignations(wall).size(), AllDesignations().size());
 }
 
+// A new window lets the sun in: without a share of its own it is glass over its whole area. A share
+// that was entered stays, and the other components get none.
+TEST(Designations, GlazeANewWindowOverItsWholeAreaAndKeepAGivenShare)
+{
+    Room project;
+    CQnBauteil& wall = project.Add(project.room);
+    ASSERT_TRUE(SetDesignation(wall, "AW"));
+    EXPECT_EQ(wall.GetGlassShare(), 0.0);
+    const std::pair<const char*, double> cases[] = {{"AF", 1.0}, {"IF", 1.0}, {"DF", 1.0}, {"AT", 0.0}};
+    for (const auto& [code, share] : cases) {
+        SCOPED_TRACE(code);
+        CQnBauteil& component = project.Add(project.room);
+        ASSERT_TRUE(SetDesignation(component, code));
+        EXPECT_EQ(component.GetGlassShare(), share);
+    }
+    CQnBauteil& framed = project.Add(wall);
+    framed.SetGlassShare(0.7);
+    ASSERT_TRUE(SetDesignation(framed, "AF"));
+    EXPECT_EQ(framed.GetGlassShare(), 0.7);
+}
+
 } // namespace

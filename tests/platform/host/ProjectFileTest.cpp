@@ -118,6 +118,28 @@ TEST_F(ProjectFile, InsertedComponentsSitInTheirWallAndTheRoomListsThemFlat)
     EXPECT_DOUBLE_EQ(components[0]->GetNetArea(), 4.5 * 2.75 - 1.26 * 1.385);
 }
 
+// The flag is written only where it is set: a file saved before it existed reads as "not used",
+// and a project without surface heating saves as it did then.
+TEST_F(ProjectFile, ASurfaceHeatingFlagComesBackAndFilesWithoutItReadAsNotUsed)
+{
+    auto project = SampleProject(registry);
+    const std::string without = SaveAndRead(*project, "without.clproj");
+    EXPECT_EQ(without.find("surfaceHeating"), std::string::npos);
+    CQnBauteil& floor = *project->GetElementsOfType(ElementType::Room).front()->GetComponents()[2];
+    floor.SetUsedForSurfaceHeating(true);
+    SaveAndRead(*project, "with.clproj");
+    for (const auto& [name, flagged] : {std::pair{"without.clproj", false}, std::pair{"with.clproj", true}}) {
+        SCOPED_TRACE(name);
+        auto document = Load(folder / name);
+        ASSERT_TRUE(document);
+        const auto components = document->GetElementsOfType(ElementType::Room).front()->GetComponents();
+        ASSERT_EQ(components.size(), 3u);
+        EXPECT_FALSE(components[0]->IsUsedForSurfaceHeating());
+        EXPECT_FALSE(components[1]->IsUsedForSurfaceHeating());
+        EXPECT_EQ(components[2]->IsUsedForSurfaceHeating(), flagged);
+    }
+}
+
 TEST_F(ProjectFile, RecordsAreAttachedBeforeTheyReadTheBuildingFirst)
 {
     RoundTrip();

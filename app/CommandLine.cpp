@@ -82,7 +82,7 @@ std::variant<Options, std::string> ParseCommandLine(const std::vector<std::strin
 std::string UsageText()
 {
     return "Usage:\n"
-           "  coolload [PROJECT]             open the window (not part of this build)\n"
+           "  coolload [PROJECT]             open the window, with the project if one is named\n"
            "  coolload calc PROJECT          calculate a project (*.clproj) and list the peak cooling\n"
            "                                 load of each room and the messages\n"
            "  coolload print PROJECT REPORT -o FILE.pdf\n"

@@ -18,6 +18,24 @@ bool GridView::Request(Code code, int column, int row, std::string text)
     return m_model.Send(request);
 }
 
+/// F5, F6 and F8 without modifiers are the grid's own keys.
+static bool IsRowKey(const QKeyEvent& event)
+{
+    return event.modifiers() == Qt::NoModifier &&
+           (event.key() == Qt::Key_F5 || event.key() == Qt::Key_F6 || event.key() == Qt::Key_F8);
+}
+
+// The grid's keys reach keyPressEvent even where its window holds a shortcut of the same key (the
+// host's F5 calculates): a focused grid claims them before the shortcuts are looked up.
+bool GridView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IsRowKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex cell = currentIndex();

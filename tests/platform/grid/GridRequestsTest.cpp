@@ -2,6 +2,7 @@
 
 #include "GridFixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QHelpEvent>
@@ -124,6 +125,31 @@ TEST(Grid, AHeldFunctionKeyActsOnce)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
         EXPECT_EQ(fixture.list.Count(code), 1);
+    }
+}
+
+// The host window calculates on F5; in a focused grid the key inserts a row all the same.
+TEST(Grid, FunctionKeysGoToTheGridBeforeTheShortcutsOfItsWindow)
+{
+    for (const auto& [key, code] :
+         {std::pair{Qt::Key_F5, Code::RowInsert}, std::pair{Qt::Key_F6, Code::RowDelete},
+          std::pair{Qt::Key_F8, Code::CellAction}}) {
+        SCOPED_TRACE(key);
+        GridFixture fixture;
+        QAction shortcut(&fixture.window);
+        shortcut.setShortcut(key);
+        shortcut.setShortcutContext(Qt::WindowShortcut);
+        fixture.window.addAction(&shortcut);
+        int triggered = 0;
+        QObject::connect(&shortcut, &QAction::triggered, [&triggered] { ++triggered; });
+        fixture.Focus(kCount, 3);
+        fixture.list.Forget();
+        fixture.Key(key);
+        EXPECT_EQ(fixture.list.Count(code), 1);
+        EXPECT_EQ(triggered, 0);
+        fixture.window.setFocus();
+        fixture.Key(key);
+        EXPECT_EQ(triggered, 1) << "outside the grid the window's shortcut holds";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "DataFolders.h"
+#include "AtomicFile.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,13 +34,19 @@ bool NeedsCopy(const fs::path& source, const fs::path& target, Update update)
            (fs::file_size(source) != fs::file_size(target) || ContentOf(source) != ContentOf(target));
 }
 
-// Copied aside and renamed, so that a reader never sees half a file.
+// Copied aside, synced and renamed, so that a reader, and a start after the program was killed
+// while copying, never sees half a file. The copy takes the resource's permissions.
 void CopyFile(const fs::path& source, const fs::path& target)
 {
     fs::create_directories(target.parent_path());
-    const fs::path partial = target.parent_path() / ("." + target.filename().string() + ".partial");
-    fs::copy_file(source, partial, fs::copy_options::overwrite_existing);
-    fs::rename(partial, target);
+    std::ifstream stream(source, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (!stream.is_open() || stream.bad())
+        throw fs::filesystem_error("cannot read", source, std::make_error_code(std::errc::io_error));
+    const auto mode = mode_t(fs::status(source).permissions() & fs::perms::mask);
+    if (const auto failure = ReplaceFile(target, content, mode))
+        throw fs::filesystem_error("cannot copy", target,
+                                   std::error_code(failure->error, std::system_category()));
 }
 
 void CopyTree(const fs::path& from, const fs::path& to, Update update)

@@ -1,15 +1,10 @@
-// Writing a project file: the document as indented JSON, written aside, synced and renamed over
-// the old file, so that a failure leaves the old file whole.
+// Writing a project file: the document as indented JSON, replacing the old file atomically, so that
+// a failure or a killed program leaves the old file whole.
 
+#include "AtomicFile.h"
 #include "CQnDocument.h"
 #include "ProjectFile.h"
 #include "ProjectJson.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -177,82 +172,22 @@ Json DocumentToJson(const CQnDocument& document)
     return json;
 }
 
-std::string SystemError(int error)
+/// What a failed replacement means for the user, and what to do about it.
+std::string FailureText(const ReplaceFailure& failure, const std::filesystem::path& folder)
 {
-    return std::strerror(error);
-}
-
-/// A temporary file beside the target, removed again unless it was renamed.
-class TemporaryFile
-{
-public:
-    explicit TemporaryFile(const std::filesystem::path& target)
-        : m_name((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string())
-    {
-        m_descriptor = mkstemp(m_name.data());
+    const std::string reason = " (" + std::string(SystemErrorText(failure.error)) + ")";
+    switch (failure.step) {
+    case ReplaceFailure::Step::Create:
+        return "cannot create a file in the folder \"" + (folder.empty() ? "." : folder.string()) + "\"" +
+               reason + "; save into a folder that you may write to";
+    case ReplaceFailure::Step::Write:
+        return "the project could not be written" + reason +
+               "; the old file is unchanged: free some space or save elsewhere";
+    case ReplaceFailure::Step::Replace:
+        break;
     }
-    ~TemporaryFile()
-    {
-        if (m_descriptor >= 0)
-            close(m_descriptor);
-        if (!m_renamed)
-            unlink(m_name.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    bool IsOpen() const { return m_descriptor >= 0; }
-
-    /// Writes everything, syncs and closes; the errno of the first failure, else 0.
-    int WriteAndClose(std::string_view text, mode_t mode)
-    {
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t written = write(m_descriptor, text.data() + done, text.size() - done);
-            if (written < 0 && errno != EINTR)
-                return errno;
-            if (written == 0)
-                return ENOSPC; // a device that takes nothing more is as good as full
-            done += written > 0 ? std::size_t(written) : 0;
-        }
-        if (fchmod(m_descriptor, mode) != 0 || fsync(m_descriptor) != 0)
-            return errno;
-        const int descriptor = std::exchange(m_descriptor, -1);
-        return close(descriptor) == 0 ? 0 : errno;
-    }
-
-    int RenameTo(const std::filesystem::path& target)
-    {
-        if (rename(m_name.c_str(), target.c_str()) != 0)
-            return errno;
-        m_renamed = true;
-        return 0;
-    }
-
-private:
-    std::string m_name;
-    int m_descriptor = -1;
-    bool m_renamed = false;
-};
-
-/// The mode of the file that is replaced, else what the process's umask leaves of rw-rw-rw-.
-mode_t ModeFor(const std::filesystem::path& target)
-{
-    struct stat status
-    {};
-    if (stat(target.c_str(), &status) == 0)
-        return status.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
+    return "the written project could not replace the file" + reason +
+           "; the old file is unchanged: save under another name";
 }
 
 std::optional<ProjectFileError> WriteAtomically(const std::filesystem::path& file, std::string_view text)
@@ -260,25 +195,8 @@ std::optional<ProjectFileError> WriteAtomically(const std::filesystem::path& fil
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored))
         return ProjectFileError{file, {}, "this is a folder; save the project under a file name"};
-    const std::filesystem::path folder = file.parent_path();
-    TemporaryFile temporary(file);
-    if (!temporary.IsOpen())
-        return ProjectFileError{file,
-                                {},
-                                "cannot create a file in the folder \"" +
-                                    (folder.empty() ? "." : folder.string()) + "\" (" + SystemError(errno) +
-                                    "); save into a folder that you may write to"};
-    if (const int error = temporary.WriteAndClose(text, ModeFor(file)))
-        return ProjectFileError{file,
-                                {},
-                                "the project could not be written (" + SystemError(error) +
-                                    "); the old file is unchanged: free some space or save elsewhere"};
-    if (const int error = temporary.RenameTo(file))
-        return ProjectFileError{file,
-                                {},
-                                "the written project could not replace the file (" + SystemError(error) +
-                                    "); the old file is unchanged: save under another name"};
-    SyncFolder(folder);
+    if (const auto failure = ReplaceFile(file, text))
+        return ProjectFileError{file, {}, FailureText(*failure, file.parent_path())};
     return std::nullopt;
 }
 

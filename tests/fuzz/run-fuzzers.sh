@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs each fuzz target in turn for a while on its seeds: the project's own files and the few
 # written for it. The corpora grow in BUILD/corpus/TARGET, findings land in BUILD/findings/TARGET.
+# A finding is mended where the fault lives and kept as a small case in that folder's own tests
+# (a layer stack too thick for its rows, say, in tests/kernel/conduction).
 #
 #     tests/fuzz/run-fuzzers.sh BUILD SECONDS [TARGET...]
 set -euo pipefail

@@ -68,6 +68,12 @@ WdMatrixT<T> CoefficientMatrix(const WdMatrixT<T>& c, const WdMatrixT<T>& d, con
     return c * (previous + current) + d * e;
 }
 
+/// True when the coupling of the two faces is the same both ways, as it is for any layer stack.
+template <class T> bool IsSymmetric(const WdMatrixT<T>& s)
+{
+    return std::abs(s.GetAt(0, 1) - s.GetAt(1, 0)) <= T(kSymmetryTolerance);
+}
+
 template <class T>
 Outcome TransferCoefficients(const WdMatrixT<T>& a, const WdMatrixT<T>& b, const WdMatrixT<T>& c,
                              const WdMatrixT<T>& d, CTFRows& rows, T delta, WdTextFile* file)
@@ -92,12 +98,14 @@ Outcome TransferCoefficients(const WdMatrixT<T>& a, const WdMatrixT<T>& b, const
         file->WriteMatrix(phi, 8);
     }
 
-    // Leverrier-Faddeev: R_0 = I; M = Φ R_{k-1}, e_k = -trace(M)/k, R_k = M + e_k I.
+    // Leverrier-Faddeev: R_0 = I; M = Φ R_{k-1}, e_k = -trace(M)/k, R_k = M + e_k I. A row that is not
+    // symmetric ends the computation at once: the stack is refused whatever the later rows hold, and
+    // a thick one would take O(n) more products of n × n matrices to find that out.
     WdMatrixT<T> residual = identity;
     WdMatrixT<T> previousPart = residual * difference; // R_{k-1} (Int1 - Int2)
     std::vector<WdMatrixT<T>> s{c * int2 + d};
     std::vector<T> e{0};
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n && IsSymmetric(s.back()); ++k) {
         const WdMatrixT<T> m = phi * residual;
         const T ek = -m.Trace() / T(k);
         e.push_back(ek);
@@ -111,17 +119,13 @@ Outcome TransferCoefficients(const WdMatrixT<T>& a, const WdMatrixT<T>& b, const
         s.push_back(CoefficientMatrix(c, d, previousPart, residual * int2, ek));
         previousPart = residual * difference;
     }
+    if (!IsSymmetric(s.back()))
+        return Outcome::Asymmetric;
 
-    bool symmetric = true;
     for (std::size_t j = 0; j < s.size(); ++j) {
         const WdMatrixT<T>& sj = s[j];
-        symmetric = symmetric && std::abs(sj.GetAt(0, 1) - sj.GetAt(1, 0)) <= T(kSymmetryTolerance);
         rows.push_back({double(sj.GetAt(1, 1)), double((sj.GetAt(0, 1) + sj.GetAt(1, 0)) / 2),
                         double(sj.GetAt(0, 0)), double(e[j])});
-    }
-    if (!symmetric) {
-        rows.clear();
-        return Outcome::Asymmetric;
     }
     return rows.empty() ? Outcome::Failed : Outcome::Rows;
 }

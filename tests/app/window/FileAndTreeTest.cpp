@@ -20,6 +20,7 @@
 #include "dialogs/DialogParts.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -149,6 +150,26 @@ TEST_F(WindowTest, AFailedLoadKeepsTheOpenProjectAndSaysWhy)
     EXPECT_EQ(Document().FindElement(room.GetId()), &room);
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(window->SelectedElement(), &room);
+}
+
+TEST_F(WindowTest, AFailedSaveSaysWhyKeepsTheOldFileAndLeavesTheProjectUnsaved)
+{
+    Raum& room = AddRoom(20.0);
+    const auto file = folder / "alt.clproj";
+    ASSERT_TRUE(window->SaveProjectTo(file));
+    std::ifstream stream(file, std::ios::binary);
+    const std::string old{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    room.SetName("B\xfcro"); // Latin-1, which a project file cannot hold
+    Document().SetModified(true);
+
+    QString said;
+    AnswerBox("OK", &said);
+    PressInWindow(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(said.contains("nicht gespeichert")) << said.toStdString();
+    EXPECT_TRUE(said.contains("UTF-8")) << said.toStdString();
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), std::istreambuf_iterator<char>()), old);
+    EXPECT_TRUE(Document().IsModified()) << "nothing is reported as saved";
 }
 
 TEST_F(WindowTest, PagesAndTheirDialogsGoBeforeTheirElementAndProject)

@@ -189,6 +189,13 @@ TEST(Conduction, RefusesStacksWithoutUsableNodes)
     EXPECT_EQ(CalcWallCTF(*mistyped), ResultCode::NoTransferFunctions);
     EXPECT_TRUE(mistyped->ctf.empty());
 
+    // 2.15 m of concrete under a screed (a project file the fuzzer wrote): its rows lose their
+    // symmetry within the first few, and it is refused there instead of after all 222 of them.
+    const auto slab =
+        Build({"thick slab", {{2.15, 2.035, 1050, 2400}, {0.012, 0.06, 840, 50}, {0.045, 1.4, 1050, 2200}}});
+    EXPECT_EQ(CalcWallCTF(*slab), ResultCode::NoTransferFunctions);
+    EXPECT_TRUE(slab->ctf.empty());
+
     // Three absurd layers whose node counts together pass the range of an int.
     const auto absurd =
         Build({"absurd", {{1e8, 2.1, 1000, 2400}, {1e8, 2.1, 1000, 2400}, {1e8, 2.1, 1000, 2400}}});

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,24 @@ TEST_F(DataFolders, BringsSupportUpToDateAndAddsOnlyMissingLayouts)
     EXPECT_EQ(ReadFile(SupportFolder(data) / "Eigene.cld"), "vom Benutzer");
     EXPECT_EQ(ReadFile(UserStandardsFolder(data) / "Raumliste.prx"), "vom Benutzer");
     EXPECT_EQ(ReadFile(UserStandardsFolder(data) / "Kuehlbilanz.prx"), "Programm");
+}
+
+TEST_F(DataFolders, ACopyTakesTheResourcesModeAndLeavesNoTemporaryFile)
+{
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(resources / "catalogues" / "Fenster.cld", readOnly);
+    fs::create_directories(SupportFolder(data));
+    WriteFile(SupportFolder(data) / "Fenster.cld", "alt");
+
+    ASSERT_FALSE(PrepareDataFolder(data, resources));
+    EXPECT_EQ(ReadFile(SupportFolder(data) / "Fenster.cld"), "neu");
+    EXPECT_EQ(fs::status(SupportFolder(data) / "Fenster.cld").permissions(), readOnly);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(SupportFolder(data)))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Fenster.cld", "pages"}));
 }
 
 TEST_F(DataFolders, WithoutResourcesTheFoldersStillExist)

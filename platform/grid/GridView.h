@@ -51,6 +51,8 @@ public:
     void DeleteRow(int row) override;
 
 protected:
+    /// The grid's own keys (F5, F6, F8) go to it before a shortcut of its window takes them.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

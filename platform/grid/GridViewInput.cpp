@@ -18,6 +18,25 @@ bool GridView::Request(Code code, int column, int row, std::string text)
     return m_model.Send(request);
 }
 
+namespace {
+
+bool IsRowKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F5 || event.key() == Qt::Key_F6 || event.key() == Qt::Key_F8;
+}
+
+} // namespace
+
+// The host's window calculates on F5: while the grid has the focus, the key inserts a row.
+bool GridView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && IsRowKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex cell = currentIndex();
@@ -26,8 +45,7 @@ void GridView::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste))
         return Paste();
     // A held F5, F6 or F8 acts once: its repeats would insert or delete row after row without asking.
-    const bool rowKey =
-        event->key() == Qt::Key_F5 || event->key() == Qt::Key_F6 || event->key() == Qt::Key_F8;
+    const bool rowKey = IsRowKey(*event);
     if (rowKey && event->isAutoRepeat())
         return event->accept();
     switch (event->key()) {

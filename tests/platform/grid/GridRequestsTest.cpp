@@ -2,6 +2,7 @@
 
 #include "GridFixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QHelpEvent>
@@ -104,6 +105,26 @@ TEST(Grid, FunctionKeysSendTheirRequestsOnceWithTheCurrentCell)
         EXPECT_EQ(fixture.Rows(), test.rowsAfter);
         EXPECT_EQ(fixture.grid->CurrentRow(), 3);
         EXPECT_EQ(fixture.Shown(kName, 3), test.currentRowShows);
+    }
+}
+
+TEST(Grid, FunctionKeysReachTheGridBeforeTheWindowsShortcutsForThem)
+{
+    for (const auto& [key, code] :
+         {std::pair{Qt::Key_F5, Code::RowInsert}, std::pair{Qt::Key_F6, Code::RowDelete},
+          std::pair{Qt::Key_F8, Code::CellAction}}) {
+        SCOPED_TRACE(key);
+        GridFixture fixture;
+        int triggered = 0;
+        QAction* calculate = new QAction(&fixture.window); // as the host's "Berechnen" on F5
+        calculate->setShortcut(key);
+        fixture.window.addAction(calculate);
+        QObject::connect(calculate, &QAction::triggered, [&triggered] { ++triggered; });
+        fixture.Focus(kCount, 3);
+        fixture.list.Forget();
+        fixture.Key(key);
+        EXPECT_EQ(fixture.list.Count(code), 1);
+        EXPECT_EQ(triggered, 0);
     }
 }
 

@@ -299,6 +299,7 @@ void FirstProject::AddPeople()
     TypeIntoCell(grid, Column(LoadColumn::LoadPerUnit), 0, "80");
     TypeIntoCell(grid, Column(LoadColumn::Name), 0, "Büroarbeit");
     EXPECT_EQ(CellText(grid, Column(LoadColumn::Count), 0), "2,0");
+    EXPECT_EQ(CellText(grid, Column(LoadColumn::Name), 0), "Büroarbeit");
     PictureOf(*loads, "people");
     EXPECT_TRUE(PageButtonCaption(*window, kPeopleCommand).startsWith("Personen (2.0St, 160W)"))
         << PageButtonCaption(*window, kPeopleCommand).toStdString();

@@ -6,8 +6,11 @@
 #include "PageFrame.h"
 #include "metafile/MetafileGeometry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -204,26 +207,47 @@ void AnswerFileDialog(const std::filesystem::path& file)
         if (closed || giveUp) {
             timer->stop();
             timer->deleteLater();
-            EXPECT_FALSE(giveUp) << "no file dialog took " << file;
+            if (!giveUp)
+                return;
+            auto* name = chooser ? chooser->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            std::string states;
+            if (chooser)
+                for (QAbstractButton* button : chooser->findChild<QDialogButtonBox*>()->buttons())
+                    states += " " + button->text().toStdString() + (button->isEnabled() ? "+" : "-");
+            ADD_FAILURE() << "no file dialog took " << file << "; its name field holds "
+                          << (name ? name->text().toStdString() : std::string("nothing")) << states << " in "
+                          << (chooser ? chooser->directory().absolutePath().toStdString() : "");
+            while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
             return;
         }
         if (!chooser || !chooser->isVisible())
             return;
         *answered = QPointer<QFileDialog>(chooser);
         // The name field's completion list, which the folder's listing may open at any time, takes
-        // the Return: it is closed first. The name is typed until the field holds it, then the
-        // Return, again until the dialog takes it.
+        // the keys and the clicks: it is closed first. In the file's folder the name is typed and the
+        // accept button clicked once the dialog enables it, each again until the dialog takes it.
         if (QWidget* completion = QApplication::activePopupWidget())
             return QTest::keyClick(completion, Qt::Key_Escape);
         auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
-        const QString wanted = QString::fromStdString(file.string());
-        if (name->text() != wanted) {
+        const QString folder = QString::fromStdString(file.parent_path().string());
+        const bool inFolder = QFileInfo(chooser->directory().absolutePath()) == QFileInfo(folder);
+        const QString wanted = QString::fromStdString(file.filename().string());
+        if (inFolder && name->text() != wanted) {
             name->setFocus();
             QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
             return TypeKeys(wanted, name);
         }
-        QTest::keyClick(name, Qt::Key_Return);
+        // The folder is opened directly, where a user would click through the folders: the
+        // dialog opens where the last one closed, which a former run may have removed.
+        if (!inFolder)
+            return chooser->setDirectory(folder);
+        auto* buttons = chooser->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isEnabled())
+                return QTest::mouseClick(button, Qt::LeftButton);
     });
     timer->start(10);
 }

@@ -51,7 +51,7 @@ public:
     // The building tree (TreeActions.cpp), on the selected element.
     CProElement* SelectedElement() const;
     void Select(const CProElement& element);
-    /// Adds an element of the type where the selection is, selects it and starts its renaming.
+    /// Adds an element of the type where the selection is and selects it (F2 renames it).
     CProElement* AddElement(ElementType type);
     void RenameElement(CProElement& element, const QString& name);
     bool RemoveSelectedElement();

@@ -4,14 +4,12 @@
 // A new window joins with one row of kShots.
 
 #include "BulkEditor.h"
-#include "CQnExtensionModule.h"
-#include "DataFolders.h"
 #include "HostWindow.h"
-#include "ModuleLoader.h"
 #include "OptionsSheet.h"
 #include "QnHost.h"
 #include "StandIns.h"
 #include "TestDialogs.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -149,15 +147,9 @@ protected:
                             ("coolload-shots-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::create_directories(folder / "data");
         QnHost& host = QnHost::Instance();
-        host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";
-        host.Settings().dataFolder = folder / "data";
-        ASSERT_FALSE(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder));
-        const auto loaded = LoadModule(COOLLOAD_BINARY_DIR "/bin/" + std::string(kModuleFileName));
-        ASSERT_TRUE(std::holds_alternative<CQnExtensionModule*>(loaded));
-        CQnExtensionModule& module = *std::get<CQnExtensionModule*>(loaded);
-        module.RegisterWithHost(host.Registry());
-        module.RegisterPrintEntries(host.Registry());
-        host.AddModule(module);
+        LoadBuiltModule(host, folder / "data");
+        if (HasFatalFailure())
+            return;
         window = std::make_unique<HostWindow>(host);
         window->show();
         ASSERT_TRUE(window->OpenProject(COOLLOAD_SOURCE_DIR "/examples/office.clproj"));

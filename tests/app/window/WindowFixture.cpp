@@ -1,12 +1,27 @@
 #include "WindowFixture.h"
 
 #include "BuildingTreeModel.h"
+#include "DataFolders.h"
+#include "ModuleLoader.h"
 #include "QnHost.h"
 #include "StandIns.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <QTreeView>
+
+void LoadBuiltModule(QnHost& host, const std::filesystem::path& dataFolder)
+{
+    host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";
+    host.Settings().dataFolder = dataFolder;
+    ASSERT_FALSE(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder));
+    const auto loaded = LoadModule(COOLLOAD_BINARY_DIR "/bin/" + std::string(kModuleFileName));
+    ASSERT_TRUE(std::holds_alternative<CQnExtensionModule*>(loaded));
+    CQnExtensionModule& module = *std::get<CQnExtensionModule*>(loaded);
+    module.RegisterWithHost(host.Registry());
+    module.RegisterPrintEntries(host.Registry());
+    host.AddModule(module);
+}
 
 void WindowTest::SetUp()
 {

@@ -11,6 +11,12 @@
 #include <filesystem>
 #include <memory>
 
+class QnHost;
+
+/// Readies the data folder from the source tree's resources and loads the module library of the
+/// build, registered with the host as the program does at its start.
+void LoadBuiltModule(QnHost& host, const std::filesystem::path& dataFolder);
+
 class WindowTest : public testing::Test
 {
 protected:

@@ -5,6 +5,7 @@
 // With COOLLOAD_SCREENSHOT_DIR set, each step leaves a picture there ("walk-NN-step.png").
 
 #include "ProgramDriver.h"
+#include "WeatherFiles.h"
 
 #include "../dialogs/DialogDriver.h"
 #include "../window/WindowFixture.h"
@@ -74,12 +75,16 @@ class FirstProject : public testing::Test
 protected:
     void SetUp() override
     {
-        weather = WalkWeatherFile();
-        if (!weather)
-            GTEST_SKIP() << "COOLLOAD_WEATHER_DIR names no folder with the Phoenix weather file";
         folder = std::filesystem::temp_directory_path() /
                  ("coolload-walk-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::create_directories(folder / "data");
+        weather = WalkWeatherFile();
+        if (weather) {
+            place = "Phoenix";
+        } else { // a year of our own, where the real files are not at hand
+            weather = ownWeather.WritePair("Eigenes Jahr", WeatherFiles::Year());
+            place = "Düsseldorf";
+        }
         LoadBuiltModule(QnHost::Instance(), folder / "data");
         ASSERT_FALSE(HasFatalFailure());
         window = std::make_unique<HostWindow>(QnHost::Instance());
@@ -168,6 +173,8 @@ protected:
     void SaveCloseAndReopen(const std::filesystem::path& project);
 
     std::optional<std::filesystem::path> weather;
+    TemporaryFolder ownWeather;
+    QString place; // the weather file's site, as the climate button names it
     std::filesystem::path folder;
     std::unique_ptr<HostWindow> window;
 
@@ -196,7 +203,7 @@ void FirstProject::ChooseWeatherFile()
         Click(dialog, kOkButton);
     });
     ClickPageButton(*window, kClimateCommand);
-    EXPECT_TRUE(PageButtonCaption(*window, kClimateCommand).contains("Phoenix"))
+    EXPECT_TRUE(PageButtonCaption(*window, kClimateCommand).contains(place))
         << PageButtonCaption(*window, kClimateCommand).toStdString();
     Took("weather");
 }
@@ -408,7 +415,7 @@ TEST_F(FirstProject, FromAnEmptyProjectToAPrintedReportAndBackWithTheSamePeakLoa
     const QStringList inputs = PageButtonCaptions(*window);
     const QString summary = window->Pages().GetPage()->GetSummaryText();
     const QString peak = PeakInResults();
-    // A room held at 25 °C on a Phoenix summer day gains more than its two people's 160 W.
+    // A room held at 25 °C on a summer day gains more than its two people's 160 W.
     EXPECT_GT(peak.toDouble(), 160.0) << peak.toStdString();
     EXPECT_EQ(peak, QString::number(std::round(RecordedPeak()))) << RecordedPeak();
     PrintReport(folder / "Projektergebnisse.pdf");

@@ -41,9 +41,11 @@ run: build
 # and, at twice the scale, in build/screenshots/scale2/ (the example office's windows are among them).
 screenshots: build
 	@mkdir -p build/screenshots/scale2
-	@COOLLOAD_SCREENSHOT_DIR=$(CURDIR)/build/screenshots QT_QPA_PLATFORM=offscreen \
+	@COOLLOAD_SCREENSHOT_DIR=$(CURDIR)/build/screenshots COOLLOAD_PICTURES=$(CURDIR)/build/screenshots \
+		QT_QPA_PLATFORM=offscreen \
 		ctest --preset default -j $(JOBS) --output-on-failure >/dev/null
-	@COOLLOAD_SCREENSHOT_DIR=$(CURDIR)/build/screenshots/scale2 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen \
+	@COOLLOAD_SCREENSHOT_DIR=$(CURDIR)/build/screenshots/scale2 COOLLOAD_PICTURES=$(CURDIR)/build/screenshots/scale2 \
+		QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen \
 		ctest --preset default -j $(JOBS) >/dev/null || echo "some tests fail at twice the scale"
 	@ls build/screenshots build/screenshots/scale2
 

@@ -17,6 +17,8 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <cmath>
+
 namespace print {
 
 namespace {
@@ -24,6 +26,12 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 constexpr double kPointsPerMm = kPointsPerInch / 25.4;
 constexpr double kRunningGap = 6.0; // points between header or footer and the body
+/// Points by which a page's drawing area stays inside the page's band of the body. Qt draws a line
+/// that only touches the band's edge, so a line that starts at the top of the next page (a pushed
+/// heading, the row after a break) would also be painted, clipped away but still in the PDF's text,
+/// at the foot of this one.
+constexpr double kEdgeTolerance = 0.01;
+constexpr double kLayoutSteps = 64.0; // Qt's text layout counts in 1/64 of a unit
 
 QPageSize::PageSizeId SizeId(const std::string& name)
 {
@@ -101,6 +109,14 @@ private:
     bool m_sizing = false;
 };
 
+/// The height of a page as Qt's text layout steps its pages: in its own units, cut off, not
+/// rounded. Page n begins n times this far down; with the body's height itself, a page began a
+/// little lower each page, and its first line was drawn at the foot of the page before.
+double LaidOutPageHeight(const QTextDocument& document)
+{
+    return std::floor(document.pageSize().height() * kLayoutSteps) / kLayoutSteps;
+}
+
 std::unique_ptr<PictureReadingDocument> MakeDocument(const std::string& html, double width)
 {
     auto document = std::make_unique<PictureReadingDocument>();
@@ -148,7 +164,7 @@ int PageOfFirstLine(const QTextBlock& block, double pageHeight)
 /// heading stays behind alone at the foot of a page.
 void KeepHeadingsWithTheirPictures(QTextDocument& document)
 {
-    const double pageHeight = document.pageSize().height();
+    const double pageHeight = LaidOutPageHeight(document);
     QAbstractTextDocumentLayout& layout = *document.documentLayout();
     bool moved = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -237,11 +253,13 @@ void PrintJob::PaintPage(QPainter& painter, int page) const
     if (!section)
         return;
     const QRectF body = BodyRect(m_layout.Page());
+    const double pageHeight = LaidOutPageHeight(*section->body);
     painter.save();
     painter.setClipRect(body);
-    painter.translate(body.left(), body.top() - inSection * body.height());
+    painter.translate(body.left(), body.top() - inSection * pageHeight);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, inSection * body.height(), body.width(), body.height());
+    context.clip =
+        QRectF(0, inSection * pageHeight + kEdgeTolerance, body.width(), pageHeight - 2 * kEdgeTolerance);
     section->body->documentLayout()->draw(&painter, context);
     painter.restore();
     if (inSection + 1 == section->pages)

@@ -130,6 +130,10 @@ void AddRoomHeader(CDataTree& node, const RoomContext& c)
     node.AddValue("RAUMNR", c.room.GetNumber());
     node.AddValue("RAUMKB", c.room.GetShortName());
     node.AddValue("RAUMBEZ", c.room.GetName());
+    // A key of its own for the layout's {{#if}}, which asks only whether a key is there: RAUMKB stays
+    // in every header, as layouts that users have edited expect it.
+    if (!c.room.GetShortName().empty())
+        node.AddValue("RAUMKB_ANGEGEBEN", c.room.GetShortName());
 }
 
 bool HasPrintableRooms()

@@ -159,6 +159,25 @@ TEST_F(RoomReport, EachSectionOpensWithTheRoomsPlace)
     EXPECT_EQ(ValuesOf(tree.GetChild(0), "ZUS_INFO"), Strings{"-"});
 }
 
+TEST_F(RoomReport, TheHeaderNamesTheShortNameOnlyWhenTheRoomHasOne)
+{
+    if (!HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    room.SetNumber("0.07");
+    for (const std::string shortName : {"", "AR-07"}) {
+        SCOPED_TRACE("short name \"" + shortName + "\"");
+        room.SetShortName(shortName);
+        const std::string text =
+            PrintedText(project.Build(PrintRoomReportWithoutCharts), project.DataFolder());
+        const std::string header = LineWith(text, "Bauabschnitt");
+        ASSERT_FALSE(header.empty()) << text;
+        EXPECT_EQ(header.find("Kurzbezeichnung") != std::string::npos, !shortName.empty()) << header;
+        if (!shortName.empty()) {
+            EXPECT_EQ(Words(header).back(), shortName) << header;
+        }
+    }
+}
+
 TEST_F(RoomReport, TheHumidityBalanceOfOneRoomSwitchesTheRoomListAndAddsItsCharts)
 {
     record.m_ownHumidityKonfig.enabled = 1;

@@ -71,7 +71,8 @@ void LookAt(QDialog& dialog, const char* name)
     ExpectNothingClipped(dialog);
     if (const QByteArray folder = qgetenv("COOLLOAD_SCREENSHOT_DIR"); !folder.isEmpty()) {
         QDir().mkpath(QString::fromLocal8Bit(folder));
-        dialog.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+        // "dialog-": the window's own pictures of the example office bear the dialogs' plain names
+        dialog.grab().save(QString::fromLocal8Bit(folder) + "/dialog-" + name + ".png");
     }
     dialog.close();
 }

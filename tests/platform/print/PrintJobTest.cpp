@@ -63,6 +63,14 @@ std::string PdfPageText(const std::string& pdf, int page)
     return text;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 TEST(PrintJob, EachTreeStartsAPageAndAPageBreakStartsAnother)
 {
     const auto first = Room("1.01", 5);
@@ -176,11 +184,11 @@ TEST(PrintJob, AHeadingGoesOverToTheNextPageWithThePictureBelowIt)
         const char* text;
         int page; ///< where the text prints
     } cases[] = {
-        {"<p>Lastverlauf</p>", 10, "Lastverlauf", 1},                // the second picture fits below
-        {"<p>Lastverlauf</p>", 200, "Lastverlauf", 2},               // it does not: its heading follows it
-        {"", 200, "Bild 1", 1},                                      // the caption of the first stays with it
-        {"<p>Lastverlauf</p><p>Feuchte</p>", 200, "Lastverlauf", 1}, // only the line just above
-        {"<p>Lastverlauf</p><p>Feuchte</p>", 200, "Feuchte", 2},
+        {"<p>Lastverlauf</p>", 10, "Lastverlauf", 1},  // the second picture fits below
+        {"<p>Lastverlauf</p>", 200, "Lastverlauf", 2}, // it does not: its heading follows it
+        {"", 200, "Bild 1", 1},                        // the caption of the first stays with it
+        {"<p>Lastverlauf</p><p>Raumfeuchte</p>", 200, "Lastverlauf", 1}, // only the line just above
+        {"<p>Lastverlauf</p><p>Raumfeuchte</p>", 200, "Raumfeuchte", 2},
     };
     std::string tail; // enough text after the picture that Qt lays it out in steps
     for (int line = 0; line < 50; ++line)
@@ -200,7 +208,33 @@ TEST(PrintJob, AHeadingGoesOverToTheNextPageWithThePictureBelowIt)
         std::string error;
         ASSERT_TRUE(job.WritePdf(pdf, error)) << error;
         EXPECT_NE(PdfPageText(pdf, c.page).find(c.text), std::string::npos) << c.text;
+        EXPECT_EQ(Occurrences(PdfPageText(pdf, 1) + PdfPageText(pdf, 2), c.text), 1u) << "printed once";
         EXPECT_NE(PdfPageText(pdf, job.PageCount()).find("Ende"), std::string::npos); // all that follows
+    }
+}
+
+/// A body of 253 mm (717.17 pt) is no whole number of Qt's layout steps (1/64 pt): its pages begin
+/// a little higher each page than a multiple of the body's height.
+TEST(PrintJob, ALineAtTheTopOfAPageIsPrintedOnThatPageAlone)
+{
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    std::string layout = "{{page size=A4 top=24 bottom=20}}<p>Deckblatt</p>";
+    for (int part = 1; part <= 8; ++part)
+        layout += "{{pagebreak}}<p style=\"margin:0\">Teil " + std::to_string(part) + "</p>";
+    auto parsed = PrintLayout::Parse(layout, "parts.prx");
+    const CDataTree tree;
+    const PrintJob job(std::move(std::get<PrintLayout>(parsed)), {&tree});
+    QTemporaryDir folder;
+    const std::string pdf = folder.filePath("parts.pdf").toStdString();
+    std::string error;
+    ASSERT_TRUE(job.WritePdf(pdf, error)) << error;
+    ASSERT_EQ(job.PageCount(), 9);
+    for (int page = 2; page <= 9; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = PdfPageText(pdf, page);
+        EXPECT_EQ(Occurrences(text, "Teil "), 1u) << text;
+        EXPECT_EQ(Occurrences(text, "Teil " + std::to_string(page - 1)), 1u) << text;
     }
 }
 

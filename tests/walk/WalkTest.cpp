@@ -45,6 +45,11 @@ int EnvironmentNumber(const char* name, int fallback)
     return text && *text ? std::atoi(text) : fallback;
 }
 
+unsigned Seed()
+{
+    return unsigned(EnvironmentNumber("COOLLOAD_WALK_SEED", int(kDefaultSeed)));
+}
+
 /// Takes the links that the dialogs open (folders, the weather page) in place of the desktop.
 class LinkSink final : public QObject
 {
@@ -100,6 +105,8 @@ protected:
         host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";
         host.Settings().dataFolder = folder / "data";
         ASSERT_FALSE(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder));
+        // Odd seeds walk in the diagnostic mode, whose project page offers the tests dialog.
+        host.Settings().diagnostic = Seed() % 2 == 1;
         for (const char* scheme : {"file", "http", "https"})
             QDesktopServices::setUrlHandler(scheme, &links, "Open");
         TheApp().InitInstance();
@@ -125,6 +132,7 @@ protected:
             window->GetDocument()->SetModified(false);
         window.reset();
         QnHost::Instance().Shutdown();
+        QnHost::Instance().Settings().diagnostic = false;
         TheApp().ExitInstance();
         for (const char* scheme : {"file", "http", "https"})
             QDesktopServices::unsetUrlHandler(scheme);
@@ -156,8 +164,7 @@ protected:
 TEST_F(RandomWalk, LeavesAProjectThatSavesReloadsAndCalculatesAlike)
 {
     const int steps = EnvironmentNumber("COOLLOAD_WALK_STEPS", kShortWalk);
-    const auto seed = unsigned(EnvironmentNumber("COOLLOAD_WALK_SEED", int(kDefaultSeed)));
-    Walk walk(*window, seed);
+    Walk walk(*window, Seed());
     walk.Run(steps, [&] { return StepIsSound(walk); });
     for (const auto& [window, count] : walk.WindowsSeen())
         std::cout << "  " << count << " steps in " << window << "\n";

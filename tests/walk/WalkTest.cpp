@@ -18,6 +18,7 @@
 #include "XKAApp.h"
 #include "records/HourlyLoadResults.h"
 #include "records/KXGebDaten.h"
+#include "records/KXRaumDaten.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -68,7 +70,24 @@ std::string Bytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// The first result of any element's record that is not a finite number: "element, record, hour".
+template <class Series> bool AllFinite(const Series& series)
+{
+    return std::all_of(series.begin(), series.end(), [](float value) { return std::isfinite(value); });
+}
+
+/// Whether the room's humidity series are all finite.
+bool HumidityIsFinite(const KXRaumDaten& room)
+{
+    for (const std::vector<float>* series :
+         {&room.m_humidityRatioHigh, &room.m_humidityRatioLow, &room.m_relativeHumidityHigh,
+          &room.m_relativeHumidityLow, &room.m_humidityRatio, &room.m_relativeHumidity})
+        if (!AllFinite(*series))
+            return false;
+    return true;
+}
+
+/// The first element whose results hold a value that is not a finite number, and which; empty
+/// when there is none.
 std::string FirstNonFiniteResult(const CQnDocument& document)
 {
     const CProElement& project = document.GetProjectElement();
@@ -76,13 +95,14 @@ std::string FirstNonFiniteResult(const CQnDocument& document)
     for (const CProElement* element : project.GetDescendantsOfType(ElementType::All))
         elements.push_back(element);
     for (const CProElement* element : elements)
-        for (const CProElex* record : element->GetRecords())
+        for (const CProElex* record : element->GetRecords()) {
             if (const HourlyLoadResults* results = ResultsOf(record))
                 for (std::size_t array = 0; array < kResultArrayCount; ++array)
-                    for (std::size_t hour = 0; hour < kResultHours; ++hour)
-                        if (!std::isfinite((*results)[ResultArray(array)][hour]))
-                            return element->GetName() + ", array " + std::to_string(array) + ", hour " +
-                                   std::to_string(hour);
+                    if (!AllFinite((*results)[ResultArray(array)]))
+                        return element->GetName() + ", hourly series " + std::to_string(array);
+            if (const KXRaumDaten* room = RoomOf(record); room && !HumidityIsFinite(*room))
+                return element->GetName() + ", humidity";
+        }
     return {};
 }
 

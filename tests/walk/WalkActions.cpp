@@ -63,8 +63,9 @@ QWidget& FocusIn(Walk& walk)
 void CollectRows(const QAbstractItemModel& model, const QModelIndex& parent, std::vector<QModelIndex>& rows)
 {
     for (int row = 0; row < model.rowCount(parent); ++row) {
-        rows.push_back(model.index(row, 0, parent));
-        CollectRows(model, rows.back(), rows);
+        const QModelIndex index = model.index(row, 0, parent);
+        rows.push_back(index);
+        CollectRows(model, index, rows);
     }
 }
 

@@ -169,8 +169,8 @@ void Walk::TakeStep()
         Record(std::string(action.name) + " in \"" + where.toStdString() + "\"");
         const std::string done = action.act(*this); // the steps inside a dialog that it opens run first
         std::string* entry = Entry(step);
-        if (!done.empty()) {
-            if (entry)
+        if (!done.empty() || m_step != step) { // after steps inside, the target may be gone
+            if (entry && !done.empty())
                 *entry += ": " + done;
             g_trace = Trace();
             return;

@@ -2,7 +2,8 @@
 // COOLLOAD_WALK_STEPS steps (a short walk by default) from COOLLOAD_WALK_SEED. No step may crash,
 // raise a support report or leave a result that is not a finite number; afterwards the project saves,
 // reloads and saves again to the same bytes, and the reloaded project calculates the same peaks.
-// A failure prints the seed, the step and the last actions, so that the walk can be repeated.
+// A failure prints the seed, the step and the last actions, so that the walk can be repeated;
+// COOLLOAD_WALK_KEEP keeps the files of a failed walk.
 
 #include "Walk.h"
 
@@ -106,6 +107,20 @@ std::string FirstNonFiniteResult(const CQnDocument& document)
     return {};
 }
 
+/// The first line in which the two texts differ, with its number, both ways; empty when they are alike.
+std::string FirstDifference(const std::string& first, const std::string& second)
+{
+    std::istringstream a(first), b(second);
+    std::string lineA, lineB;
+    for (int line = 1; bool(std::getline(a, lineA)) | bool(std::getline(b, lineB)); ++line) {
+        if (lineA != lineB)
+            return "line " + std::to_string(line) + ":\n  " + lineA + "\n  " + lineB;
+        lineA.clear();
+        lineB.clear();
+    }
+    return {};
+}
+
 std::string Peaks(const CQnDocument& document)
 {
     std::ostringstream out;
@@ -156,7 +171,10 @@ protected:
         TheApp().ExitInstance();
         for (const char* scheme : {"file", "http", "https"})
             QDesktopServices::unsetUrlHandler(scheme);
-        std::filesystem::remove_all(folder);
+        if (HasFailure() && std::getenv("COOLLOAD_WALK_KEEP"))
+            std::cerr << "the walk's files are kept in " << folder << "\n";
+        else
+            std::filesystem::remove_all(folder);
     }
 
     /// After each step: no failure (a support report is one), every result a finite number.
@@ -197,8 +215,8 @@ TEST_F(RandomWalk, LeavesAProjectThatSavesReloadsAndCalculatesAlike)
     ASSERT_TRUE(window->OpenProject(folder / "walked.clproj"));
     window->Recalculate();
     ASSERT_TRUE(window->SaveProjectTo(folder / "again.clproj"));
-    EXPECT_EQ(Bytes(folder / "walked.clproj"), Bytes(folder / "again.clproj"));
-    EXPECT_EQ(Peaks(*window->GetDocument()), peaks);
+    EXPECT_EQ(FirstDifference(Bytes(folder / "walked.clproj"), Bytes(folder / "again.clproj")), "");
+    EXPECT_EQ(FirstDifference(Peaks(*window->GetDocument()), peaks), "");
     EXPECT_EQ(FirstNonFiniteResult(*window->GetDocument()), "");
 }
 

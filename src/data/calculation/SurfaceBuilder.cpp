@@ -62,6 +62,8 @@ bool LetsHeatOut(const CQnBauteil& component)
         return mode != int(AdjacentTemperatureMode::AdiabaticBack) &&
                mode != int(AdjacentTemperatureMode::AdiabaticSymmetric);
     }
+    case ComponentType::None: // a new row of the faces list; the check of the components names it
+        return false;
     default:
         ReportUnintendedRoutine(false);
         return false;

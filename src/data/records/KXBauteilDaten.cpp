@@ -255,8 +255,10 @@ bool KXBauteilDaten::CheckAdjacency()
 {
     const CQnBauteil* c = GetElement();
     ReportUnintendedRoutine(c != nullptr);
+    // A component without a designation yet (a new row of the faces list) has no type to mismatch;
+    // the calculation's check names it to the user.
     if (c && c->GetComponentType() != ComponentType::Other &&
-        c->GetComponentType() != ComponentType::Deduction) {
+        c->GetComponentType() != ComponentType::Deduction && c->GetComponentType() != ComponentType::None) {
         switch (c->GetMedium()) {
         case int(Medium::OutsideAir):
             ReportFailedCheck(CanFaceOutside(),

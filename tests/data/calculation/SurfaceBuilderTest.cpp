@@ -57,6 +57,21 @@ TEST(SurfaceBuilder, RefusesARoomWithoutComponents)
     EXPECT_EQ(test.element.GetErrorCount(), 1);
 }
 
+TEST(SurfaceBuilder, TellsTheUserOfAComponentWithoutDesignationInAFreeFloatingRoom)
+{
+    BuilderRoom test;
+    test.room.m_ownMethod = 1;
+    test.room.m_ownCalculationKonfig.method = CalculationKonfigData::Method::FreeFloating;
+    test.Add(ComponentType::None, "1.0"); // the faces list's new row, before it gets its type
+    EXPECT_FALSE(test.Build());
+    std::vector<std::string> texts;
+    for (const MessageEntry& entry : test.Messages())
+        texts.push_back(entry.text.substr(0, entry.text.find('\n')));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Ein Raumbauteil hat keine Typdefinition.",
+                                               "Bezugstemperatur fehlt. Kein Raumbauteil erlaubt einen "
+                                               "Wärmestrom aus dem Raum heraus."}));
+}
+
 TEST(SurfaceBuilder, HangsAWindowOnItsWallAndLeavesDeductionsOut)
 {
     BuilderRoom test;

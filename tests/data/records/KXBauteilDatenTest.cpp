@@ -105,6 +105,7 @@ TEST(KXBauteilDaten, AdjacencyFollowsTheHostsMedium)
         {ComponentType::InnerWall, 2, 8, 5},   {ComponentType::OuterWall, 2, 1, 1},
         {ComponentType::InnerWall, 20, 0, 5},  {ComponentType::Floor, 21, 8, 4},
         {ComponentType::InnerWall, 3, 7, 7},   {ComponentType::Other, 0, 8, 8},
+        {ComponentType::None, 0, 8, 8}, // a new row of the faces list: no report, no change
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.type) * 100 + c.medium);

@@ -1,0 +1,225 @@
+// The walk over the real program: the host window with the module, on a copy of the example office.
+// COOLLOAD_WALK_STEPS steps (a short walk by default) from COOLLOAD_WALK_SEED. No step may crash,
+// raise a support report or leave a result that is not a finite number; afterwards the project saves,
+// reloads and saves again to the same bytes, and the reloaded project calculates the same peaks.
+// A failure prints the seed, the step and the last actions, so that the walk can be repeated;
+// COOLLOAD_WALK_KEEP keeps the files of a failed walk.
+
+#include "Walk.h"
+
+#include "CQnDocument.h"
+#include "CalcReport.h"
+#include "DataFolders.h"
+#include "HostTypes.h"
+#include "HostWindow.h"
+#include "KXExtensionModule.h"
+#include "QnHost.h"
+#include "ResultRecords.h"
+#include "TestDialogs.h"
+#include "XKAApp.h"
+#include "records/HourlyLoadResults.h"
+#include "records/KXGebDaten.h"
+#include "records/KXRaumDaten.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+constexpr int kShortWalk = 300;
+constexpr unsigned kDefaultSeed = 1;
+
+int EnvironmentNumber(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+unsigned Seed()
+{
+    return unsigned(EnvironmentNumber("COOLLOAD_WALK_SEED", int(kDefaultSeed)));
+}
+
+/// Takes the links that the dialogs open (folders, the weather page) in place of the desktop.
+class LinkSink final : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+
+public:
+    std::vector<QUrl> opened;
+};
+
+std::string Bytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <class Series> bool AllFinite(const Series& series)
+{
+    return std::all_of(series.begin(), series.end(), [](float value) { return std::isfinite(value); });
+}
+
+/// Whether the room's humidity series are all finite.
+bool HumidityIsFinite(const KXRaumDaten& room)
+{
+    for (const std::vector<float>* series :
+         {&room.m_humidityRatioHigh, &room.m_humidityRatioLow, &room.m_relativeHumidityHigh,
+          &room.m_relativeHumidityLow, &room.m_humidityRatio, &room.m_relativeHumidity})
+        if (!AllFinite(*series))
+            return false;
+    return true;
+}
+
+/// The first element whose results hold a value that is not a finite number, and which; empty
+/// when there is none.
+std::string FirstNonFiniteResult(const CQnDocument& document)
+{
+    const CProElement& project = document.GetProjectElement();
+    std::vector<const CProElement*> elements{&project};
+    for (const CProElement* element : project.GetDescendantsOfType(ElementType::All))
+        elements.push_back(element);
+    for (const CProElement* element : elements)
+        for (const CProElex* record : element->GetRecords()) {
+            if (const HourlyLoadResults* results = ResultsOf(record))
+                for (std::size_t array = 0; array < kResultArrayCount; ++array)
+                    if (!AllFinite((*results)[ResultArray(array)]))
+                        return element->GetName() + ", hourly series " + std::to_string(array);
+            if (const KXRaumDaten* room = RoomOf(record); room && !HumidityIsFinite(*room))
+                return element->GetName() + ", humidity";
+        }
+    return {};
+}
+
+/// The first line in which the two texts differ, with its number, both ways; empty when they are alike.
+std::string FirstDifference(const std::string& first, const std::string& second)
+{
+    std::istringstream a(first), b(second);
+    std::string lineA, lineB;
+    for (int line = 1; bool(std::getline(a, lineA)) | bool(std::getline(b, lineB)); ++line) {
+        if (lineA != lineB)
+            return "line " + std::to_string(line) + ":\n  " + lineA + "\n  " + lineB;
+        lineA.clear();
+        lineB.clear();
+    }
+    return {};
+}
+
+std::string Peaks(const CQnDocument& document)
+{
+    std::ostringstream out;
+    PrintRooms(document, out);
+    return out.str();
+}
+
+class RandomWalk : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("coolload-walk-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::create_directories(folder / "data");
+        QnHost& host = QnHost::Instance();
+        host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";
+        host.Settings().dataFolder = folder / "data";
+        ASSERT_FALSE(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder));
+        // Odd seeds walk in the diagnostic mode, whose project page offers the tests dialog.
+        host.Settings().diagnostic = Seed() % 2 == 1;
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(scheme, &links, "Open");
+        TheApp().InitInstance();
+        KXExtensionModule& module = TheModule();
+        module.moduleId = kCoolingLoadModuleId;
+        module.RegisterWithHost(host.Registry());
+        module.RegisterPrintEntries(host.Registry());
+        host.AddModule(module);
+        window = std::make_unique<HostWindow>(host);
+        window->resize(1400, 900);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const auto project = folder / "office.clproj";
+        std::filesystem::copy_file(COOLLOAD_SOURCE_DIR "/examples/office.clproj", project);
+        ASSERT_TRUE(window->OpenProject(project));
+        // Tool tips under the cursor would take the walk's next mouse move.
+        KXGebDaten::Of(*window->GetDocument())->m_tooltips = 0;
+    }
+    void TearDown() override
+    {
+        if (window && window->GetDocument())
+            window->GetDocument()->SetModified(false);
+        window.reset();
+        QnHost::Instance().Shutdown();
+        QnHost::Instance().Settings().diagnostic = false;
+        TheApp().ExitInstance();
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        if (HasFailure() && std::getenv("COOLLOAD_WALK_KEEP"))
+            std::cerr << "the walk's files are kept in " << folder << "\n";
+        else
+            std::filesystem::remove_all(folder);
+    }
+
+    /// After each step: no failure (a support report is one), every result a finite number.
+    bool StepIsSound(const Walk& walk)
+    {
+        if (const CQnDocument* document = window->GetDocument()) {
+            const std::string wrong = FirstNonFiniteResult(*document);
+            if (!wrong.empty())
+                ADD_FAILURE() << "a result is not a finite number: " << wrong;
+        } else {
+            ADD_FAILURE() << "the window holds no project";
+        }
+        if (HasFailure()) {
+            std::cerr << walk.Trace();
+            return false;
+        }
+        return true;
+    }
+
+    LinkSink links;
+    std::filesystem::path folder;
+    std::unique_ptr<HostWindow> window;
+};
+
+TEST_F(RandomWalk, LeavesAProjectThatSavesReloadsAndCalculatesAlike)
+{
+    const int steps = EnvironmentNumber("COOLLOAD_WALK_STEPS", kShortWalk);
+    Walk walk(*window, Seed());
+    walk.Run(steps, [&] { return StepIsSound(walk); });
+    for (const auto& [window, count] : walk.WindowsSeen())
+        std::cout << "  " << count << " steps in " << window << "\n";
+    ASSERT_FALSE(HasFailure());
+    SCOPED_TRACE(walk.Trace());
+
+    window->Recalculate();
+    const std::string peaks = Peaks(*window->GetDocument());
+    ASSERT_TRUE(window->SaveProjectTo(folder / "walked.clproj"));
+    ASSERT_TRUE(window->OpenProject(folder / "walked.clproj"));
+    window->Recalculate();
+    ASSERT_TRUE(window->SaveProjectTo(folder / "again.clproj"));
+    EXPECT_EQ(FirstDifference(Bytes(folder / "walked.clproj"), Bytes(folder / "again.clproj")), "");
+    EXPECT_EQ(FirstDifference(Peaks(*window->GetDocument()), peaks), "");
+    EXPECT_EQ(FirstNonFiniteResult(*window->GetDocument()), "");
+}
+
+} // namespace
+
+#include "WalkTest.moc"

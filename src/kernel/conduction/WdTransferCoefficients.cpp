@@ -6,9 +6,11 @@
 #include "conduction/CTF.h"
 
 #include "Checks.h"
+#include "conduction/TiledProduct.h"
 #include "conduction/WdTextFile.h"
 #include "conduction/WdWall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -21,6 +23,7 @@ constexpr int kMostNodes = 300;         ///< beyond this a stack is refused unbu
 constexpr int kMostNodesForRetry = 100; ///< up to this, a failed symmetry is retried in long double
 constexpr double kExponentialTolerance = 1e-8;
 constexpr double kPivotTolerance = 1e-16;
+constexpr double kInverseTolerance = 1e-8; ///< of each element of A⁻¹·A against the identity
 constexpr double kSymmetryTolerance = 1e-8;
 constexpr double kTrimTolerance = 1e-14;
 constexpr double kUValueTolerance = 1e-5; ///< W/(m²K) between the rows and the layers
@@ -59,6 +62,22 @@ void FillNodeRow(const WdWall& wall, WdMatrixT<T>& a, int k, int count, T x, T r
         a.At(k, k + 1) = aRight;
 }
 
+/// True when inverse · a is the identity within the tolerance in every element and the inverse is
+/// finite. As a is tridiagonal, an element sums three products at most, in the order of a full product.
+template <class T> bool IsInverseOfTridiagonal(const WdMatrixT<T>& inverse, const WdMatrixT<T>& a, T tol)
+{
+    const int n = a.GetRows();
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            T sum = 0;
+            for (int k = std::max(0, j - 1); k <= std::min(n - 1, j + 1); ++k)
+                sum += inverse.GetAt(i, k) * a.GetAt(k, j);
+            if (!std::isfinite(inverse.GetAt(i, j)) || !(std::abs(sum - T(i == j)) <= tol))
+                return false;
+        }
+    return true;
+}
+
 /// The coefficient matrix S_k of row k as C (R_{k-1} (Int1 - Int2) + R_k Int2) + e_k D, given the
 /// products of the residual matrices with the integrals.
 template <class T>
@@ -88,7 +107,10 @@ Outcome TransferCoefficients(const WdMatrixT<T>& a, const WdMatrixT<T>& b, const
     if (!calcExponentialMatrix(a * delta, phi, T(kExponentialTolerance)) ||
         !inverseMatrixTridiagonal(a, inverse, T(kPivotTolerance)))
         return Outcome::Failed;
-    ReportUnintendedRoutine((inverse * a).IsEqual(identity, T(kExponentialTolerance)));
+    // Layers of extreme contrast (a film of a micrometre beside a heavy layer) leave A so badly scaled
+    // that rounding spoils its inverse: rows built on it would be wrong, so the stack gets none.
+    if (!IsInverseOfTridiagonal(inverse, a, T(kInverseTolerance)))
+        return Outcome::Failed;
 
     const WdMatrixT<T> int1 = inverse * (phi - identity) * b;
     const WdMatrixT<T> int2 = inverse * (int1 / delta - b);
@@ -106,7 +128,7 @@ Outcome TransferCoefficients(const WdMatrixT<T>& a, const WdMatrixT<T>& b, const
     std::vector<WdMatrixT<T>> s{c * int2 + d};
     std::vector<T> e{0};
     for (int k = 1; k <= n && IsSymmetric(s.back()); ++k) {
-        const WdMatrixT<T> m = phi * residual;
+        const WdMatrixT<T> m = MultiplyTiled(phi, residual);
         const T ek = -m.Trace() / T(k);
         e.push_back(ek);
         if (k == n) {

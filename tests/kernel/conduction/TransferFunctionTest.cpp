@@ -202,6 +202,25 @@ TEST(Conduction, RefusesStacksWithoutUsableNodes)
     EXPECT_EQ(CalcWallCTF(*absurd), ResultCode::NoTransferFunctions);
 }
 
+TEST(Conduction, RefusesLayersTooExtremeForTheInverse)
+{
+    // A film of 5 µm with a specific heat of 1.7e8 J/(kg K) between two layers of implausible
+    // properties, found by a random search: rounding leaves A⁻¹·A off the identity by far more
+    // than 1e-8. The stack gets no rows and the room its message; no support report.
+    const Wall extreme{"extreme layers",
+                       {{0.0246331, 0.337381, 3.32716e+08, 0.312503},
+                        {5.26104e-06, 10112.5, 1.73161e+08, 872.707},
+                        {0.018205, 0.372782, 21403.9, 1.18824}}};
+    const auto wall = Build(extreme);
+    WdMatrix a, b, c, d;
+    SetUpStateSpaceMatrices(*wall, a, b, c, d, 0.01);
+    CTFRows rows;
+    EXPECT_FALSE(calcTransferCoefficients(a, b, c, d, rows, 1.0));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(CalcWallCTF(*wall), ResultCode::NoTransferFunctions);
+    EXPECT_TRUE(wall->ctf.empty());
+}
+
 TEST(Conduction, TrimsRowsFromTheFirstNegligibleOne)
 {
     CTFRows rows{{1, -1, 1, 0}, {0.5, -0.2, 0.1, 0.3}, {1e-15, 0, -1e-15, 0}, {0.2, 0, 0, 0}};

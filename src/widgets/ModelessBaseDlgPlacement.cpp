@@ -10,7 +10,9 @@
 #include "WindowPlacement.h"
 #include "records/KXGebDaten.h"
 
+#include <QScreen>
 #include <QSettings>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -44,6 +46,36 @@ QString PlacementSection(const std::string& recordKey, int placementKey)
 QRect ScreenRectOf(const QWidget& widget)
 {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
+/// Device pixels per window pixel on the widget's screen (2 at 192 dpi): the stored places are in
+/// the screen's own pixels, so that they mean the same place and size at any scale.
+qreal ScreenScale(const QWidget& widget)
+{
+    return widget.screen() ? widget.screen()->devicePixelRatio() : 1.0;
+}
+
+int ToScreenPixels(int length, qreal scale)
+{
+    return qRound(length * scale);
+}
+
+int FromScreenPixels(int length, qreal scale)
+{
+    return qRound(length / scale);
+}
+
+/// The frame round the client area: the window's own once the window manager framed it, else its
+/// owner's (the same manager frames both alike), else none.
+QMargins FrameMarginsOf(const QWidget& widget)
+{
+    const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
+    for (const QWidget* framed : {&widget, owner}) {
+        const QWindow* window = framed ? framed->windowHandle() : nullptr;
+        if (window && !window->frameMargins().isNull())
+            return window->frameMargins();
+    }
+    return {};
 }
 
 } // namespace
@@ -130,10 +162,11 @@ void CModelessBaseDlg::SavePlacement()
     QSettings store = PlacementStore();
     store.beginGroup(PlacementSection(m_recordKey, GetPlacementKey()));
     // The position of the frame and the size of the client area, in screen pixels.
-    store.setValue("xPos", pos().x());
-    store.setValue("yPos", pos().y());
-    store.setValue("cx", width());
-    store.setValue("cy", height());
+    const qreal scale = ScreenScale(*this);
+    store.setValue("xPos", ToScreenPixels(pos().x(), scale));
+    store.setValue("yPos", ToScreenPixels(pos().y(), scale));
+    store.setValue("cx", ToScreenPixels(width(), scale));
+    store.setValue("cy", ToScreenPixels(height(), scale));
 }
 
 void CModelessBaseDlg::RestorePlacement()
@@ -142,14 +175,20 @@ void CModelessBaseDlg::RestorePlacement()
         return;
     QSettings store = PlacementStore();
     store.beginGroup(PlacementSection(m_recordKey, GetPlacementKey()));
-    const QRect stored(store.value("xPos", 0).toInt(), store.value("yPos", 0).toInt(),
-                       store.value("cx", 0).toInt(), store.value("cy", 0).toInt());
-    if (stored.width() < 1 || stored.height() < 1)
+    const qreal scale = ScreenScale(*this);
+    const auto stored = [&](const char* name) {
+        return FromScreenPixels(store.value(name, 0).toInt(), scale);
+    };
+    const QPoint place(stored("xPos"), stored("yPos"));
+    const QSize client(stored("cx"), stored("cy"));
+    if (client.width() < 1 || client.height() < 1)
         return;
     if (m_resizable)
-        resize(stored.size().expandedTo(minimumSize()));
-    const QRect window(stored.topLeft(), size());
-    move(ClampRectToArea(window, NearestScreenArea(window)).topLeft());
+        resize(client.expandedTo(minimumSize()));
+    // The whole framed window, title bar included, is kept on the work area.
+    const QMargins frame = FrameMarginsOf(*this);
+    const QRect framed(place, size().grownBy(frame));
+    move(ClampRectToArea(framed, NearestScreenArea(framed)).topLeft());
 }
 
 int CModelessBaseDlg::GetPlacementKey() const

@@ -102,24 +102,64 @@ TEST(UnderWindowManager, ADockedDialogCannotBeDraggedAwayFromItsPage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->geometry() == docked; }));
 }
 
+namespace {
+
+/// The stored place of the room tool dialog.
+std::unique_ptr<QSettings> PlacementStore()
+{
+    const HostSettings& settings = QnHost::Instance().Settings();
+    auto store = std::make_unique<QSettings>(QString::fromStdString(settings.companyKey),
+                                             QString::fromStdString(settings.applicationKey));
+    store->beginGroup("KX_RAUM/12101");
+    return store;
+}
+
+/// Stores a place of the room tool dialog, in screen pixels.
+void StorePlacement(const QRect& place)
+{
+    const auto store = PlacementStore();
+    for (const auto& [name, value] :
+         {std::pair{"xPos", place.x()}, {"yPos", place.y()}, {"cx", place.width()}, {"cy", place.height()}})
+        store->setValue(name, value);
+}
+
+QRect StoredPlacement()
+{
+    const auto store = PlacementStore();
+    return {store->value("xPos").toInt(), store->value("yPos").toInt(), store->value("cx").toInt(),
+            store->value("cy").toInt()};
+}
+
+/// Screen pixels per window pixel: 2 at twice the scale.
+int ScreenScale()
+{
+    return qRound(QGuiApplication::primaryScreen()->devicePixelRatio());
+}
+
+} // namespace
+
 TEST(UnderWindowManager, AFloatingDialogReturnsToItsPlaceAfterARestart)
 {
     SKIP_WITHOUT_WINDOW_MANAGER();
     ClearStoredPlacements();
     Desk desk(false);
-    const QPoint place(300, 240);
+    // A place that lies on the 1600 x 1000 screen at either scale (800 x 500 window pixels at twice).
+    const QPoint place(120, 90);
+    const QSize size(300, 180);
     {
         auto dialog = desk.OpenDialog();
         // Framed: asked of the window itself, since the widget's idea of its frame may be the one it
         // read before the window manager put the frame round it.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->windowHandle()->frameMargins().isNull(); }));
-        dialog->resize(420, 260);
+        dialog->resize(size);
         dialog->move(place);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == place; }));
     }
+    // Kept in the screen's own pixels, which mean the same at any scale.
+    EXPECT_EQ(StoredPlacement(), QRect(place * ScreenScale(), size * ScreenScale()));
     auto dialog = desk.OpenDialog();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == place; }));
-    EXPECT_EQ(dialog->size(), QSize(420, 260));
+    EXPECT_EQ(dialog->size(), size);
 }
 
 TEST(UnderWindowManager, APlaceOnAScreenThatIsGoneIsPulledOntoTheNearestOne)
@@ -127,16 +167,26 @@ TEST(UnderWindowManager, APlaceOnAScreenThatIsGoneIsPulledOntoTheNearestOne)
     SKIP_WITHOUT_WINDOW_MANAGER();
     ClearStoredPlacements();
     Desk desk(false);
-    {
-        const HostSettings& settings = QnHost::Instance().Settings();
-        QSettings store(QString::fromStdString(settings.companyKey),
-                        QString::fromStdString(settings.applicationKey));
-        store.beginGroup("KX_RAUM/12101");
-        for (const auto& [name, value] : {std::pair{"xPos", 5000}, {"yPos", 300}, {"cx", 400}, {"cy", 250}})
-            store.setValue(name, value);
-    }
+    StorePlacement({5000, 300, 400, 250});
     auto dialog = desk.OpenDialog();
     const QRect work = dialog->screen()->availableGeometry();
     EXPECT_TRUE(QTest::qWaitFor([&] { return work.contains(dialog->frameGeometry()); }));
-    EXPECT_EQ(dialog->size(), QSize(400, 250));
+    EXPECT_EQ(dialog->size(), QSize(400, 250) / ScreenScale());
+}
+
+TEST(UnderWindowManager, TheTitleBarOfARestoredDialogStaysOnTheWorkArea)
+{
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    ClearStoredPlacements();
+    Desk desk(false);
+    // The client area alone would just fit at the foot of the screen; its frame would not.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize client(300, 150);
+    StorePlacement(
+        QRect(QPoint(100, work.bottom() + 1 - client.height()) * ScreenScale(), client * ScreenScale()));
+    auto dialog = desk.OpenDialog();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return work.contains(dialog->frameGeometry()); }))
+        << "frame " << dialog->frameGeometry().y() << "+" << dialog->frameGeometry().height() << " on "
+        << work.height();
+    EXPECT_EQ(dialog->size(), client);
 }

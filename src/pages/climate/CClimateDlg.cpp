@@ -172,7 +172,7 @@ void CClimateDlg::BuildControls()
         m_periodGroup->addButton(Numbered(id, new QRadioButton(this)), id);
     for (const int id : kExceedanceRadios)
         m_exceedanceGroup->addButton(Numbered(id, new QRadioButton(this)), id);
-    Numbered(kExceedanceEdit, new QLineEdit(this))->installEventFilter(this);
+    m_editEnding.Watch(Numbered(kExceedanceEdit, new QLineEdit(this)));
     auto* info = Numbered(kInfoText, new QPlainTextEdit(this));
     info->setReadOnly(true);
     info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -301,19 +301,13 @@ void CClimateDlg::DoDataExchange(DataExchange& exchange)
 
 bool CClimateDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool ours = watched == m_tree || watched == GetDlgItem(kExceedanceEdit);
-    if (ours && event->type() == QEvent::FocusOut && watched != m_tree &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-        OnExceedanceEdited();
-    if (!ours || event->type() != QEvent::KeyPress)
+    // Enter and Escape in the list of days stay in the dialog; Escape loads the controls again.
+    if (watched != m_tree || event->type() != QEvent::KeyPress)
         return CDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        setFocus(Qt::OtherFocusReason); // ends the edit, which takes it over
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
+    if (key == Qt::Key_Escape)
         UpdateData(false);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }

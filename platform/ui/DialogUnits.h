@@ -1,5 +1,5 @@
 #pragma once
-// Dialog units of the tests' dialogs: a quarter of the mean width and an eighth of the height of the
+// Dialog units: a quarter of the mean width and an eighth of the height of the
 // dialog's font, so that the templates' measures grow with the font and the screen.
 
 #include <QFontMetricsF>

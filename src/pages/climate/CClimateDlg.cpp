@@ -145,7 +145,8 @@ void CClimateDlg::BuildControls()
         m_sourceGroup->addButton(Numbered(id, new QRadioButton(this)), id);
     for (const int id : {kLoadButton, kCreateDayButton})
         Numbered(id, new QPushButton(this));
-    if ((m_chart = CreateChart(*this)))
+    m_chart = CreateChart(*this);
+    if (m_chart)
         SetControlId(*m_chart->Widget(), kChartFrame);
     else
         Numbered(kChartFrame, new QWidget(this))->hide();

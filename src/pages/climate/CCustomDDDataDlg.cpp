@@ -139,7 +139,8 @@ void CCustomDDDataDlg::BuildControls()
             &CCustomDDDataDlg::OnAshraeProfile);
     connect(static_cast<QRadioButton*>(GetDlgItem(kOwnProfile)), &QRadioButton::clicked, this,
             &CCustomDDDataDlg::OnOwnProfile);
-    if ((m_grid = CreateGrid(*this))) {
+    m_grid = CreateGrid(*this);
+    if (m_grid) {
         SetControlId(*m_grid->Widget(), kGrid);
         m_grid->SetListener(this, kGrid);
     }

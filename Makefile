@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); echo $$(( n > 8 ? 8 : n )))
 SOURCES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all deps build test sanitize fuzz run screenshots bench pictures format format-check clean
+.PHONY: all deps build test sanitize fuzz tidy run screenshots bench pictures format format-check clean
 all: build
 
 deps:
@@ -31,6 +31,14 @@ fuzz: deps
 	@tools/refresh-autogen.sh build/fuzz
 	@cmake --build --preset fuzz --target fuzzers -j $(JOBS)
 	@tests/fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS) $(FUZZERS)
+
+# The includes against the link lists, then clang-tidy with the checks of .clang-tidy over the
+# build's sources, or those below FOLDERS (e.g. FOLDERS="src/shading src/support"); it fails on any
+# finding.
+FOLDERS ?=
+tidy: build
+	@tools/check-layers.py
+	@tools/run-tidy.sh build $(JOBS) $(FOLDERS)
 
 # The example office: in the window where there is a display, else its results.
 run: build

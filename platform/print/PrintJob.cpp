@@ -64,8 +64,8 @@ QPaintDevice& LayoutDevice()
 {
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(int(kPointsPerInch / 0.0254 + 0.5));
-        image.setDotsPerMeterY(int(kPointsPerInch / 0.0254 + 0.5));
+        image.setDotsPerMeterX(int(std::lround(kPointsPerInch / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(kPointsPerInch / 0.0254)));
         return image;
     }();
     return device;
@@ -318,10 +318,10 @@ QImage PrintJob::RenderPage(int page, int dotsPerInch) const
 {
     const QSizeF paper = PaperSize(Page());
     const double scale = dotsPerInch / kPointsPerInch;
-    QImage image(QSize(int(paper.width() * scale + 0.5), int(paper.height() * scale + 0.5)),
+    QImage image(QSize(int(std::lround(paper.width() * scale)), int(std::lround(paper.height() * scale))),
                  QImage::Format_RGB32);
-    image.setDotsPerMeterX(int(dotsPerInch / 0.0254 + 0.5));
-    image.setDotsPerMeterY(int(dotsPerInch / 0.0254 + 0.5));
+    image.setDotsPerMeterX(int(std::lround(dotsPerInch / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dotsPerInch / 0.0254)));
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -50,6 +50,7 @@ void Save(DataExchange& exchange, int id, QLineEdit& edit, CTemperatur& value, c
     const std::optional<double> celsius = ReadDisplayNumber(text);
     if (exchange.Require(celsius && *celsius >= range.minimum && *celsius <= range.maximum, id,
                          TemperatureRangeMessage(range)))
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Require passes only a number in range
         exchange.Defer([&value, read = *celsius] { value.SetCelsius(read); });
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class CalculationKonfigData;
+struct emfbutton;
 class temperature;
 
 /// A caption that fits beside its anchor has at most this many characters.
@@ -28,3 +29,20 @@ std::string UsageCaptionSuffix(const std::string& longText, const std::string& s
 
 /// The method's line and, unless the temperatures float freely, the target's lines.
 std::string MethodLines(const CalculationKonfigData& method);
+
+/// A page's builder of one button's caption and hint, for the buttons of one command.
+template <class Page> struct ButtonTextBuilder
+{
+    int commandId;
+    void (Page::*build)(emfbutton& button);
+};
+
+/// Runs the builder of each of the page's buttons that the table has; the others keep their texts.
+template <class Page, std::size_t count>
+void BuildTextsByCommand(Page& page, const ButtonTextBuilder<Page> (&builders)[count])
+{
+    for (const auto& button : page.Buttons())
+        for (const ButtonTextBuilder<Page>& builder : builders)
+            if (builder.commandId == button->commandId)
+                (page.*builder.build)(*button);
+}

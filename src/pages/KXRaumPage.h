@@ -61,6 +61,7 @@ public:
 private:
     void FindRoom();
     void BuildLoadTexts(emfbutton& button, int loadType);
+    template <int loadType> void BuildLoadTextsOf(emfbutton& button) { BuildLoadTexts(button, loadType); }
     void BuildInfiltrationTexts(emfbutton& button);
     void BuildFacesTexts(emfbutton& button);
     void BuildSetpointTexts(emfbutton& button);

@@ -13,21 +13,12 @@ void KXEbenenPage::BuildButtonTexts()
     CNavPageFramework::BuildButtonTexts();
     if (!m_pData)
         return;
-    for (const auto& button : Buttons()) {
-        switch (button->commandId) {
-        case kSetpointsCommand:
-            BuildSetpointTexts(*button);
-            break;
-        case kUsageProfileCommand:
-            BuildUsageTexts(*button);
-            break;
-        case kMethodCommand:
-            BuildMethodTexts(*button);
-            break;
-        default:
-            break;
-        }
-    }
+    static constexpr ButtonTextBuilder<KXEbenenPage> kBuilders[] = {
+        {kSetpointsCommand, &KXEbenenPage::BuildSetpointTexts},
+        {kUsageProfileCommand, &KXEbenenPage::BuildUsageTexts},
+        {kMethodCommand, &KXEbenenPage::BuildMethodTexts},
+    };
+    BuildTextsByCommand(*this, kBuilders);
 }
 
 void KXEbenenPage::BuildSetpointTexts(emfbutton& button)

@@ -30,5 +30,5 @@ QPushButton& AddTemplateButtons(QWidget& page)
         if (button.id == kTestsButton)
             tests = control;
     }
-    return *tests;
+    return *tests; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): the table holds the tests button
 }

@@ -40,27 +40,14 @@ void KXProjectPage::BuildButtonTexts()
     CNavPageFramework::BuildButtonTexts();
     if (!m_pData)
         return;
-    for (const auto& button : Buttons()) {
-        switch (button->commandId) {
-        case kSetpointsCommand:
-            BuildSetpointTexts(*button);
-            break;
-        case kClimateCommand:
-            BuildClimateTexts(*button);
-            break;
-        case kShadingCommand:
-            BuildShadingTexts(*button);
-            break;
-        case kUsageProfileCommand:
-            BuildUsageTexts(*button);
-            break;
-        case kMethodCommand:
-            BuildMethodTexts(*button);
-            break;
-        default:
-            break;
-        }
-    }
+    static constexpr ButtonTextBuilder<KXProjectPage> kBuilders[] = {
+        {kSetpointsCommand, &KXProjectPage::BuildSetpointTexts},
+        {kClimateCommand, &KXProjectPage::BuildClimateTexts},
+        {kShadingCommand, &KXProjectPage::BuildShadingTexts},
+        {kUsageProfileCommand, &KXProjectPage::BuildUsageTexts},
+        {kMethodCommand, &KXProjectPage::BuildMethodTexts},
+    };
+    BuildTextsByCommand(*this, kBuilders);
 }
 
 void KXProjectPage::BuildSetpointTexts(emfbutton& button)

@@ -94,36 +94,17 @@ void KXRaumPage::BuildButtonTexts()
     CNavPageFramework::BuildButtonTexts();
     if (!m_room)
         return;
-    for (const auto& button : Buttons()) {
-        switch (button->commandId) {
-        case kMachinesCommand:
-            BuildLoadTexts(*button, kMachines);
-            break;
-        case kPeopleCommand:
-            BuildLoadTexts(*button, kPeople);
-            break;
-        case kLightingCommand:
-            BuildLoadTexts(*button, kLighting);
-            break;
-        case kInfiltrationCommand:
-            BuildInfiltrationTexts(*button);
-            break;
-        case kFacesCommand:
-            BuildFacesTexts(*button);
-            break;
-        case kSetpointsCommand:
-            BuildSetpointTexts(*button);
-            break;
-        case kUsageProfileCommand:
-            BuildUsageTexts(*button);
-            break;
-        case kMethodCommand:
-            BuildMethodTexts(*button);
-            break;
-        default:
-            break;
-        }
-    }
+    static constexpr ButtonTextBuilder<KXRaumPage> kBuilders[] = {
+        {kMachinesCommand, &KXRaumPage::BuildLoadTextsOf<kMachines>},
+        {kPeopleCommand, &KXRaumPage::BuildLoadTextsOf<kPeople>},
+        {kLightingCommand, &KXRaumPage::BuildLoadTextsOf<kLighting>},
+        {kInfiltrationCommand, &KXRaumPage::BuildInfiltrationTexts},
+        {kFacesCommand, &KXRaumPage::BuildFacesTexts},
+        {kSetpointsCommand, &KXRaumPage::BuildSetpointTexts},
+        {kUsageProfileCommand, &KXRaumPage::BuildUsageTexts},
+        {kMethodCommand, &KXRaumPage::BuildMethodTexts},
+    };
+    BuildTextsByCommand(*this, kBuilders);
 }
 
 void KXRaumPage::BuildLoadTexts(emfbutton& button, int loadType)

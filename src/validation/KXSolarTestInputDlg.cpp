@@ -8,8 +8,6 @@
 #include "ModuleTranslation.h"
 #include "TranslateWindow.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +87,7 @@ void KXSolarTestInputDlg::BuildControls()
     for (std::size_t i = 0; i < std::size(kRows); ++i) {
         auto* edit = new QLineEdit(this);
         SetControlId(*edit, kRows[i].edit);
-        edit->installEventFilter(this);
+        m_editEnding.Watch(edit);
         m_edits[i] = edit;
         auto* label = new QLabel(kRows[i].text, this);
         if (kRows[i].label)
@@ -140,38 +138,6 @@ void KXSolarTestInputDlg::DoDataExchange(DataExchange& exchange)
     exchange.Number(kTimeZoneEdit, m_timeZone, {-kTimeZoneLimit, kTimeZoneLimit});
     exchange.Number(kTauBeamEdit, m_tauBeam, {kTauLow, kTauHigh});
     exchange.Number(kTauDiffuseEdit, m_tauDiffuse, {kTauLow, kTauHigh});
-}
-
-void KXSolarTestInputDlg::OnValueChanged()
-{
-    if (UpdateData(true))
-        UpdateData(false);
-}
-
-bool KXSolarTestInputDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool isEdit = std::find(m_edits.begin(), m_edits.end(), watched) != m_edits.end();
-    if (!isEdit)
-        return CDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        // A message box or another window taking the focus is no end of the edit.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-            OnValueChanged();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        setFocus(Qt::OtherFocusReason); // the edit's focus-out takes the value
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        UpdateData(false);
-        setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return false;
 }
 
 QSize KXSolarTestInputDlg::sizeHint() const

@@ -5,6 +5,7 @@
 // closes the dialog.
 
 #include "CDialog.h"
+#include "EditEnding.h"
 
 #include <array>
 
@@ -50,16 +51,14 @@ public:
 protected:
     const CTranslationModule& Translations() const override;
     void BuildControls() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    /// An edit lost the focus: the values are taken in and shown again.
-    void OnValueChanged();
     void SetTexts();
     void LayOut();
     double Scale() const;
 
     std::array<QLineEdit*, 7> m_edits{};
     std::array<QLabel*, 7> m_labels{};
+    EditEnding m_editEnding{*this}; ///< last: it stops watching first
 };

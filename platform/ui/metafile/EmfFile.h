@@ -96,7 +96,9 @@ public:
     const std::vector<EmfRecord>& Records() const { return m_records; }
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
 
-    EmfFile(const EmfFile& other) : EmfFile(*FromBytes(other.m_bytes)) {}
+    // The records point into the bytes, so a copy reads its own; bytes that were read once read again.
+    EmfFile(const EmfFile& other)
+        : EmfFile(*FromBytes(other.m_bytes)) {} // NOLINT(bugprone-unchecked-optional-access)
     EmfFile(EmfFile&&) = default;
     EmfFile& operator=(EmfFile&&) = default;
 

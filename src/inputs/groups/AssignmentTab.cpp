@@ -1,7 +1,9 @@
 #include "groups/AssignmentTab.h"
 
+#include "loads/HeatLoadCells.h"
 #include "loads/InnerLoadColumns.h"
 #include "loads/LoadErrorImages.h"
+#include "profiles/TimeProfilWnd.h"
 
 #include "loads/CInternalLoads.h"
 #include "records/KXGebDaten.h"
@@ -239,6 +241,12 @@ KXRaumDaten* AssignmentTab::OwnRoomRecordOf(const CInternalLoad& load) const
 {
     const Raum* room = OwnRoomOf(load);
     return room ? RoomRecord(*room) : nullptr;
+}
+
+bool AssignmentTab::EditUsageProfileOf(CInternalLoad& load)
+{
+    return load.m_id == 0 ? EditLoadUsageProfile(this, load, OwnRoomRecordOf(load), ProfileKind::RoomLoad)
+                          : EditLoadUsageProfile(this, load, nullptr, ProfileKind::GroupLoad);
 }
 
 KXGebDaten* AssignmentTab::Project() const

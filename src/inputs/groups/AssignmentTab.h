@@ -102,6 +102,9 @@ protected:
     Raum* OwnRoomOf(const CInternalLoad& load) const;
     /// The room record of a room's own load; null for a shared one.
     KXRaumDaten* OwnRoomRecordOf(const CInternalLoad& load) const;
+    /// Edits the usage profile of a load: a room's own load with its room, a shared one as the
+    /// group's. True when the profile changed.
+    bool EditUsageProfileOf(CInternalLoad& load);
     KXGebDaten* Project() const;
     void RefreshAll();
 

@@ -65,12 +65,8 @@ AssignmentTab::Action KXTabInfLoads::RunCellAction(int gridColumn, CInternalLoad
     auto* flow = dynamic_cast<CInternalInfLoad*>(&load);
     if (!flow)
         return Action::Unhandled;
-    if (IsProfileColumn(column)) {
-        const bool changed =
-            load.m_id == 0 ? EditLoadUsageProfile(this, load, OwnRoomRecordOf(load), ProfileKind::RoomLoad)
-                           : EditLoadUsageProfile(this, load, nullptr, ProfileKind::GroupLoad);
-        return changed ? Action::Changed : Action::Unchanged;
-    }
+    if (IsProfileColumn(column))
+        return EditUsageProfileOf(load) ? Action::Changed : Action::Unchanged;
     if (column == int(AirFlowColumn::SupplyTemperature) || column == int(AirFlowColumn::TemperatureButton))
         return EditSupplyTemperature(*flow);
     return Action::Unchanged;
@@ -148,12 +144,8 @@ AssignmentTab::Action KXTabStoffdurch::RunCellAction(int gridColumn, CInternalLo
     auto* flow = dynamic_cast<CInternalInfMassLoad*>(&load);
     if (!flow)
         return Action::Unhandled;
-    if (IsProfileColumn(column)) {
-        const bool changed =
-            load.m_id == 0 ? EditLoadUsageProfile(this, load, OwnRoomRecordOf(load), ProfileKind::RoomLoad)
-                           : EditLoadUsageProfile(this, load, nullptr, ProfileKind::GroupLoad);
-        return changed ? Action::Changed : Action::Unchanged;
-    }
+    if (IsProfileColumn(column))
+        return EditUsageProfileOf(load) ? Action::Changed : Action::Unchanged;
     if (column == int(MassFlowColumn::EntryTemperature))
         return PickTemperatureVariable(flow->m_entryTemperature);
     if (column == int(MassFlowColumn::ExitTemperature))

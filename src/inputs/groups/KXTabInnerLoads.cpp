@@ -86,9 +86,7 @@ AssignmentTab::Action KXTabInnerLoads::RunCellAction(int column, CInternalLoad& 
     switch (LoadColumn(column - kFirstLoadColumn)) {
     case LoadColumn::UsageSource:
     case LoadColumn::ProfileButton:
-        changed = load.m_id == 0
-                      ? EditLoadUsageProfile(this, load, OwnRoomRecordOf(load), ProfileKind::RoomLoad)
-                      : EditLoadUsageProfile(this, load, nullptr, ProfileKind::GroupLoad);
+        changed = EditUsageProfileOf(load);
         break;
     case LoadColumn::Name:
         changed = PickHeatLoadFromCatalogue(this, *heat, GetLoadType());

@@ -1,8 +1,6 @@
-// The climate dialog's controls, its data exchange and the changes of source, period and exceedance.
+// The climate dialog's controls, its data exchange and the changes of period and exceedance.
 
 #include "CClimateDlg.h"
-
-#include "CCustomDDDataDlg.h"
 
 #include "Checks.h"
 #include "ClimateHours.h"
@@ -17,7 +15,6 @@
 #include "climate/ClimateData.h"
 
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,10 +34,6 @@ namespace {
 
 constexpr double kMinimumExceedance = 0.1; // %
 constexpr double kMaximumExceedance = 50.0;
-
-constexpr const char* kFileFilter =
-    "Department of Energy Weather Data (*.epw & *.stat)|*.epw;*.stat|All Files (*.*)|*.*||";
-constexpr const char* kAdjustedSuffix = "@Bezeichnungszusatz bei angepasstem Auslegungstag@ (angepasst)";
 
 /// The texts that the dialog sets when it opens, in place of the template's.
 constexpr std::pair<int, const char*> kControlTexts[] = {
@@ -152,7 +145,8 @@ void CClimateDlg::BuildControls()
         m_sourceGroup->addButton(Numbered(id, new QRadioButton(this)), id);
     for (const int id : {kLoadButton, kCreateDayButton})
         Numbered(id, new QPushButton(this));
-    if ((m_chart = CreateChart(*this)))
+    m_chart = CreateChart(*this);
+    if (m_chart)
         SetControlId(*m_chart->Widget(), kChartFrame);
     else
         Numbered(kChartFrame, new QWidget(this))->hide();
@@ -172,7 +166,7 @@ void CClimateDlg::BuildControls()
         m_periodGroup->addButton(Numbered(id, new QRadioButton(this)), id);
     for (const int id : kExceedanceRadios)
         m_exceedanceGroup->addButton(Numbered(id, new QRadioButton(this)), id);
-    Numbered(kExceedanceEdit, new QLineEdit(this))->installEventFilter(this);
+    m_editEnding.Watch(Numbered(kExceedanceEdit, new QLineEdit(this)));
     auto* info = Numbered(kInfoText, new QPlainTextEdit(this));
     info->setReadOnly(true);
     info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -301,19 +295,13 @@ void CClimateDlg::DoDataExchange(DataExchange& exchange)
 
 bool CClimateDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool ours = watched == m_tree || watched == GetDlgItem(kExceedanceEdit);
-    if (ours && event->type() == QEvent::FocusOut && watched != m_tree &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-        OnExceedanceEdited();
-    if (!ours || event->type() != QEvent::KeyPress)
+    // Enter and Escape in the list of days stay in the dialog; Escape loads the controls again.
+    if (watched != m_tree || event->type() != QEvent::KeyPress)
         return CDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        setFocus(Qt::OtherFocusReason); // ends the edit, which takes it over
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
+    if (key == Qt::Key_Escape)
         UpdateData(false);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
         setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -335,20 +323,6 @@ void CClimateDlg::GetSelection(ClimateSetting& setting) const
     }
 }
 
-bool CClimateDlg::EditUserDefinedDay()
-{
-    CCustomDDDataDlg dialog;
-    dialog.SetHourShift(m_hourShift);
-    dialog.m_ownSetting = m_ownSetting;
-    if (dialog.DoModal() != QDialog::Accepted)
-        return false;
-    if (!(dialog.m_ownSetting == m_ownSetting)) {
-        m_ownSetting = dialog.m_ownSetting;
-        m_ownSetting.m_path.clear(); // a user-defined day refers to no climate file
-    }
-    return true;
-}
-
 void CClimateDlg::CheckRadio(int id, bool checked)
 {
     auto* radio = FindControlAs<QAbstractButton>(*this, id);
@@ -365,59 +339,9 @@ void CClimateDlg::CheckRadio(int id, bool checked)
         group->setExclusive(true);
 }
 
-bool CClimateDlg::HasValidLoadedData() const
-{
-    if (!m_pClimateData || m_pClimateData->m_year.m_days.empty())
-        return false;
-    const auto& days = m_pClimateData->m_designConditions.m_days;
-    return std::all_of(days.begin(), days.end(), [](const ClimateDay& day) { return day.HasDryBulbs(); });
-}
-
 void CClimateDlg::ShowLocation(ClimateLocation* location)
 {
     m_pLocation = location;
-}
-
-void CClimateDlg::OnLoadedSource()
-{
-    if (!UpdateData(true))
-        return;
-    for (const int id : kPeriodRadios)
-        EnableDlgItem(this, id, true);
-    // Without the statistics file's monthly design tables there are no monthly design days.
-    const bool monthly = m_pClimateData && m_pClimateData->m_year.m_hasMonthlyDesignTables;
-    EnableDlgItem(this, kMonthPeriod, monthly);
-    if (m_nPeriod == 0 || (m_nPeriod == kMonthPeriod && !monthly)) {
-        CheckRadio(kYearPeriod, true);
-        m_nPeriod = kYearPeriod;
-    }
-    const ClimateDay* annual = m_pClimateData ? &m_pClimateData->m_designConditions.m_days[0] : nullptr;
-    if (!m_ownSetting.m_designDay.HasDryBulbs() && annual && annual->HasDryBulbs()) {
-        // So that "Auslegungstag erstellen" starts from the file's 0.4 % day.
-        m_ownSetting.m_designDay = *annual;
-        m_ownSetting.m_site = m_pClimateData->m_site;
-        m_ownSetting.m_site.m_ownName = m_pClimateData->m_site.m_city + TranslateText(kAdjustedSuffix);
-    }
-    ShowLocation(m_pClimateData ? &m_pClimateData->m_site : nullptr);
-    UpdateTitle();
-    UpdateData(false);
-    OnPeriodChanged();
-    UpdateData(false);
-}
-
-void CClimateDlg::OnUserDefinedSource()
-{
-    if (!UpdateData(true))
-        return;
-    for (const int id : {kYearPeriod, kMonthPeriod, kDayPeriod, kExceedanceFirst, kExceedanceSecond,
-                         kExceedanceThird, kOwnExceedance, kExceedanceEdit, kColdestButton, kWarmestButton})
-        EnableDlgItem(this, id, false);
-    SetDlgItemTextChecked(this, kSearchLabel, "-");
-    ShowLocation(&m_ownSetting.m_site);
-    UpdateTitle();
-    UpdateData(false);
-    RebuildDesignDayList();
-    UpdateData(false);
 }
 
 void CClimateDlg::OnPeriodChanged()
@@ -469,73 +393,6 @@ void CClimateDlg::OnExceedanceEdited()
         return;
     RebuildDesignDayList();
     UpdateData(false);
-}
-
-std::optional<std::filesystem::path> CClimateDlg::ChooseClimateFile()
-{
-    QFileDialog chooser(this);
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    chooser.setDefaultSuffix("epw");
-    chooser.setNameFilters(FileDialogNameFilters(TranslateText(kFileFilter)));
-    if (!m_strLoadedPath.empty())
-        chooser.selectFile(QString::fromStdString(m_strLoadedPath.string()));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-        return std::nullopt;
-    return std::filesystem::path(chooser.selectedFiles().front().toStdString());
-}
-
-void CClimateDlg::ShowLoadError()
-{
-    const std::string text = TranslateText("Fehler beim Laden!") + "\n" + TranslateText("Fehlermeldung:") +
-                             " " + m_pClimateData->GetErrorText() + "\n" +
-                             TranslateText("Bitte wählen sie eine andere Klimadaten-Datei.");
-    CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), text, MessageIcon::Information);
-}
-
-void CClimateDlg::OnLoadClimateFiles()
-{
-    const std::optional<std::filesystem::path> file = ChooseClimateFile();
-    if (!file) {
-        UpdateData(false);
-        return;
-    }
-    {
-        const QSignalBlocker blocker(m_tree);
-        m_tree->clear();
-    }
-    m_pSelectedDay = nullptr;
-    m_strLoadedPath = *file;
-    if (!m_pClimateData->LoadClimateFiles(m_strLoadedPath)) {
-        ShowLoadError();
-        m_pClimateData->Clear();
-    }
-    const bool valid = HasValidLoadedData();
-    // The name edit still shows the location before the load; it must not name the one shown next.
-    ShowLocation(valid ? &m_pClimateData->m_site : &m_ownSetting.m_site);
-    UpdateData(false);
-    EnableDlgItem(this, kLoadedSource, valid);
-    CheckRadio(kLoadedSource, valid);
-    CheckRadio(kUserDefinedSource, !valid);
-    m_nSource = valid ? kLoadedSource : kUserDefinedSource;
-    if (valid)
-        OnLoadedSource();
-    else
-        OnUserDefinedSource();
-}
-
-void CClimateDlg::OnCreateUserDefinedDay()
-{
-    if (!EditUserDefinedDay())
-        return;
-    ShowLocation(&m_ownSetting.m_site);
-    UpdateData(false);
-    EnableDlgItem(this, kUserDefinedSource, true);
-    CheckRadio(kLoadedSource, false);
-    CheckRadio(kUserDefinedSource, true);
-    m_nSource = kUserDefinedSource;
-    OnUserDefinedSource();
 }
 
 void CClimateDlg::OnLocationNameChanged()

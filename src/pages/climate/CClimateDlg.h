@@ -10,6 +10,7 @@
 
 #include "CDialog.h"
 #include "ChartControl.h"
+#include "EditEnding.h"
 #include "climate/ClimateSetting.h"
 #include "settings/operatingTime.h"
 
@@ -181,4 +182,6 @@ private:
     QButtonGroup* m_sourceGroup = nullptr;
     QButtonGroup* m_periodGroup = nullptr;
     QButtonGroup* m_exceedanceGroup = nullptr;
+    /// The exceedance edit; last: it stops watching first.
+    EditEnding m_editEnding{*this, [this] { OnExceedanceEdited(); }, [this] { UpdateData(false); }};
 };

@@ -14,8 +14,6 @@
 #include "climate/DesignDays.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,7 +123,7 @@ void CCustomDDDataDlg::BuildControls()
     for (size_t i = 0; i < std::size(kRows); ++i) {
         m_edits[i] = new QLineEdit(this);
         SetControlId(*m_edits[i], kRows[i].edit);
-        m_edits[i]->installEventFilter(this);
+        m_editEnding.Watch(m_edits[i]);
         m_labels[i] = new QLabel(kRows[i].text, this);
         SetControlId(*m_labels[i], kRows[i].label);
         m_labels[i]->setBuddy(m_edits[i]);
@@ -141,7 +139,8 @@ void CCustomDDDataDlg::BuildControls()
             &CCustomDDDataDlg::OnAshraeProfile);
     connect(static_cast<QRadioButton*>(GetDlgItem(kOwnProfile)), &QRadioButton::clicked, this,
             &CCustomDDDataDlg::OnOwnProfile);
-    if ((m_grid = CreateGrid(*this))) {
+    m_grid = CreateGrid(*this);
+    if (m_grid) {
         SetControlId(*m_grid->Widget(), kGrid);
         m_grid->SetListener(this, kGrid);
     }
@@ -155,6 +154,13 @@ void CCustomDDDataDlg::BuildControls()
             &CCustomDDDataDlg::OnOK);
     connect(static_cast<QPushButton*>(GetDlgItem(kCancelButton)), &QPushButton::clicked, this,
             &CCustomDDDataDlg::OnCancel);
+    // Enter goes on to the next control, Escape to the cancel button.
+    m_editEnding.MoveFocusWith([this](bool restored) {
+        if (restored)
+            GetDlgItem(kCancelButton)->setFocus(Qt::OtherFocusReason);
+        else
+            focusNextChild();
+    });
 }
 
 bool CCustomDDDataDlg::OnInitDialog()
@@ -303,18 +309,6 @@ void CCustomDDDataDlg::OnOK()
     EndDialog(QDialog::Accepted);
 }
 
-void CCustomDDDataDlg::OnValueChanged()
-{
-    // A refused value takes the focus back from the control that the user went to; that control's
-    // own leaving is no second edit.
-    if (m_exchanging)
-        return;
-    m_exchanging = true;
-    if (UpdateData(true))
-        UpdateData(false);
-    m_exchanging = false;
-}
-
 void CCustomDDDataDlg::OnAshraeProfile()
 {
     SwitchProfile(kAshraeProfile, kOwnProfile, true);
@@ -334,32 +328,6 @@ void CCustomDDDataDlg::SwitchProfile(int checked, int unchecked, bool temperatur
         EnableDlgItem(this, id, temperaturesEditable);
     SetupGrid();
     UpdateData(false);
-}
-
-bool CCustomDDDataDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool isEdit = std::find(m_edits.begin(), m_edits.end(), watched) != m_edits.end();
-    if (!isEdit)
-        return CDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        // A message box or another window taking the focus is no end of the edit.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-            OnValueChanged();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        focusNextChild(); // the edit's focus-out takes the value
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        UpdateData(false);
-        GetDlgItem(kCancelButton)->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return false;
 }
 
 void CCustomDDDataDlg::resizeEvent(QResizeEvent* event)

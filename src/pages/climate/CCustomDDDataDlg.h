@@ -6,6 +6,7 @@
 // hour's relative humidity. The dialog edits its own copy, m_ownSetting; the caller reads it after OK.
 
 #include "CDialog.h"
+#include "EditEnding.h"
 #include "GridControl.h"
 #include "climate/ClimateSetting.h"
 #include "settings/operatingTime.h"
@@ -77,12 +78,10 @@ public:
 protected:
     const CTranslationModule& Translations() const override;
     void BuildControls() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     QSize sizeHint() const override;
 
 private:
-    void OnValueChanged();
     void OnAshraeProfile();
     void OnOwnProfile();
     void SwitchProfile(int checked, int unchecked, bool temperaturesEditable);
@@ -116,5 +115,5 @@ private:
     std::array<QLineEdit*, kEditRows> m_edits{};
     std::array<QLabel*, kEditRows> m_labels{};
     QSize m_sizeMin{300, 100};
-    bool m_exchanging = false; ///< an edit is being taken over
+    EditEnding m_editEnding{*this}; ///< last: it stops watching first
 };

@@ -46,10 +46,6 @@ constexpr LimitField kLimitFields[] = {
 constexpr int kWeightingMinimum = 30; // %
 constexpr int kWeightingMaximum = 100;
 
-/// The method radios in the order of the stored method.
-constexpr int kMethodRadios[] = {BerMethodenWnd::kLoadRadio, BerMethodenWnd::kLimitedRadio,
-                                 BerMethodenWnd::kFreeFloatingRadio};
-
 constexpr HelpEntry kHelp[] = {
     {{1020, 1194, 1195}, "Gewichtsfaktor der Lufttemperatur für die Berechnung der Operativen Temperatur."},
     {{1021, 1068}, "Zeitliches Betriebsprofil benutzen."},

@@ -201,7 +201,7 @@ void BerVariablenWnd::LayOut(int cx)
     MoveDlgItem(this, kDaylightSavingBox, 7, y, c, m.row);
     MoveDlgItem(this, kOffsetEdit, 7 + c + 4, y, m.edit, m.row);
     MoveDlgItem(this, kUValueButton, 7, y += m.row + 7, wide, m.row);
-    MoveDlgItem(this, kCapacityOffBox, 7, y += m.row + 7, wide, m.checkRow);
+    MoveDlgItem(this, kCapacityOffBox, 7, y + m.row + 7, wide, m.checkRow);
     const int right = 7 + int(0.5 * (cx - 7));
     y = 7;
     MoveDlgItem(this, kLoadsOffLabel, right, y, wide, m.checkRow);

@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -47,73 +45,6 @@ QIcon PickIcon()
 }
 
 } // namespace
-
-EditEnding::EditEnding(QWidget& window, std::function<void()> changed, std::function<void()> reload)
-    : m_window(window), m_changed(std::move(changed)), m_reload(std::move(reload))
-{}
-
-void EditEnding::Watch(QWidget* edit)
-{
-    Watch(edit, m_changed);
-}
-
-void EditEnding::Watch(QWidget* edit, std::function<void()> left)
-{
-    ReportNullPointer(edit);
-    if (!edit)
-        return;
-    m_fields.push_back({edit, std::move(left)});
-    edit->installEventFilter(this);
-}
-
-const EditEnding::Field* EditEnding::Find(const QObject* edit) const
-{
-    const auto found = std::find_if(m_fields.begin(), m_fields.end(),
-                                    [edit](const Field& field) { return field.edit == edit; });
-    return found == m_fields.end() ? nullptr : &*found;
-}
-
-void EditEnding::EndEdit(QWidget& edit, const Field& field)
-{
-    // The window takes the focus, and the edit's focus loss takes its value over; where the window
-    // cannot take it (it is not active), the value is taken over here.
-    m_window.setFocus(Qt::OtherFocusReason);
-    if (edit.hasFocus())
-        field.left();
-}
-
-bool EditEnding::eventFilter(QObject* watched, QEvent* event)
-{
-    const Field* field = Find(watched);
-    if (!field)
-        return false;
-    if (event->type() == QEvent::FocusOut) {
-        // A failed check gives the focus back to its edit, which takes it from the next: that is no
-        // end of an edit.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_ending) {
-            m_ending = true;
-            field->left();
-            m_ending = false;
-        }
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto& edit = static_cast<QWidget&>(*watched);
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        EndEdit(edit, *field);
-        return true;
-    case Qt::Key_Escape:
-        m_reload();
-        EndEdit(edit, *field);
-        return true;
-    default:
-        return false;
-    }
-}
 
 void FillComboEntries(QComboBox* combo, std::initializer_list<ComboEntry> entries,
                       const CTranslationModule& translations)

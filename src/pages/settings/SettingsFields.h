@@ -1,24 +1,22 @@
 #pragma once
-// What the settings tabs and dialogs share: edits that take their value over when they are left,
-// with Enter, and give it up with Escape; combo boxes whose entries carry a stored number; radio
-// groups whose buttons are not numbered in order; help texts by control; the catalogue button; the
-// project's record.
+// What the settings tabs and dialogs share: the edits' ending (EditEnding, from the widgets); combo
+// boxes whose entries carry a stored number; radio groups whose buttons are not numbered in order;
+// help texts by control; the catalogue button; the project's record.
 //
 //     m_edits.Watch(GetDlgItem(kOffsetEdit)); // leaving it runs OnValueChanged of the page
 
 #include "DataExchange.h"
+#include "EditEnding.h"
 
 #include <QObject>
 #include <QToolButton>
 
 #include <array>
-#include <functional>
 #include <initializer_list>
 #include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CTranslationModule;
 class KXGebDaten;
@@ -30,52 +28,6 @@ inline constexpr NumberFormat kDoubleShown{"%.10g"};
 
 /// The bitmap of the small buttons that open a catalogue or a dialog of their own.
 inline constexpr int kPickBitmap = 1029;
-
-/// The edits of a settings window. Leaving an edit for another control of the window runs its
-/// handler (the window's change handler unless it has its own); Enter moves the focus to the window,
-/// which ends the edit and takes it over; Escape loads the controls again, discarding the edit, and
-/// moves the focus to the window. Both keys are consumed. A message box taking the focus ends nothing.
-///
-/// The window holds it as its last member, so that it stops watching before the window's own
-/// destruction moves the focus.
-class EditEnding : public QObject
-{
-public:
-    /// `changed` takes the window's controls over and loads them again; `reload` loads them.
-    EditEnding(QWidget& window, std::function<void()> changed, std::function<void()> reload);
-    /// The window's change handler (OnValueChanged) and its loading exchange.
-    template <class Window>
-    explicit EditEnding(Window& window)
-        : EditEnding(
-              window,
-              [&window] {
-                  if (window.UpdateData(true))
-                      window.UpdateData(false);
-              },
-              [&window] { window.UpdateData(false); })
-    {}
-
-    void Watch(QWidget* edit);
-    void Watch(QWidget* edit, std::function<void()> left);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Field
-    {
-        QObject* edit;
-        std::function<void()> left;
-    };
-    const Field* Find(const QObject* edit) const;
-    void EndEdit(QWidget& edit, const Field& field);
-
-    QWidget& m_window;
-    std::function<void()> m_changed;
-    std::function<void()> m_reload;
-    std::vector<Field> m_fields;
-    bool m_ending = false; ///< an edit's end is being handled
-};
 
 /// One entry of a combo box: its German text and the number that is stored for it.
 struct ComboEntry

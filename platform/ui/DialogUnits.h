@@ -1,10 +1,12 @@
 #pragma once
-// Dialog units of the tests' dialogs: a quarter of the mean width and an eighth of the height of the
+// Dialog units: a quarter of the mean width and an eighth of the height of the
 // dialog's font, so that the templates' measures grow with the font and the screen.
 
 #include <QFontMetricsF>
 #include <QRect>
 #include <QWidget>
+
+#include <cmath>
 
 class DialogUnits
 {
@@ -17,8 +19,8 @@ public:
         m_y = metrics.height() / 8.0;
     }
 
-    int X(double units) const { return int(units * m_x + 0.5); }
-    int Y(double units) const { return int(units * m_y + 0.5); }
+    int X(double units) const { return int(std::lround(units * m_x)); }
+    int Y(double units) const { return int(std::lround(units * m_y)); }
     QRect Rect(double x, double y, double width, double height) const
     {
         return QRect(X(x), Y(y), X(width), Y(height));

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace grid {
 
@@ -274,8 +275,7 @@ void GridView::ApplyWidth(int column)
                                              ? StoredColumnWidth(WidthKey(), column)
                                              : std::nullopt;
     m_applyingWidths = true;
-    setColumnWidth(column,
-                   stored ? static_cast<int>(*stored * CharacterWidth() + 0.5) : DefaultWidth(column));
+    setColumnWidth(column, stored ? int(std::lround(*stored * CharacterWidth())) : DefaultWidth(column));
     m_applyingWidths = false;
 }
 

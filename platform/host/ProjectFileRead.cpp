@@ -171,9 +171,15 @@ private:
     void ReadChildren(const ObjectReader& object, CProElement& parent, int componentNesting)
     {
         const Json& children = object.List("children");
-        const ElementType level = *ChildLevel(parent.GetType());
+        const std::optional<ElementType> level = ChildLevel(parent.GetType());
+        if (!level) {
+            if (!children.empty())
+                throw FormatFault{object.PlaceOf("children"), "this element holds no elements"};
+            return;
+        }
         for (std::size_t i = 0; i < children.size(); ++i)
-            ReadElement(children[i], Indexed(object.PlaceOf("children"), i), parent, level, componentNesting);
+            ReadElement(children[i], Indexed(object.PlaceOf("children"), i), parent, *level,
+                        componentNesting);
     }
 
     void ReadElement(const Json& value, const std::string& place, CProElement& parent, ElementType level,

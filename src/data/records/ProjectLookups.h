@@ -7,7 +7,7 @@ class CProElement;
 class CQnBauteil;
 class CQnDocument;
 class KXGebDaten;
-class verschattungsKonfig;
+struct verschattungsKonfig;
 
 /// Whether the room (null: any room of the project) takes its usage profile, through the chain of
 /// sources, from the level (SettingSource).

@@ -100,6 +100,7 @@ double UValueOf(const CQnBauteil& element, LayerStatus status)
         u = ParseEditNumber(element.GetUValueText()).value_or(0.0);
     else if (construction)
         u = construction->UValueGivenDirectly()
+                // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a value given directly is set
                 ? *construction->uValue
                 : construction->ComputeUValue(element.GetComponentType()).value_or(0.0);
     return u > 0.0 ? u : 0.0;

@@ -29,6 +29,7 @@ CInternalLoad::CInternalLoad(CInternalLoads* owner) : m_owner(owner)
     CInternalLoad::ResetDefaults();
 }
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copying each member onto itself changes nothing
 CInternalLoad& CInternalLoad::operator=(const CInternalLoad& other)
 {
     m_name = other.m_name;

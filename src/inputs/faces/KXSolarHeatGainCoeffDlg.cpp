@@ -1,7 +1,5 @@
 #include "faces/KXSolarHeatGainCoeffDlg.h"
 
-#include "setpoints/SetpointControls.h"
-
 #include "catalogues/CataloguePickers.h"
 #include "catalogues/ExtData.h"
 #include "records/KXGebDaten.h"
@@ -16,16 +14,12 @@
 #include "Rounding.h"
 #include "TranslateWindow.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -80,7 +74,6 @@ QLineEdit* AddValueEdit(QWidget& dialog, QGridLayout& layout, int id, int row)
     SetControlId(*edit, id);
     edit->setFixedWidth(Across(dialog, kValueWidth));
     edit->setAlignment(Qt::AlignRight);
-    edit->installEventFilter(&dialog);
     layout.addWidget(edit, row, 1);
     layout.addWidget(new QLabel("%", &dialog), row, 2);
     return edit;
@@ -142,6 +135,10 @@ void KXSolarHeatGainCoeffDlg::BuildControls()
     layout->addSpacing(Down(*this, kMargin));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (QLineEdit* edit : m_valueEdits)
+        m_editEnding.Watch(edit);
+    m_editEnding.Watch(m_diffuseEdit);
+    m_editEnding.MoveFocusWith([](bool) {}); // Enter and Escape leave the focus in the edit
 }
 
 bool KXSolarHeatGainCoeffDlg::OnInitDialog()
@@ -207,17 +204,6 @@ void KXSolarHeatGainCoeffDlg::DoDataExchange(DataExchange& exchange)
     });
 }
 
-void KXSolarHeatGainCoeffDlg::OnValueChanged()
-{
-    // A refused value takes the focus back; the edit that loses it then is no new edit.
-    if (m_checking)
-        return;
-    m_checking = true;
-    if (UpdateData(true))
-        UpdateData(false);
-    m_checking = false;
-}
-
 void KXSolarHeatGainCoeffDlg::OnSelectGlazing()
 {
     if (!UpdateData(true))
@@ -228,31 +214,4 @@ void KXSolarHeatGainCoeffDlg::OnSelectGlazing()
     else
         ReportUnintendedRoutine(false);
     UpdateData(false);
-}
-
-/// A value edit takes its value when it loses the focus to another control; Enter ends the edit and
-/// takes it, Escape shows the stored values again. Neither closes the dialog.
-bool KXSolarHeatGainCoeffDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool isValue = watched == m_diffuseEdit ||
-                         std::find(m_valueEdits.begin(), m_valueEdits.end(), watched) != m_valueEdits.end();
-    if (!isValue)
-        return CDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        if (IsFieldLeft(*static_cast<QFocusEvent*>(event)))
-            OnValueChanged();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        OnValueChanged();
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        UpdateData(false);
-        return true;
-    }
-    return false;
 }

@@ -13,6 +13,7 @@
 // was only tabbed through leaves every point of the curve as it was.
 
 #include "CDialog.h"
+#include "EditEnding.h"
 
 #include "solar/SHGCData.h"
 
@@ -57,11 +58,8 @@ public:
 protected:
     const CTranslationModule& Translations() const override;
     void BuildControls() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// A value edit lost the focus: the values are taken in and shown again.
-    void OnValueChanged();
     void SetTexts();
     void ApplyWindowStyle();
 
@@ -69,5 +67,7 @@ private:
     std::array<int, 6> m_shown{};  ///< what the curve gave when the edits were last filled
     std::array<QLineEdit*, 6> m_valueEdits{};
     QLineEdit* m_diffuseEdit = nullptr;
-    bool m_checking = false; ///< the values are being taken in
+    /// Leaving a value edit or Enter takes the values in and shows them again, Escape shows the
+    /// stored ones; the focus stays where it is.
+    EditEnding m_editEnding{*this}; ///< last: it stops watching first
 };

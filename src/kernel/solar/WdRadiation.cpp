@@ -109,6 +109,7 @@ void WdRadiation::ComputePositions(radiationData& entry) const
         entry.SetStepCount(kHoursPerDay * steps);
     for (int hour = 0; hour < kHoursPerDay; ++hour)
         for (int k = 0; k < steps; ++k) {
+            // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): at most 24 * 60 steps a day
             const std::size_t j = static_cast<std::size_t>(hour * steps + k);
             entry.time[j] = StepTime(hour, k);
             entry.altitude[j] =
@@ -237,6 +238,7 @@ StepIrradiance WdRadiation::SumHour(const radiationData& entry, int hour, double
     StepIrradiance sum;
     angleSum = 0;
     for (int k = 0; k < steps; ++k) {
+        // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): at most 24 * 60 steps a day
         const std::size_t j = static_cast<std::size_t>(hour * steps + k);
         const double altitude = entry.altitude[j];
         const double stepTilt = trackTheSun ? std::numbers::pi / 2 - altitude : tilt;

@@ -118,6 +118,33 @@ TEST(SolarHeatGainCoeffDlg, TabbingThroughKeepsTheCurveAndAnEditWritesTheSixPoin
     EXPECT_EQ(shown.dialog.m_shgc.name, "Isolierglas");
 }
 
+TEST(SolarHeatGainCoeffDlg, EnterTakesAValueAndEscapeShowsTheStoredOnesWithoutClosing)
+{
+    SHGCData optics;
+    optics.shgcCurve = Curve({{0, 80}, {90, 0}});
+    optics.shgcDiffuse = 70;
+    ShownDialog shown(optics);
+    QLineEdit& edit = shown.Angle(1);
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, "45");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    const SHGCCurve taken = Curve({{0, 80}, {40, 45}, {50, 36}, {60, 27}, {70, 18}, {80, 9}});
+    EXPECT_EQ(shown.dialog.m_shgc.shgcCurve, taken);
+    EXPECT_EQ(QApplication::focusWidget(), &edit);
+
+    QLineEdit& diffuse = shown.Edit(KXSolarHeatGainCoeffDlg::kDiffuseEdit);
+    diffuse.setFocus();
+    diffuse.selectAll();
+    QTest::keyClicks(&diffuse, "12");
+    QTest::keyClick(&diffuse, Qt::Key_Escape);
+    EXPECT_EQ(diffuse.text(), "70");
+    EXPECT_EQ(QApplication::focusWidget(), &diffuse);
+    EXPECT_TRUE(shown.dialog.isVisible());
+    EXPECT_EQ(shown.dialog.m_shgc.shgcDiffuse, 70);
+    EXPECT_EQ(shown.dialog.m_shgc.shgcCurve, taken);
+}
+
 TEST(SolarHeatGainCoeffDlg, AValueAbove100IsRefusedWhenItsEditIsLeft)
 {
     ShownDialog shown{SHGCData()};

@@ -7,6 +7,7 @@
 #include "ModuleTranslation.h"
 #include "Pictures.h"
 #include "QnHost.h"
+#include "ScaleHelper.h"
 #include "UserDialogs.h"
 #include "metafile/EmfPlayer.h"
 #include "records/KXGebDaten.h"
@@ -14,6 +15,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -23,6 +25,7 @@ namespace {
 constexpr int kDockedBoxSide = 30;      // the check box's picture, px at 96 dpi
 constexpr int kToolTipShownFor = 15000; // ms
 constexpr int kCaptionHeightOf800 = 20; // caption font: 20 of the picture's 800 units
+constexpr int kToolTipWidth = 200;      // px at 96 dpi: longer lines of a hint wrap at their words
 
 KXGebDaten* Building()
 {
@@ -39,6 +42,40 @@ QPolygon PolygonOnPage(const emfpoly& polygon, const EmfFrame& frame, const QRec
         points << QPoint(int(onPage.x), int(onPage.y));
     }
     return points;
+}
+
+/// The line cut at its blanks into pieces no wider than the tool tip's width; a word wider than
+/// that stands alone, and blanks at the line's start stay.
+QStringList WrapLine(const QString& line, const QFontMetrics& metrics)
+{
+    QStringList pieces;
+    QString piece;
+    bool first = true;
+    for (const QString& word : line.split(' ')) {
+        const QString longer = first ? word : piece + ' ' + word;
+        if (!piece.trimmed().isEmpty() && metrics.horizontalAdvance(longer) > kToolTipWidth) {
+            pieces << piece;
+            piece = word;
+        } else {
+            piece = longer;
+        }
+        first = false;
+    }
+    return pieces << piece;
+}
+
+/// A hint as the tool tip shows it: every line wrapped to the tool tip's width, its blanks kept
+/// (" - " and the tree corner indent), and the user's names (components, loads) as plain text,
+/// whatever they contain.
+QString ToolTipText(const std::string& hint)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList lines;
+    for (const QString& line : QString::fromStdString(hint).split('\n'))
+        for (const QString& piece : WrapLine(line, metrics))
+            lines << piece.toHtmlEscaped();
+    return QStringLiteral("<qt><div style=\"white-space:pre\">") + lines.join('\n') +
+           QStringLiteral("</div></qt>");
 }
 
 } // namespace
@@ -163,16 +200,19 @@ const emfbutton* CNavPageFramework::HoveredButton() const
 
 void CNavPageFramework::UpdateToolTip()
 {
+    // The tip of the button that the mouse left goes; the new button's tip shows once the mouse
+    // rests on it (the tool-tip event).
+    QToolTip::hideText();
+}
+
+void CNavPageFramework::ShowHoveredHint(const QPoint& globalPosition)
+{
     const emfbutton* hovered = HoveredButton();
     if (!hovered || !m_tooltips || hovered->hint.empty()) {
         QToolTip::hideText();
         return;
     }
-    // Hints hold the user's names (components, loads): shown as plain text, whatever they contain.
-    const QString text =
-        QString::fromStdString(hovered->hint).toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
-    QToolTip::showText(QCursor::pos(), QStringLiteral("<qt>") + text + QStringLiteral("</qt>"), this, rect(),
-                       kToolTipShownFor);
+    QToolTip::showText(globalPosition, ToolTipText(hovered->hint), this, rect(), kToolTipShownFor);
 }
 
 void CNavPageFramework::Recalculate()
@@ -219,8 +259,20 @@ void CNavPageFramework::PlaceDockedCheckBox()
     m_dockedBox->setGeometry(4, this->height() - height - 4, kDockedBoxSide, height);
 }
 
+void CNavPageFramework::UpdateScreenScale()
+{
+    ScaleHelper().UpdateScaleFactor(logicalDpiX(), logicalDpiY());
+}
+
+void CNavPageFramework::moveEvent(QMoveEvent* event)
+{
+    UpdateScreenScale();
+    CTevformView::moveEvent(event);
+}
+
 void CNavPageFramework::resizeEvent(QResizeEvent* event)
 {
+    UpdateScreenScale();
     CTevformView::resizeEvent(event);
     PlaceDockedCheckBox();
     LayoutInterface(rect());
@@ -229,6 +281,7 @@ void CNavPageFramework::resizeEvent(QResizeEvent* event)
 
 void CNavPageFramework::showEvent(QShowEvent* event)
 {
+    UpdateScreenScale();
     CTevformView::showEvent(event);
     UpdateData(false);
 }
@@ -263,7 +316,7 @@ void CNavPageFramework::mouseReleaseEvent(QMouseEvent* event)
 bool CNavPageFramework::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
-        UpdateToolTip();
+        ShowHoveredHint(static_cast<QHelpEvent*>(event)->globalPos());
         return true;
     }
     return CTevformView::event(event);

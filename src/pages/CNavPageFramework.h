@@ -56,7 +56,10 @@ public:
     void LayoutInterface(const QRect& client);
     /// Marks the button under the click-map point as hovered; true when the hovered button changed.
     bool HitTestButtons(EmfPoint point);
+    /// The hovered button changed: the tip shown so far goes.
     void UpdateToolTip();
+    /// The mouse rests on the page: the hovered button's hint as its tool tip, while tool tips are on.
+    void ShowHoveredHint(const QPoint& globalPosition);
 
     /// Tells the host that the project changed, recalculates and refreshes the summary.
     virtual void Recalculate();
@@ -85,6 +88,7 @@ protected:
     const CTranslationModule& Translations() const override;
 
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -96,6 +100,8 @@ protected:
 private:
     void PaintCaptions(QPainter& painter) const;
     void PlaceDockedCheckBox();
+    /// The module's screen scale follows the screen that the page stands on.
+    void UpdateScreenScale();
 
     CCheckBox* m_dockedBox = nullptr;
     QRect m_clickMapRect;

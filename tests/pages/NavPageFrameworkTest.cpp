@@ -2,9 +2,13 @@
 #include "CNavPageFramework.h"
 #include "ControlIds.h"
 #include "PageDriving.h"
+#include "ScaleHelper.h"
 #include "TestDialogs.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,53 @@ TEST(NavPageFramework, ButtonsCarryTheirCaptionsAndHints)
             EXPECT_EQ(button->caption, "Ergebnis"); // no element: no level appended
         }
     }
+}
+
+TEST(NavPageFramework, AHintShowsOnceTheMouseRestsOnItsButtonWrappedToTheTipsWidth)
+{
+    TestPage page;
+    page.resize(900, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.grab(); // a paint builds the texts
+    const QPoint infiltration = page.PointOf(kInfiltrationCommand);
+    MoveTo(page, infiltration);
+    EXPECT_FALSE(QToolTip::isVisible()); // not while the mouse passes over the button
+
+    QHelpEvent rest(QEvent::ToolTip, infiltration, page.mapToGlobal(infiltration));
+    QCoreApplication::sendEvent(&page, &rest);
+    ASSERT_TRUE(QToolTip::isVisible());
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    const QStringList lines = shown.toPlainText().split('\n');
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(' ').toStdString(), ButtonOf(page, kInfiltrationCommand).hint);
+    const QFontMetrics metrics(QToolTip::font());
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), 200) << line.toStdString();
+
+    const QPoint first = page.PointOf(page.Buttons()[0]->commandId);
+    MoveTo(page, first);
+    page.Buttons()[0]->hint = "Berechnungsziel:\n - Lufttemperatur\n \u2514 Fenster AF"; // indents stay
+    QHelpEvent restOnFirst(QEvent::ToolTip, first, page.mapToGlobal(first));
+    QCoreApplication::sendEvent(&page, &restOnFirst);
+    shown.setHtml(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText().toStdString(), page.Buttons()[0]->hint);
+
+    const int other = page.Buttons()[0]->commandId == kPeopleCommand ? kLightingCommand : kPeopleCommand;
+    MoveTo(page, page.PointOf(other)); // another button: its tip waits for the mouse to rest
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+TEST(NavPageFramework, ThePageTakesTheScaleOfItsScreen)
+{
+    ScaleHelper().UpdateScaleFactor(192, 192);
+    TestPage page;
+    page.resize(900, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_DOUBLE_EQ(ScaleHelper().GetFactor(), int((page.logicalDpiX() + page.logicalDpiY()) / 2) / 96.0);
+    ScaleHelper().UpdateScaleFactor(96, 96);
 }
 
 TEST(NavPageFramework, AnOpenDockedDialogDimsThePageAndTheCheckBox)

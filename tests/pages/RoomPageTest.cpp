@@ -305,8 +305,9 @@ TEST(RoomPage, AHintWithTheUsersNamesIsShownAsPlainText)
         shownText.setHtml(QToolTip::text());
     else
         shownText.setPlainText(QToolTip::text());
-    EXPECT_EQ(shownText.toPlainText().toStdString(),
-              "Folgende Bauteile hüllen diesen Raum ein:\n\nAußenwand <b>Süd</b> & Co\n");
+    // (lines wider than the tip wrap at their blanks)
+    EXPECT_EQ(shownText.toPlainText().replace('\n', ' ').simplified().toStdString(),
+              "Folgende Bauteile hüllen diesen Raum ein: Außenwand <b>Süd</b> & Co");
 }
 
 TEST(RoomPage, ItsDialogsLeaveAndReturnWithThePage)

@@ -3,21 +3,31 @@
 
 #include "BulkEditor.h"
 #include "CQnDocument.h"
+#include "CTevformView.h"
 #include "HostEditors.h"
 #include "HostWindow.h"
 #include "OptionsSheet.h"
+#include "PageFrame.h"
 #include "QnHost.h"
+
+bool HostWindow::PageTakes(int command)
+{
+    CTevformView* page = m_pages->GetPage();
+    return page && page->OnHostCommand(command);
+}
 
 void HostWindow::OpenConstructionEditor()
 {
-    OpenConstructions(*this, *GetDocument());
+    if (!PageTakes(kConstructionsCommand))
+        OpenConstructions(*this, *GetDocument());
     if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }
 
 void HostWindow::OpenVariableEditor()
 {
-    OpenVariables(*this, *GetDocument());
+    if (!PageTakes(kVariablesCommand))
+        OpenVariables(*this, *GetDocument());
     if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }

@@ -60,6 +60,9 @@ public:
 
     // Messages, editors and the calculation.
     void GoToMessage(const MessageEntry& entry);
+    /// The host's editors; a page that carries the command out in its own way (the room page with
+    /// its open list of faces: on the construction and the variable of its current cell) takes it
+    /// first.
     void OpenConstructionEditor();
     void OpenVariableEditor();
     void OpenBulkEditor();
@@ -79,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Whether the shown page carried the command out.
+    bool PageTakes(int command);
     void BuildLayout();
     void BuildMenus();
     void BuildFileMenu();

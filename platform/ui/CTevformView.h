@@ -15,6 +15,13 @@ class CTranslationModule;
 class DataExchange;
 struct MessageEntry;
 
+/// Commands of the host's menus that a page may carry out in its own way.
+enum HostCommand : int
+{
+    kConstructionsCommand = 1431, ///< the editor of the project's constructions
+    kVariablesCommand = 1432,     ///< the editor of the project's variables
+};
+
 class CTevformView : public QWidget
 {
     Q_OBJECT
@@ -35,6 +42,9 @@ public:
     /// Going to a message: the page shows the entry's dialog and control and returns true, or
     /// returns false when it does not handle the entry's topic.
     virtual bool ShowMessageEntry(const MessageEntry& entry);
+    /// A command of the host's menus: true when the page carried it out, so that the host does
+    /// nothing more; false leaves the command to the host.
+    virtual bool OnHostCommand(int) { return false; }
     /// The short text that the host shows under the page for the element (empty for none).
     virtual QString GetSummaryText() const { return {}; }
 

@@ -10,6 +10,7 @@
 #include "UserDialogs.h"
 #include "conduction/CTF.h"
 #include "elements/ModuleFolders.h"
+#include "faces/CFacesDlg.h"
 #include "records/KXAusPageInfo.h"
 #include "records/KXRaumDaten.h"
 
@@ -130,6 +131,13 @@ bool KXRaumPage::ShowMessageEntry(const MessageEntry& entry)
             grid->SetCurrentCell(entry.column, entry.row);
     }
     return true;
+}
+
+bool KXRaumPage::OnHostCommand(int commandId)
+{
+    // Only the list in sight: else the host opens its editors as they stand.
+    auto* faces = dynamic_cast<CFacesDlg*>(GetFacesDlg());
+    return faces && faces->isVisible() && faces->RunCommand(commandId);
 }
 
 void KXRaumPage::OnCtfUnitTest()

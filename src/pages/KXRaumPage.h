@@ -42,6 +42,9 @@ public:
     void OnInitialUpdate() override;
     void DoDataExchange(DataExchange& exchange) override;
     bool ShowMessageEntry(const MessageEntry& entry) override;
+    /// While the faces list is open, the host's commands of the list (the construction and the
+    /// variable of its current cell, measures, the room's geometry) go to it.
+    bool OnHostCommand(int commandId) override;
     QString GetSummaryText() const override;
 
     void Recalculate() override;

@@ -7,9 +7,11 @@
 
 #include "CCheckBox.h"
 #include "ControlIds.h"
+#include "HostDialogs.h"
 #include "ListDlg.h"
 #include "TestDialogs.h"
 #include "WidgetFixtures.h"
+#include "faces/CFacesDlg.h"
 #include "infiltration/CInfiltrationDlg.h"
 #include "loads/CInternalLoads.h"
 #include "records/KXAusPageInfo.h"
@@ -70,6 +72,21 @@ struct ShownPage
 
     RoomProject project;
     KXRaumPage page;
+};
+
+/// The host's editors, recorded as they are opened.
+class EditorsHost final : public HostDialogs
+{
+public:
+    EditorsHost() { InstallHostDialogs(this); }
+    ~EditorsHost() override { InstallHostDialogs(nullptr); }
+    void OpenConstructionEditor(std::string_view name) override
+    {
+        opened.push_back("K " + std::string(name));
+    }
+    void OpenVariableEditor(std::string_view kind) override { opened.push_back("V " + std::string(kind)); }
+
+    std::vector<std::string> opened;
 };
 
 } // namespace
@@ -286,6 +303,25 @@ TEST(RoomPage, EveryDialogEditsTheRoomsRecordAndTheHiddenControlsStayHidden)
     EXPECT_EQ(shown.page.GetDialog(kShadingCommand), nullptr);
     for (const int id : {kSetpointText, kSetpointButton, kCtfTestButton})
         EXPECT_FALSE(shown.page.GetDlgItem(id)->isVisible()) << id;
+}
+
+TEST(RoomPage, WhileTheFacesListIsOpenTheHostsEditorsOpenOnItsCurrentCell)
+{
+    EditorsHost host;
+    ShownPage shown(RoomDialogTable());
+    EXPECT_FALSE(shown.page.OnHostCommand(kConstructionsCommand)); // no list: the host's own editor
+    shown.ClickButton(kFacesCommand);
+    ASSERT_TRUE(shown.Shown(kFacesCommand));
+    auto& faces = static_cast<CFacesDlg&>(*shown.page.GetDialog(kFacesCommand));
+    faces.GetGrid()->SetCurrentCell(int(FacesColumn::Height), 0); // the wall's height
+    EXPECT_TRUE(shown.page.OnHostCommand(kConstructionsCommand));
+    EXPECT_TRUE(shown.page.OnHostCommand(kVariablesCommand));
+    EXPECT_FALSE(shown.page.OnHostCommand(kShadingCommand)); // no command of the list
+    EXPECT_EQ(host.opened, (std::vector<std::string>{"K " + shown.project.Wall().GetUValueText(), "V H"}));
+
+    faces.ShowDlg(CModelessBaseDlg::ShowCommand::Hide);
+    EXPECT_FALSE(shown.page.OnHostCommand(kVariablesCommand));
+    EXPECT_EQ(host.opened.size(), 2u);
 }
 
 TEST(RoomPage, AHintWithTheUsersNamesIsShownAsPlainText)

@@ -95,6 +95,9 @@ public:
     void PickMeasure();
     /// Whether a command of the dialog can run now (12110, 30210, 30203, 1432).
     bool IsCommandEnabled(int command) const;
+    /// A command of the host that the room page passes on while the list is open (12110, 30210,
+    /// 30203, 1431, 1432), run when it can run now; false for another command.
+    bool RunCommand(int command);
 
     /// The answers of a question box.
     enum class Answer

@@ -272,6 +272,28 @@ bool CFacesDlg::IsCommandEnabled(int command) const
     }
 }
 
+bool CFacesDlg::RunCommand(int command)
+{
+    switch (command) {
+    case kPickLength:
+    case kPickArea:
+        if (IsCommandEnabled(command))
+            PickMeasure();
+        return true;
+    case kRoomGeometry:
+        OnRoomGeometry();
+        return true;
+    case kOpenLayerComponents:
+        OnOpenLayerComponents();
+        return true;
+    case kOpenVariables:
+        OnOpenVariables();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CFacesDlg::OnRoomGeometry()
 {
     if (Raum* room = GetRoomElement(); room && CurrentHostDialogs().EditRoomGeometry(*room)) {

@@ -190,6 +190,12 @@ bool StandInPage::ShowMessageEntry(const MessageEntry& entry)
     return handled;
 }
 
+bool StandInPage::OnHostCommand(int command)
+{
+    hostCommands.push_back(command);
+    return takesHostCommands;
+}
+
 QString StandInPage::GetSummaryText() const
 {
     return QString("Fläche: %1 m²").arg(GetElement()->SumOfRoomFloorAreas());

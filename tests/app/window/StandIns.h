@@ -54,9 +54,13 @@ public:
     void OnInitialUpdate() override;
     void DoDataExchange(DataExchange& exchange) override;
     bool ShowMessageEntry(const MessageEntry& entry) override;
+    /// Keeps the host's commands, and takes them when told to; else leaves them to the host.
+    bool OnHostCommand(int command) override;
     QString GetSummaryText() const override;
 
     QPointer<ElementDialog> dialog;
+    std::vector<int> hostCommands;
+    bool takesHostCommands = false;
     static std::vector<std::pair<int, MessageEntry>>& Received(); ///< element id, entry
 
 private:

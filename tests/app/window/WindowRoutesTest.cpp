@@ -157,6 +157,34 @@ TEST_F(WindowTest, TheWaitCursorShowsWhileTheProjectCalculates)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(WindowTest, TheProjectMenusEditorsGoFirstToThePageThatTakesThem)
+{
+    const auto trigger = [this](const QString& text) {
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == text)
+                return action->trigger();
+        ADD_FAILURE() << text.toStdString();
+    };
+    Raum& room = AddRoom(20.0);
+    window->Select(room);
+    auto* page = dynamic_cast<StandInPage*>(window->Pages().GetPage());
+    ASSERT_NE(page, nullptr);
+    page->takesHostCommands = true;
+    trigger("&Konstruktionen …");
+    trigger("&Variablen …");
+    EXPECT_EQ(page->hostCommands, (std::vector<int>{kConstructionsCommand, kVariablesCommand}));
+
+    page->takesHostCommands = false; // a page that leaves them to the host
+    QString editor;
+    WhenModal([&editor](QWidget& dialog) {
+        editor = dialog.windowTitle();
+        dialog.close();
+    });
+    trigger("&Konstruktionen …");
+    EXPECT_FALSE(editor.isEmpty());
+    EXPECT_EQ(page->hostCommands.size(), 3u);
+}
+
 TEST_F(WindowTest, AModulesUpdatesCalculateOnceTheEditIsDone)
 {
     Raum& room = AddRoom(20.0);

@@ -5,6 +5,7 @@
 #include "ScaleHelper.h"
 #include "TestDialogs.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
 #include <QTextDocument>
@@ -124,6 +125,9 @@ TEST(NavPageFramework, AHintShowsOnceTheMouseRestsOnItsButtonWrappedToTheTipsWid
     const QFontMetrics metrics(QToolTip::font());
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), 200) << line.toStdString();
+    for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->inherits("QTipLabel"))
+            SavePicture(*tip, "page-tool-tip");
 
     const QPoint first = page.PointOf(page.Buttons()[0]->commandId);
     MoveTo(page, first);

@@ -5,10 +5,8 @@
 #include "QnHost.h"
 #include "TempFiles.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QStandardPaths>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -104,81 +102,6 @@ ShippedCatalogues::~ShippedCatalogues()
 double PeakCoolingLoad(const KXRaumDaten& room)
 {
     return room.m_results.GetPeakCoolingLoad();
-}
-
-QAbstractItemView& GridView(grid::GridControl& grid)
-{
-    return *qobject_cast<QAbstractItemView*>(grid.Widget());
-}
-
-QString CellText(grid::GridControl& grid, int column, int row)
-{
-    QAbstractItemView& view = GridView(grid);
-    return view.model()->data(view.model()->index(row, column)).toString();
-}
-
-QPoint CellCentre(grid::GridControl& grid, int column, int row)
-{
-    QAbstractItemView& view = GridView(grid);
-    const QModelIndex index = view.model()->index(row, column);
-    view.scrollTo(index);
-    return view.visualRect(index).center();
-}
-
-namespace {
-
-QColor PixelOf(grid::GridControl& grid, int column, int row, QPoint (*place)(const QRect&, QPoint),
-               QPoint offset)
-{
-    QAbstractItemView& view = GridView(grid);
-    const QModelIndex index = view.model()->index(row, column);
-    view.scrollTo(index);
-    const QImage image = view.viewport()->grab().toImage();
-    const QPoint logical = place(view.visualRect(index), offset);
-    return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
-}
-
-} // namespace
-
-QColor CellBackground(grid::GridControl& grid, int column, int row)
-{
-    return PixelOf(grid, column, row, [](const QRect& cell, QPoint) { return cell.topLeft() + QPoint(3, 3); },
-                   {});
-}
-
-QColor CellPixel(grid::GridControl& grid, int column, int row, QPoint fromCentre)
-{
-    return PixelOf(
-        grid, column, row, [](const QRect& cell, QPoint offset) { return cell.center() + offset; },
-        fromCentre);
-}
-
-void ClickCell(grid::GridControl& grid, int column, int row)
-{
-    QAbstractItemView& view = GridView(grid);
-    view.setFocus(Qt::MouseFocusReason);
-    grid.SetCurrentCell(column, row);
-    QCoreApplication::processEvents();
-}
-
-void TypeIntoCell(grid::GridControl& grid, int column, int row, const QString& text)
-{
-    ClickCell(grid, column, row);
-    QWidget* target = &GridView(grid);
-    QTest::keyClick(target, Qt::Key_F2);
-    if (QWidget* editor = QApplication::focusWidget(); editor && editor != target)
-        target = editor;
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar character : text) {
-        // Qt Test's keys are ASCII; "ü" travels as the text of an unnamed key, as an input method sends it.
-        if (character.unicode() < 0x80)
-            QTest::keyClick(target, char(character.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), {});
-    }
-    QTest::keyClick(target, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
 }
 
 void WhenModalShownImpl(std::function<bool(QWidget&)> step)

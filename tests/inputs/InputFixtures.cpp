@@ -120,9 +120,3 @@ void WhenModalShownImpl(std::function<bool(QWidget&)> step)
     });
     timer->start(20);
 }
-
-void SaveScreenshotIfAsked(QWidget& window, const char* name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        window.grab().save(QString("%1/%2.png").arg(folder, name));
-}

@@ -7,6 +7,7 @@
 
 #include "GridCells.h"
 #include "ProjectFile.h"
+#include "TestPictures.h"
 
 #include <QImage>
 
@@ -54,9 +55,6 @@ private:
 
 /// The peak cooling load of the room's last calculation, W.
 double PeakCoolingLoad(const KXRaumDaten& room);
-
-/// Saves a picture of the window into the folder that COOLLOAD_PICTURES names, if it is set.
-void SaveScreenshotIfAsked(QWidget& window, const char* name);
 
 /// Runs `step` on the modal dialog of that class as soon as it is shown (within the next seconds).
 template <class Dialog> void WhenModalShown(std::function<void(Dialog&)> step);

@@ -5,6 +5,7 @@
 #include "KXEbenenPage.h"
 #include "PageDriving.h"
 #include "RoomProject.h"
+#include "TestPictures.h"
 
 #include "CCheckBox.h"
 #include "ControlIds.h"
@@ -76,7 +77,7 @@ TEST(LevelPage, AStoreysFourRegionsLightUpUnderTheMouse)
         EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
     }
     MoveTo(shown.page, PointOf(shown.page, kSetpointsCommand));
-    SavePicture(shown.page, "storey-page");
+    SavePictureIfAsked(shown.page, "storey-page");
     for (const int id : {kTestsButton, kDetailedTestsButton, kAssignmentToolButton})
         EXPECT_FALSE(shown.page.GetDlgItem(id)->isVisible()) << id;
 }

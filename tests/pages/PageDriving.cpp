@@ -85,9 +85,3 @@ void ShowPage(CNavPageFramework& page, CProElement* element, QSize size)
     page.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
 }
-
-void SavePicture(QWidget& widget, const QString& name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        widget.grab().save(QString("%1/%2.png").arg(folder, name));
-}

@@ -41,6 +41,3 @@ std::set<int> CommandsOf(const CNavPageFramework& page);
 /// Sets the page up for the element as the host does and shows it, without tool tips (the cursor
 /// moves as a whole, and a tip below it would take the next move).
 void ShowPage(CNavPageFramework& page, CProElement* element, QSize size = {900, 600});
-
-/// Saves a picture of the widget when COOLLOAD_PICTURES names a folder.
-void SavePicture(QWidget& widget, const QString& name);

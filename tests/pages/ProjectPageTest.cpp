@@ -5,6 +5,7 @@
 #include "KXProjectPage.h"
 #include "PageDriving.h"
 #include "RoomProject.h"
+#include "TestPictures.h"
 
 #include "ControlIds.h"
 #include "KXUnitTestDlg.h"
@@ -106,7 +107,7 @@ TEST(ProjectPage, ANewProjectsSevenRegionsLightUpUnderTheMouseWithTheirCaptions)
             EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
         }
         MoveTo(shown.page, PointOf(shown.page, kShadingCommand));
-        SavePicture(shown.page, QString("project-page-%1").arg(size.width()));
+        SavePictureIfAsked(shown.page, QString("project-page-%1").arg(size.width()));
     }
     ShownProjectPage shown;
     const struct
@@ -321,7 +322,7 @@ TEST(ProjectPage, ItsToolDialogsEditTheBuildingRecord)
         ClickButton(shown.page, command);
         CModelessBaseDlg& dialog = *shown.page.GetDialog(command);
         EXPECT_TRUE(dialog.isVisible()) << command;
-        SavePicture(dialog, QString("project-dialog-%1").arg(command));
+        SavePictureIfAsked(dialog, QString("project-dialog-%1").arg(command));
         Click(shown.page, QPoint(shown.page.width() - 5, 5));
         EXPECT_FALSE(dialog.isVisible()) << command;
     }
@@ -340,7 +341,7 @@ TEST(ProjectPage, OnlyDiagnosticModeOffersTheTestsDialog)
         if (!diagnostic)
             continue;
         EXPECT_EQ(tests->text(), "Tests/Unittests");
-        SavePicture(shown.page, "project-page-diagnostic");
+        SavePictureIfAsked(shown.page, "project-page-diagnostic");
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget* modal = QApplication::activeModalWidget()) {

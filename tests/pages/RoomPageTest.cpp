@@ -4,6 +4,7 @@
 #include "KXRaumPage.h"
 #include "PageDriving.h"
 #include "RoomProject.h"
+#include "TestPictures.h"
 
 #include "CCheckBox.h"
 #include "ControlIds.h"
@@ -90,7 +91,7 @@ TEST(RoomPage, EachOfTheNineRegionsLightsUpUnderTheMouseAtTwoWindowSizes)
             EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
         }
         shown.MoveTo(shown.PointOf(kPeopleCommand));
-        SavePicture(shown.page, QString("room-page-%1").arg(size.width()));
+        SavePictureIfAsked(shown.page, QString("room-page-%1").arg(size.width()));
     }
 }
 
@@ -119,7 +120,7 @@ TEST(RoomPage, TwoPeopleOf80WShowInTheCaptionAndRaiseThePeakThatTheSummaryShows)
     EXPECT_TRUE(lines[5].starts_with("- Personen (")) << lines[5];
     EXPECT_TRUE(lines[5].ends_with(" \t 160 $ W")) << lines[5];
     shown.MoveTo(shown.PointOf(kPeopleCommand));
-    SavePicture(shown.page, "room-page-people");
+    SavePictureIfAsked(shown.page, "room-page-people");
 }
 
 TEST(RoomPage, ADockedDialogDimsThePageASecondReplacesItAndAClickOnThePageClosesIt)
@@ -132,7 +133,7 @@ TEST(RoomPage, ADockedDialogDimsThePageASecondReplacesItAndAClickOnThePageCloses
     EXPECT_TRUE(shown.Shown(kPeopleCommand));
     EXPECT_TRUE(shown.page.IsAnySubDialogVisible());
     EXPECT_NE(shown.page.grab().toImage().pixel(corner), undimmed);
-    SavePicture(shown.page, "room-page-dimmed");
+    SavePictureIfAsked(shown.page, "room-page-dimmed");
 
     shown.ClickButton(kLightingCommand);
     EXPECT_TRUE(shown.Shown(kLightingCommand));

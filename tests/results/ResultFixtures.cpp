@@ -12,7 +12,6 @@
 #include "records/KXRaumDaten.h"
 #include "records/ZoneLevels.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -150,17 +149,4 @@ void NotingChart::PurgeSeries()
 {
     series.clear();
     m_chart->PurgeSeries();
-}
-
-// The grid's stand-in
-
-QString ShotFolder()
-{
-    return qEnvironmentVariable("COOLLOAD_SCREENSHOT_DIR");
-}
-
-void SaveShot(QWidget& widget, const QString& name)
-{
-    QDir().mkpath(ShotFolder());
-    EXPECT_TRUE(widget.grab().save(ShotFolder() + "/" + name + ".png"));
 }

@@ -89,8 +89,7 @@ TEST(SolarHeatGainCoeffDlg, ShowsTheCurveAtTheSixAnglesInWholePercent)
     ShownDialog defaults{SHGCData()};
     EXPECT_EQ(defaults.Values(), std::vector<QString>(7, "100"));
     EXPECT_EQ(defaults.dialog.windowTitle(), "Gesamtenergiedurchlassgrad");
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        defaults.dialog.grab().save(QString("%1/g-value-dialog.png").arg(folder));
+    SavePictureIfAsked(defaults.dialog, "g-value-dialog");
 }
 
 TEST(SolarHeatGainCoeffDlg, TabbingThroughKeepsTheCurveAndAnEditWritesTheSixPoints)

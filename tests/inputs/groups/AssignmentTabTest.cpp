@@ -184,7 +184,7 @@ TEST(AssignmentTab, AnAirFlowOfARoomShowsItsFlowsDerivedFromItsSize)
     EXPECT_EQ(CellText(grid, Tab(AirFlowColumn::AirChanges), 0).left(3), "0,8");
     EXPECT_TRUE(Derived(grid, Tab(AirFlowColumn::AirChanges), 0));
     EXPECT_FALSE(Derived(grid, Tab(AirFlowColumn::VolumeFlowPerArea), 0));
-    SaveScreenshotIfAsked(tab, "room-groups-air-flows");
+    SavePictureIfAsked(tab, "room-groups-air-flows");
 }
 
 TEST(AssignmentTab, RefusesASupplyTemperatureOrHumidityOutOfRangeAndATypo)
@@ -383,5 +383,5 @@ TEST(AssignmentTab, AMassFlowTemperatureBoundToAVariableReachesEveryRoom)
         EXPECT_EQ(shared.m_entryTemperature.GetCelsius(), 22.5);
         EXPECT_FALSE(shared.m_entryTemperature.IsBound());
     }
-    SaveScreenshotIfAsked(tab, "room-groups-mass-flows");
+    SavePictureIfAsked(tab, "room-groups-mass-flows");
 }

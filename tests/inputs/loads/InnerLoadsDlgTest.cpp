@@ -121,7 +121,7 @@ TEST(InnerLoadsDlg, TwoPeopleOf80WattRaiseThePeakByTheirConvectiveGain)
     EXPECT_EQ(people.Load(row).m_loadPerUnit, 80.0f);
     EXPECT_TRUE(project.Document().IsModified());
     ASSERT_TRUE(project.Document().IsRecalculationRequested());
-    SaveScreenshotIfAsked(people.dialog, "people-list");
+    SavePictureIfAsked(people.dialog, "people-list");
 
     project.Document().Calculate();
     // A gain that is all convective, all day, enters the room air at once: against a fixed set
@@ -234,7 +234,7 @@ TEST(InnerLoadsDlg, AnUnsoundLoadKeepsItsMessagesThroughRepaintsAndEachLeadsToIt
     // The red mark, on the row with findings only.
     EXPECT_EQ(CellPixel(lighting.Grid(), int(LoadColumn::Check), row, {-5, 0}), QColor(0xD9, 0x30, 0x25));
     EXPECT_EQ(CellPixel(lighting.Grid(), int(LoadColumn::Check), 0, {-5, 0}), QColor(Qt::white));
-    SaveScreenshotIfAsked(lighting.dialog, "lighting-list");
+    SavePictureIfAsked(lighting.dialog, "lighting-list");
 
     for (const MessageEntry& entry : project.Document().Messages().Entries()) {
         SCOPED_TRACE(entry.text);

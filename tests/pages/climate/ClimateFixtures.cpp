@@ -100,9 +100,3 @@ void PickFile(const std::filesystem::path& file)
         QTest::keyClick(name, Qt::Key_Return);
     });
 }
-
-void SaveScreenshot(QWidget& window, const char* name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        window.grab().save(QString("%1/%2.png").arg(folder, name));
-}

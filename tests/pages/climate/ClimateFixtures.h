@@ -5,6 +5,7 @@
 
 #include "DialogDriving.h"
 #include "GridCells.h"
+#include "TestPictures.h"
 
 #include "climate/CClimateDlg.h"
 #include "climate/ClimateData.h"
@@ -62,6 +63,3 @@ inline void PrintTo(const QStringList& texts, std::ostream* out)
 {
     *out << '"' << texts.join("\", \"").toStdString() << '"';
 }
-
-/// Saves a picture of the window into the folder that COOLLOAD_PICTURES names, if it is set.
-void SaveScreenshot(QWidget& window, const char* name);

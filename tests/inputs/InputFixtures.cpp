@@ -4,9 +4,9 @@
 
 #include "QnHost.h"
 #include "TempFiles.h"
+#include "TestSettings.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,14 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void UseTestSettings()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    HostSettings& settings = QnHost::Instance().Settings();
-    settings.companyKey = "coolload-tests";
-    settings.applicationKey = "inputs";
-}
 
 std::unique_ptr<CQnDocument> Load(const fs::path& file)
 {
@@ -48,7 +40,7 @@ OpenedProject::OpenedProject(std::unique_ptr<CQnDocument> document)
 
 void OpenedProject::Open(std::unique_ptr<CQnDocument> document)
 {
-    UseTestSettings();
+    UseTestSettings("inputs");
     m_document = document.get();
     std::unique_ptr<CQnDocument> replaced = QnHost::Instance().SetDocument(std::move(document));
     if (!m_previous)

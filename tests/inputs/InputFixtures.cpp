@@ -2,12 +2,17 @@
 
 #include "elements/ModuleFolders.h"
 
+#include "catalogues/CDataDlg.h"
+
+#include "ControlIds.h"
 #include "QnHost.h"
 #include "TempFiles.h"
 #include "TestSettings.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +99,16 @@ ShippedCatalogues::~ShippedCatalogues()
 double PeakCoolingLoad(const KXRaumDaten& room)
 {
     return room.m_results.GetPeakCoolingLoad();
+}
+
+void ChooseInPicker(CDataDlg& picker, const QString& set)
+{
+    auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
+    const QList<QTreeWidgetItem*> found = tree->findItems(set, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << set.toStdString();
+    tree->scrollToItem(found[0]);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
+    QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
 }
 
 void WhenModalShownImpl(std::function<bool(QWidget&)> step)

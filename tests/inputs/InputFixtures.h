@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class CDataDlg;
+
 /// A project opened from a file and made the host's open one; the previous one comes back at the end.
 class OpenedProject
 {
@@ -55,6 +57,9 @@ private:
 
 /// The peak cooling load of the room's last calculation, W.
 double PeakCoolingLoad(const KXRaumDaten& room);
+
+/// Clicks the catalogue's set of that name in the picker's tree, and then OK.
+void ChooseInPicker(CDataDlg& picker, const QString& set);
 
 /// Runs `step` on the modal dialog of that class as soon as it is shown (within the next seconds).
 template <class Dialog> void WhenModalShown(std::function<void(Dialog&)> step);

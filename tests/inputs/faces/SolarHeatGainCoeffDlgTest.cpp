@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -162,15 +161,7 @@ TEST(SolarHeatGainCoeffDlg, TheCatalogueButtonFillsTheValuesOfTheChosenGlazing)
 {
     ShippedCatalogues catalogues;
     ShownDialog shown{SHGCData()};
-    WhenModalShown<CDataDlg>([](CDataDlg& picker) {
-        auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems("Zweifachglas 3 mm (5a)", Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found[0]);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
-        QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
-    });
+    WhenModalShown<CDataDlg>([](CDataDlg& picker) { ChooseInPicker(picker, "Zweifachglas 3 mm (5a)"); });
     QTest::mouseClick(shown.dialog.GetDlgItem(KXSolarHeatGainCoeffDlg::kSelectButton), Qt::LeftButton);
     QTest::qWait(50);
     // The shipped set: 76, 74, 71, 64, 50 and 26 % by angle, 66 % diffuse.

@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -266,15 +265,7 @@ TEST(AssignmentTab, APickedCatalogueSetAndAnEditedProfileReachEveryRoomOfTheRow)
     AssignmentTab& tab = selected.groups.Tab(kPeople);
     grid::GridControl& grid = *tab.GetGrid();
     const unsigned id = tab.GetRows()[row]->m_id;
-    WhenModalShown<CDataDlg>([](CDataDlg& picker) {
-        auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems("Büroarbeit", Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found[0]);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
-        QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
-    });
+    WhenModalShown<CDataDlg>([](CDataDlg& picker) { ChooseInPicker(picker, "Büroarbeit"); });
     ClickCell(grid, Tab(LoadColumn::Name), row);
     QTest::keyClick(&GridView(grid), Qt::Key_F8);
     QTest::qWait(50);

@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -171,13 +170,7 @@ TEST(InnerLoadsDlg, F8OnTheNamePicksALoadFromTheCatalogueOnce)
     int shown = 0;
     WhenModalShown<CDataDlg>([&shown](CDataDlg& picker) {
         ++shown;
-        auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems("Büroarbeit", Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found[0]);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
-        QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
+        ChooseInPicker(picker, "Büroarbeit");
     });
     ClickCell(people.Grid(), int(LoadColumn::Name), row);
     QTest::keyClick(&GridView(people.Grid()), Qt::Key_F8);

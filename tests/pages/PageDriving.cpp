@@ -5,6 +5,7 @@
 #include "records/KXGebDaten.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -71,6 +72,19 @@ std::set<int> CommandsOf(const CNavPageFramework& page)
     for (const auto& button : page.Buttons())
         commands.insert(button->commandId);
     return commands;
+}
+
+void ExpectEachButtonLightsUnderTheMouse(CNavPageFramework& page)
+{
+    const QImage unlit = page.grab().toImage();
+    for (const auto& button : page.Buttons()) {
+        const QPoint at = PointOf(page, button->commandId);
+        MoveTo(page, at);
+        ASSERT_NE(page.HoveredButton(), nullptr) << button->commandId;
+        EXPECT_EQ(page.HoveredButton()->commandId, button->commandId);
+        const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
+        EXPECT_NE(page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
+    }
 }
 
 void ShowPage(CNavPageFramework& page, CProElement* element, QSize size)

@@ -97,15 +97,7 @@ TEST(ProjectPage, ANewProjectsSevenRegionsLightUpUnderTheMouseWithTheirCaptions)
         SCOPED_TRACE(size.width());
         ShownProjectPage shown(ProjectDialogTable(), {}, size);
         EXPECT_EQ(CommandsOf(shown.page), (std::set<int>{1307, 1308, 1309, 1310, 1311, 1312, 1313}));
-        const QImage unlit = shown.page.grab().toImage();
-        for (const auto& button : shown.page.Buttons()) {
-            const QPoint at = PointOf(shown.page, button->commandId);
-            MoveTo(shown.page, at);
-            ASSERT_NE(shown.page.HoveredButton(), nullptr) << button->commandId;
-            EXPECT_EQ(shown.page.HoveredButton()->commandId, button->commandId);
-            const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
-            EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectEachButtonLightsUnderTheMouse(shown.page));
         MoveTo(shown.page, PointOf(shown.page, kShadingCommand));
         SavePictureIfAsked(shown.page, QString("project-page-%1").arg(size.width()));
     }

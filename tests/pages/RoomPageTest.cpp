@@ -81,15 +81,7 @@ TEST(RoomPage, EachOfTheNineRegionsLightsUpUnderTheMouseAtTwoWindowSizes)
         SCOPED_TRACE(size.width());
         ShownPage shown(RoomDialogTable(), size);
         ASSERT_EQ(shown.page.Buttons().size(), 9u);
-        const QImage unlit = shown.page.grab().toImage();
-        for (const auto& button : shown.page.Buttons()) {
-            const QPoint at = shown.PointOf(button->commandId);
-            shown.MoveTo(at);
-            ASSERT_NE(shown.page.HoveredButton(), nullptr) << button->commandId;
-            EXPECT_EQ(shown.page.HoveredButton()->commandId, button->commandId);
-            const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
-            EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectEachButtonLightsUnderTheMouse(shown.page));
         shown.MoveTo(shown.PointOf(kPeopleCommand));
         SavePictureIfAsked(shown.page, QString("room-page-%1").arg(size.width()));
     }

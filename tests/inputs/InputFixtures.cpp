@@ -7,6 +7,7 @@
 #include "ControlIds.h"
 #include "QnHost.h"
 #include "TempFiles.h"
+#include "TestProjects.h"
 #include "TestSettings.h"
 
 #include <QApplication>
@@ -20,14 +21,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The project of the file; an empty one when it does not load (the test has failed then).
 std::unique_ptr<CQnDocument> Load(const fs::path& file)
 {
-    auto loaded = LoadProject(file, RecordRegistry());
-    if (auto* error = std::get_if<ProjectFileError>(&loaded)) {
-        ADD_FAILURE() << error->ToText();
-        return std::make_unique<CQnDocument>(RecordRegistry());
-    }
-    return std::move(std::get<std::unique_ptr<CQnDocument>>(loaded));
+    std::unique_ptr<CQnDocument> document = LoadProjectOrFail(file, RecordRegistry());
+    return document ? std::move(document) : std::make_unique<CQnDocument>(RecordRegistry());
 }
 
 } // namespace

@@ -225,16 +225,10 @@ void PrintLevelSummary(CPrintEngine& engine, CDataTree& root, ReportChart& chart
 
 bool PrintSectionsReport(int mode, void*, CPrintEngine* engine)
 {
-    if (mode == kAvailabilityMode)
-        return ProjectTest();
-    CQnDocument* document = ReportDocument();
-    KXGebDaten* building = document ? ReportBuilding(*document) : nullptr;
-    if (!engine || !building)
-        return true;
-    SetReportLayout(*engine, kLevelLoadsLayout);
-    root().cleanUp();
-    ReportChart chart;
-    Walk(*engine, chart, *document, *building);
-    ProcessPrintTree(&root());
-    return true;
+    return PrintProjectReport(
+        mode, engine, root(), [](const KXGebDaten&) { return kLevelLoadsLayout; },
+        [](CPrintEngine& engine, CQnDocument& document, KXGebDaten& building) {
+            ReportChart chart;
+            Walk(engine, chart, document, building);
+        });
 }

@@ -261,16 +261,10 @@ bool IsAshraeResistanceSet(const SurfaceResistanceSet& r)
 
 bool PrintProjectResultsReport(int mode, void*, CPrintEngine* engine)
 {
-    if (mode == kAvailabilityMode)
-        return ProjectTest();
-    CQnDocument* document = ReportDocument();
-    KXGebDaten* building = document ? ReportBuilding(*document) : nullptr;
-    if (!engine || !building)
-        return true;
-    SetReportLayout(*engine, kProjectResultsLayout);
-    root().cleanUp();
-    engine->SetDataPtr(&root());
-    Fill(*document, *building);
-    ProcessPrintTree(&root());
-    return true;
+    return PrintProjectReport(
+        mode, engine, root(), [](const KXGebDaten&) { return kProjectResultsLayout; },
+        [](CPrintEngine& engine, CQnDocument& document, KXGebDaten& building) {
+            engine.SetDataPtr(&root());
+            Fill(document, building);
+        });
 }

@@ -1,5 +1,7 @@
 #include "ReportFrame.h"
 
+#include "PrintTree.h"
+
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
 #include "records/ProjectLookups.h"
@@ -7,6 +9,7 @@
 
 #include "elements/ModuleFolders.h"
 
+#include "CDataTree.h"
 #include "CLocalizer.h"
 #include "CQnDocument.h"
 #include "FormatText.h"
@@ -39,6 +42,23 @@ bool ProjectTest()
         return false;
     const KXGebDaten* building = ReportBuilding(*document);
     return building && building->IsActiveFor(kCoolingLoadModuleId);
+}
+
+bool PrintProjectReport(int mode, CPrintEngine* engine, CDataTree& tree,
+                        const std::function<std::string_view(const KXGebDaten&)>& layout,
+                        const std::function<void(CPrintEngine&, CQnDocument&, KXGebDaten&)>& fill)
+{
+    if (mode == kAvailabilityMode)
+        return ProjectTest();
+    CQnDocument* document = ReportDocument();
+    KXGebDaten* building = document ? ReportBuilding(*document) : nullptr;
+    if (!engine || !building)
+        return true;
+    SetReportLayout(*engine, layout(*building));
+    tree.cleanUp();
+    fill(*engine, *document, *building);
+    ProcessPrintTree(&tree);
+    return true;
 }
 
 KXZoneDaten* PrintableLevel(const CProElement& element, std::string_view key)

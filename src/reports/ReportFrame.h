@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ KXGebDaten* ReportBuilding(const CQnDocument& document);
 /// Whether the project can be reported: the document holds elements and its building record takes
 /// part in the calculation.
 bool ProjectTest();
+
+/// A report of the whole project as the host asks for it: in the availability mode whether the
+/// project can be reported; otherwise, with an engine and a building record, it sets the layout
+/// that `layout` chooses for the building, empties the report's tree, lets `fill` build it and
+/// hands it to the host. Always true outside the availability mode.
+bool PrintProjectReport(int mode, CPrintEngine* engine, CDataTree& tree,
+                        const std::function<std::string_view(const KXGebDaten&)>& layout,
+                        const std::function<void(CPrintEngine&, CQnDocument&, KXGebDaten&)>& fill);
 
 /// The element's record of a key when it exists, takes part in the calculation and the element is
 /// marked for print; else null.

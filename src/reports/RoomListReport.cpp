@@ -186,16 +186,13 @@ std::string FormatMoistureFlow(double kilogramsPerHour)
 
 bool PrintRoomListReport(int mode, void*, CPrintEngine* engine)
 {
-    if (mode == kAvailabilityMode)
-        return ProjectTest();
-    CQnDocument* document = ReportDocument();
-    KXGebDaten* building = document ? ReportBuilding(*document) : nullptr;
-    if (!engine || !building)
-        return true;
-    SetReportLayout(*engine, IsHumidityBalanceUsed(*building) ? kRoomListHumidityLayout : kRoomListLayout);
-    root().cleanUp();
-    engine->SetDataPtr(&root());
-    Walk(*document, *building, root().AddChild()).Run();
-    ProcessPrintTree(&root());
-    return true;
+    return PrintProjectReport(
+        mode, engine, root(),
+        [](const KXGebDaten& building) {
+            return IsHumidityBalanceUsed(building) ? kRoomListHumidityLayout : kRoomListLayout;
+        },
+        [](CPrintEngine& engine, CQnDocument& document, KXGebDaten& building) {
+            engine.SetDataPtr(&root());
+            Walk(document, building, root().AddChild()).Run();
+        });
 }

@@ -2,14 +2,18 @@
 
 #include "elements/ModuleFolders.h"
 
+#include "catalogues/CDataDlg.h"
+
+#include "ControlIds.h"
 #include "QnHost.h"
 #include "TempFiles.h"
+#include "TestProjects.h"
+#include "TestSettings.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -17,22 +21,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void UseTestSettings()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    HostSettings& settings = QnHost::Instance().Settings();
-    settings.companyKey = "coolload-tests";
-    settings.applicationKey = "inputs";
-}
-
+/// The project of the file; an empty one when it does not load (the test has failed then).
 std::unique_ptr<CQnDocument> Load(const fs::path& file)
 {
-    auto loaded = LoadProject(file, RecordRegistry());
-    if (auto* error = std::get_if<ProjectFileError>(&loaded)) {
-        ADD_FAILURE() << error->ToText();
-        return std::make_unique<CQnDocument>(RecordRegistry());
-    }
-    return std::move(std::get<std::unique_ptr<CQnDocument>>(loaded));
+    std::unique_ptr<CQnDocument> document = LoadProjectOrFail(file, RecordRegistry());
+    return document ? std::move(document) : std::make_unique<CQnDocument>(RecordRegistry());
 }
 
 } // namespace
@@ -50,7 +43,7 @@ OpenedProject::OpenedProject(std::unique_ptr<CQnDocument> document)
 
 void OpenedProject::Open(std::unique_ptr<CQnDocument> document)
 {
-    UseTestSettings();
+    UseTestSettings("inputs");
     m_document = document.get();
     std::unique_ptr<CQnDocument> replaced = QnHost::Instance().SetDocument(std::move(document));
     if (!m_previous)
@@ -106,79 +99,14 @@ double PeakCoolingLoad(const KXRaumDaten& room)
     return room.m_results.GetPeakCoolingLoad();
 }
 
-QAbstractItemView& GridView(grid::GridControl& grid)
+void ChooseInPicker(CDataDlg& picker, const QString& set)
 {
-    return *qobject_cast<QAbstractItemView*>(grid.Widget());
-}
-
-QString CellText(grid::GridControl& grid, int column, int row)
-{
-    QAbstractItemView& view = GridView(grid);
-    return view.model()->data(view.model()->index(row, column)).toString();
-}
-
-QPoint CellCentre(grid::GridControl& grid, int column, int row)
-{
-    QAbstractItemView& view = GridView(grid);
-    const QModelIndex index = view.model()->index(row, column);
-    view.scrollTo(index);
-    return view.visualRect(index).center();
-}
-
-namespace {
-
-QColor PixelOf(grid::GridControl& grid, int column, int row, QPoint (*place)(const QRect&, QPoint),
-               QPoint offset)
-{
-    QAbstractItemView& view = GridView(grid);
-    const QModelIndex index = view.model()->index(row, column);
-    view.scrollTo(index);
-    const QImage image = view.viewport()->grab().toImage();
-    const QPoint logical = place(view.visualRect(index), offset);
-    return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
-}
-
-} // namespace
-
-QColor CellBackground(grid::GridControl& grid, int column, int row)
-{
-    return PixelOf(grid, column, row, [](const QRect& cell, QPoint) { return cell.topLeft() + QPoint(3, 3); },
-                   {});
-}
-
-QColor CellPixel(grid::GridControl& grid, int column, int row, QPoint fromCentre)
-{
-    return PixelOf(
-        grid, column, row, [](const QRect& cell, QPoint offset) { return cell.center() + offset; },
-        fromCentre);
-}
-
-void ClickCell(grid::GridControl& grid, int column, int row)
-{
-    QAbstractItemView& view = GridView(grid);
-    view.setFocus(Qt::MouseFocusReason);
-    grid.SetCurrentCell(column, row);
-    QCoreApplication::processEvents();
-}
-
-void TypeIntoCell(grid::GridControl& grid, int column, int row, const QString& text)
-{
-    ClickCell(grid, column, row);
-    QWidget* target = &GridView(grid);
-    QTest::keyClick(target, Qt::Key_F2);
-    if (QWidget* editor = QApplication::focusWidget(); editor && editor != target)
-        target = editor;
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar character : text) {
-        // Qt Test's keys are ASCII; "ü" travels as the text of an unnamed key, as an input method sends it.
-        if (character.unicode() < 0x80)
-            QTest::keyClick(target, char(character.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character), {});
-    }
-    QTest::keyClick(target, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
+    const QList<QTreeWidgetItem*> found = tree->findItems(set, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << set.toStdString();
+    tree->scrollToItem(found[0]);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
+    QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
 }
 
 void WhenModalShownImpl(std::function<bool(QWidget&)> step)
@@ -196,10 +124,4 @@ void WhenModalShownImpl(std::function<bool(QWidget&)> step)
         timer->deleteLater();
     });
     timer->start(20);
-}
-
-void SaveScreenshotIfAsked(QWidget& window, const char* name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        window.grab().save(QString("%1/%2.png").arg(folder, name));
 }

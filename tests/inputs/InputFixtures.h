@@ -1,21 +1,21 @@
 #pragma once
 // What the tests of the input dialogs stand on: the example project opened as the host opens it,
 // tool dialogs that float and store their places in Qt's test settings, the shipped catalogues in a
-// data folder of the test's own, and the grid's cells as the user sees them.
+// data folder of the test's own, and the grid's cells as the user sees them (GridCells.h).
 
 #include "../data/records/RecordBuilding.h"
 
-#include "GridControl.h"
+#include "GridCells.h"
 #include "ProjectFile.h"
+#include "TestPictures.h"
 
 #include <QImage>
-#include <QPoint>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 
-class QAbstractItemView;
+class CDataDlg;
 
 /// A project opened from a file and made the host's open one; the previous one comes back at the end.
 class OpenedProject
@@ -58,21 +58,8 @@ private:
 /// The peak cooling load of the room's last calculation, W.
 double PeakCoolingLoad(const KXRaumDaten& room);
 
-/// The grid's view, its cells as shown and their places.
-QAbstractItemView& GridView(grid::GridControl& grid);
-QString CellText(grid::GridControl& grid, int column, int row);
-QPoint CellCentre(grid::GridControl& grid, int column, int row);
-/// The colour of a cell's background, as painted, a few pixels inside its corner.
-QColor CellBackground(grid::GridControl& grid, int column, int row);
-/// The colour painted at a distance from the cell's centre.
-QColor CellPixel(grid::GridControl& grid, int column, int row, QPoint fromCentre);
-/// Makes the cell current and gives the grid the focus, as a click would.
-void ClickCell(grid::GridControl& grid, int column, int row);
-/// Types a value into the current cell and ends it with Enter.
-void TypeIntoCell(grid::GridControl& grid, int column, int row, const QString& text);
-
-/// Saves a picture of the window into the folder that COOLLOAD_PICTURES names, if it is set.
-void SaveScreenshotIfAsked(QWidget& window, const char* name);
+/// Clicks the catalogue's set of that name in the picker's tree, and then OK.
+void ChooseInPicker(CDataDlg& picker, const QString& set);
 
 /// Runs `step` on the modal dialog of that class as soon as it is shown (within the next seconds).
 template <class Dialog> void WhenModalShown(std::function<void(Dialog&)> step);

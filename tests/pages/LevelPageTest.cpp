@@ -5,6 +5,7 @@
 #include "KXEbenenPage.h"
 #include "PageDriving.h"
 #include "RoomProject.h"
+#include "TestPictures.h"
 
 #include "CCheckBox.h"
 #include "ControlIds.h"
@@ -66,17 +67,9 @@ TEST(LevelPage, AStoreysFourRegionsLightUpUnderTheMouse)
 {
     ShownLevelPage shown;
     EXPECT_EQ(CommandsOf(shown.page), (std::set<int>{1307, 1310, 1311, 1312}));
-    const QImage unlit = shown.page.grab().toImage();
-    for (const auto& button : shown.page.Buttons()) {
-        const QPoint at = PointOf(shown.page, button->commandId);
-        MoveTo(shown.page, at);
-        ASSERT_NE(shown.page.HoveredButton(), nullptr) << button->commandId;
-        EXPECT_EQ(shown.page.HoveredButton()->commandId, button->commandId);
-        const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
-        EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectEachButtonLightsUnderTheMouse(shown.page));
     MoveTo(shown.page, PointOf(shown.page, kSetpointsCommand));
-    SavePicture(shown.page, "storey-page");
+    SavePictureIfAsked(shown.page, "storey-page");
     for (const int id : {kTestsButton, kDetailedTestsButton, kAssignmentToolButton})
         EXPECT_FALSE(shown.page.GetDlgItem(id)->isVisible()) << id;
 }

@@ -5,6 +5,7 @@
 #include "records/KXGebDaten.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -73,6 +74,19 @@ std::set<int> CommandsOf(const CNavPageFramework& page)
     return commands;
 }
 
+void ExpectEachButtonLightsUnderTheMouse(CNavPageFramework& page)
+{
+    const QImage unlit = page.grab().toImage();
+    for (const auto& button : page.Buttons()) {
+        const QPoint at = PointOf(page, button->commandId);
+        MoveTo(page, at);
+        ASSERT_NE(page.HoveredButton(), nullptr) << button->commandId;
+        EXPECT_EQ(page.HoveredButton()->commandId, button->commandId);
+        const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
+        EXPECT_NE(page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
+    }
+}
+
 void ShowPage(CNavPageFramework& page, CProElement* element, QSize size)
 {
     if (const CQnDocument* document = QnHost::Instance().GetDocument())
@@ -84,10 +98,4 @@ void ShowPage(CNavPageFramework& page, CProElement* element, QSize size)
     page.show();
     page.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
-}
-
-void SavePicture(QWidget& widget, const QString& name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        widget.grab().save(QString("%1/%2.png").arg(folder, name));
 }

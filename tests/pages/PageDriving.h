@@ -37,10 +37,10 @@ inline void ClickButton(CNavPageFramework& page, int command)
 const emfbutton& ButtonOf(const CNavPageFramework& page, int command);
 /// The command ids of the page's buttons.
 std::set<int> CommandsOf(const CNavPageFramework& page);
+/// Moves onto each button's icon in turn: the page names that button as the one under the mouse,
+/// and the icon's centre shows other than with no button lit.
+void ExpectEachButtonLightsUnderTheMouse(CNavPageFramework& page);
 
 /// Sets the page up for the element as the host does and shows it, without tool tips (the cursor
 /// moves as a whole, and a tip below it would take the next move).
 void ShowPage(CNavPageFramework& page, CProElement* element, QSize size = {900, 600});
-
-/// Saves a picture of the widget when COOLLOAD_PICTURES names a folder.
-void SavePicture(QWidget& widget, const QString& name);

@@ -5,6 +5,7 @@
 #include "KXProjectPage.h"
 #include "PageDriving.h"
 #include "RoomProject.h"
+#include "TestPictures.h"
 
 #include "ControlIds.h"
 #include "KXUnitTestDlg.h"
@@ -96,17 +97,9 @@ TEST(ProjectPage, ANewProjectsSevenRegionsLightUpUnderTheMouseWithTheirCaptions)
         SCOPED_TRACE(size.width());
         ShownProjectPage shown(ProjectDialogTable(), {}, size);
         EXPECT_EQ(CommandsOf(shown.page), (std::set<int>{1307, 1308, 1309, 1310, 1311, 1312, 1313}));
-        const QImage unlit = shown.page.grab().toImage();
-        for (const auto& button : shown.page.Buttons()) {
-            const QPoint at = PointOf(shown.page, button->commandId);
-            MoveTo(shown.page, at);
-            ASSERT_NE(shown.page.HoveredButton(), nullptr) << button->commandId;
-            EXPECT_EQ(shown.page.HoveredButton()->commandId, button->commandId);
-            const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
-            EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectEachButtonLightsUnderTheMouse(shown.page));
         MoveTo(shown.page, PointOf(shown.page, kShadingCommand));
-        SavePicture(shown.page, QString("project-page-%1").arg(size.width()));
+        SavePictureIfAsked(shown.page, QString("project-page-%1").arg(size.width()));
     }
     ShownProjectPage shown;
     const struct
@@ -321,7 +314,7 @@ TEST(ProjectPage, ItsToolDialogsEditTheBuildingRecord)
         ClickButton(shown.page, command);
         CModelessBaseDlg& dialog = *shown.page.GetDialog(command);
         EXPECT_TRUE(dialog.isVisible()) << command;
-        SavePicture(dialog, QString("project-dialog-%1").arg(command));
+        SavePictureIfAsked(dialog, QString("project-dialog-%1").arg(command));
         Click(shown.page, QPoint(shown.page.width() - 5, 5));
         EXPECT_FALSE(dialog.isVisible()) << command;
     }
@@ -340,7 +333,7 @@ TEST(ProjectPage, OnlyDiagnosticModeOffersTheTestsDialog)
         if (!diagnostic)
             continue;
         EXPECT_EQ(tests->text(), "Tests/Unittests");
-        SavePicture(shown.page, "project-page-diagnostic");
+        SavePictureIfAsked(shown.page, "project-page-diagnostic");
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -4,6 +4,7 @@
 #include "KXRaumPage.h"
 #include "PageDriving.h"
 #include "RoomProject.h"
+#include "TestPictures.h"
 
 #include "CCheckBox.h"
 #include "ControlIds.h"
@@ -97,17 +98,9 @@ TEST(RoomPage, EachOfTheNineRegionsLightsUpUnderTheMouseAtTwoWindowSizes)
         SCOPED_TRACE(size.width());
         ShownPage shown(RoomDialogTable(), size);
         ASSERT_EQ(shown.page.Buttons().size(), 9u);
-        const QImage unlit = shown.page.grab().toImage();
-        for (const auto& button : shown.page.Buttons()) {
-            const QPoint at = shown.PointOf(button->commandId);
-            shown.MoveTo(at);
-            ASSERT_NE(shown.page.HoveredButton(), nullptr) << button->commandId;
-            EXPECT_EQ(shown.page.HoveredButton()->commandId, button->commandId);
-            const QPoint pixel = (QPointF(at) * unlit.devicePixelRatio()).toPoint();
-            EXPECT_NE(shown.page.grab().toImage().pixel(pixel), unlit.pixel(pixel)) << button->commandId;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectEachButtonLightsUnderTheMouse(shown.page));
         shown.MoveTo(shown.PointOf(kPeopleCommand));
-        SavePicture(shown.page, QString("room-page-%1").arg(size.width()));
+        SavePictureIfAsked(shown.page, QString("room-page-%1").arg(size.width()));
     }
 }
 
@@ -136,7 +129,7 @@ TEST(RoomPage, TwoPeopleOf80WShowInTheCaptionAndRaiseThePeakThatTheSummaryShows)
     EXPECT_TRUE(lines[5].starts_with("- Personen (")) << lines[5];
     EXPECT_TRUE(lines[5].ends_with(" \t 160 $ W")) << lines[5];
     shown.MoveTo(shown.PointOf(kPeopleCommand));
-    SavePicture(shown.page, "room-page-people");
+    SavePictureIfAsked(shown.page, "room-page-people");
 }
 
 TEST(RoomPage, ADockedDialogDimsThePageASecondReplacesItAndAClickOnThePageClosesIt)
@@ -149,7 +142,7 @@ TEST(RoomPage, ADockedDialogDimsThePageASecondReplacesItAndAClickOnThePageCloses
     EXPECT_TRUE(shown.Shown(kPeopleCommand));
     EXPECT_TRUE(shown.page.IsAnySubDialogVisible());
     EXPECT_NE(shown.page.grab().toImage().pixel(corner), undimmed);
-    SavePicture(shown.page, "room-page-dimmed");
+    SavePictureIfAsked(shown.page, "room-page-dimmed");
 
     shown.ClickButton(kLightingCommand);
     EXPECT_TRUE(shown.Shown(kLightingCommand));

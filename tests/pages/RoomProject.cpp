@@ -1,5 +1,7 @@
 #include "RoomProject.h"
 
+#include "ConstantDesignDay.h"
+
 #include "QnHost.h"
 #include "TempFiles.h"
 #include "elements/ModuleFolders.h"
@@ -10,33 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kPictures = fs::path(COOLLOAD_SOURCE_DIR) / "resources" / "pictures";
-
-/// A heavy outer wall, inside to outside; specific heats in Wh/(kg K).
-Construction HeavyOuterWall()
-{
-    Construction wall;
-    wall.id = 1;
-    wall.name = "Außenwand schwer";
-    wall.shortDesignation = "AW1";
-    wall.layers = {{"Beton", 0.24, 2.035, 2100, 0.92 / 3.6, false},
-                   {"Dämmung", 0.062, 0.047, 75, 0.84 / 3.6, false},
-                   {"Verkleidung", 0.025, 0.45, 1300, 1.05 / 3.6, false}};
-    return wall;
-}
-
-void SetConstantDesignDay(KXGebDaten& building)
-{
-    building.m_solarRadiationOff = 1;
-    ClimateDay& day = building.GetClimateSetting().m_designDay;
-    day.SetMonth(7);
-    day.SetDay(21);
-    day.SetTauBeam(0.467f);
-    day.SetTauDiffuse(1.949f);
-    for (int hour = 0; hour < 24; ++hour) {
-        day.SetDryBulb(hour, 32.0f);
-        day.SetDewPoint(hour, 15.0f);
-    }
-}
 
 } // namespace
 
@@ -62,7 +37,7 @@ RoomProject::RoomProject()
     m_room->SetVolume(60.0);
     m_room->CoolingDesignTemperature() = CTemperatur(22.0);
     SetConstantDesignDay(Building());
-    m_document->Constructions().push_back(HeavyOuterWall());
+    m_document->Constructions().push_back(HeavyOuterWall("Außenwand schwer"));
     m_wall = &static_cast<CQnBauteil&>(m_document->AddElement(*m_room, ElementType::Component));
     m_wall->SetComponentType(ComponentType::OuterWall);
     m_wall->SetName("Südwand");

@@ -1,5 +1,6 @@
 #include "CQnDocument.h"
 #include "QnHost.h"
+#include "TestPictures.h"
 #include "hx/CHxDiagrammCtrl.h"
 #include "hx/KXhxDiagrammDlg.h"
 #include "records/KXGebDaten.h"
@@ -65,8 +66,7 @@ TEST(HxPage, WithDaylightSavingNoonPlacesThePointsAtCalculationHourEleven)
     EXPECT_NEAR(points[0].relativeHumidity, 0.5, 1e-7);
     EXPECT_EQ(points[1].name, "Außenluftzustand");
     EXPECT_NEAR(points[1].temperature, 25.0, 1e-6);
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        page.grab().save(QString(folder) + "/hx-page.png");
+    SavePictureIfAsked(page, "hx-page");
 }
 
 TEST(HxPage, ARoomWhoseBalanceStoppedEarlyShowsOnlyTheOutsideAir)
@@ -120,8 +120,7 @@ TEST(HxPage, AtSeaLevelTheTitleShowsStandardPressureAndF6TurnsTheChartOrthogonal
     page.Chart()->setFocus();
     QTest::keyClick(page.Chart(), Qt::Key_F6);
     EXPECT_EQ(page.Chart()->IsSkewed(), 0);
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        page.grab().save(QString(folder) + "/hx-page-orthogonal.png");
+    SavePictureIfAsked(page, "hx-page-orthogonal");
 }
 
 TEST(HxPage, ABuildingShowsItsFieldWithoutPointsOrTimeControls)

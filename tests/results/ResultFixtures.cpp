@@ -7,12 +7,12 @@
 #include "LateControls.h"
 #include "ProjectFile.h"
 #include "QnHost.h"
+#include "TestProjects.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/ZoneLevels.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -25,20 +25,6 @@ HostRegistry& ResultRegistry()
 }
 
 // The project
-
-namespace {
-
-std::unique_ptr<CQnDocument> Load(const std::filesystem::path& file)
-{
-    auto loaded = LoadProject(file, ResultRegistry());
-    if (auto* error = std::get_if<ProjectFileError>(&loaded)) {
-        ADD_FAILURE() << error->ToText();
-        return nullptr;
-    }
-    return std::move(std::get<std::unique_ptr<CQnDocument>>(loaded));
-}
-
-} // namespace
 
 ResultProject::ResultProject()
 {
@@ -57,7 +43,7 @@ ResultProject::ResultProject()
 ResultProject::ResultProject(const std::filesystem::path& file)
 {
     QStandardPaths::setTestModeEnabled(true);
-    Open(Load(file));
+    Open(LoadProjectOrFail(file, ResultRegistry()));
 }
 
 void ResultProject::Open(std::unique_ptr<CQnDocument> document)
@@ -98,7 +84,7 @@ void ResultProject::SaveAndReopen()
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "coolload-results-test.clproj";
     ASSERT_FALSE(SaveProject(*m_document, file).has_value());
-    std::unique_ptr<CQnDocument> loaded = Load(file);
+    std::unique_ptr<CQnDocument> loaded = LoadProjectOrFail(file, ResultRegistry());
     std::filesystem::remove(file);
     ASSERT_NE(loaded, nullptr);
     Open(std::move(loaded));
@@ -150,17 +136,4 @@ void NotingChart::PurgeSeries()
 {
     series.clear();
     m_chart->PurgeSeries();
-}
-
-// The grid's stand-in
-
-QString ShotFolder()
-{
-    return qEnvironmentVariable("COOLLOAD_SCREENSHOT_DIR");
-}
-
-void SaveShot(QWidget& widget, const QString& name)
-{
-    QDir().mkpath(ShotFolder());
-    EXPECT_TRUE(widget.grab().save(ShotFolder() + "/" + name + ".png"));
 }

@@ -6,6 +6,7 @@
 #include "ChartControl.h"
 #include "GridControl.h"
 #include "StandInGrid.h"
+#include "TestPictures.h"
 
 #include "records/HourlyLoadResults.h"
 
@@ -127,8 +128,3 @@ public:
 private:
     chart::ChartControl* m_chart; ///< owned by the parent
 };
-
-/// Whether pictures are wanted: the folder COOLLOAD_SCREENSHOT_DIR names; empty for none.
-QString ShotFolder();
-/// Saves the widget's picture as NAME.png in the shot folder.
-void SaveShot(QWidget& widget, const QString& name);

@@ -1,5 +1,6 @@
 #include "CQnDocument.h"
 #include "QnHost.h"
+#include "TestPictures.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
@@ -170,8 +171,7 @@ TEST(WallDynamicPage, TheSliderSetsTheTimeAndTheAnimationWrapsAtMidnight)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(page.IsAnimating());
     EXPECT_EQ(button->text(), "Dynamik anzeigen");
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        page.grab().save(QString(folder) + "/wall-page.png");
+    SavePictureIfAsked(page, "wall-page");
 }
 
 } // namespace

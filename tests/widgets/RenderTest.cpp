@@ -6,10 +6,10 @@
 #include "KXZYTabPage.h"
 #include "ListDlg.h"
 #include "TestDialogs.h"
+#include "TestPictures.h"
 #include "WidgetFixtures.h"
 #include "ZYButton.h"
 
-#include <QDir>
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,20 +20,9 @@
 
 namespace {
 
-QString ShotFolder()
-{
-    return qEnvironmentVariable("COOLLOAD_SCREENSHOT_DIR");
-}
-
 #define SKIP_WITHOUT_SHOT_FOLDER()                                                                           \
     if (ShotFolder().isEmpty())                                                                              \
     GTEST_SKIP() << "set COOLLOAD_SCREENSHOT_DIR to a folder for the pictures"
-
-void Save(QWidget& widget, const QString& name)
-{
-    QDir().mkpath(ShotFolder());
-    EXPECT_TRUE(widget.grab().save(ShotFolder() + "/" + name + ".png"));
-}
 
 /// Internal loads of a room, as the list dialogs show them.
 class LoadsListDlg : public CListDlg
@@ -107,7 +96,7 @@ TEST(Render, ListDialogWithTwoGrids)
     dialog.ShowSecondGrid(true, "Infiltration und Lüftung");
     dialog.resize(560, 380);
     dialog.UpdateData(false);
-    Save(dialog, "widgets-list-dialog");
+    SaveShot(dialog, "widgets-list-dialog");
 }
 
 TEST(Render, TabControlWithThreePages)
@@ -126,7 +115,7 @@ TEST(Render, TabControlWithThreePages)
     tabs.SetCurSel(1);
     dialog.show();
     QTest::mouseMove(tabs.TabBar(), tabs.TabBar()->tabRect(2).center());
-    Save(dialog, "widgets-tabs");
+    SaveShot(dialog, "widgets-tabs");
 }
 
 TEST(Render, CheckBoxesInEveryState)
@@ -148,7 +137,7 @@ TEST(Render, CheckBoxesInEveryState)
         }
     }
     sheet.show();
-    Save(sheet, "widgets-check-boxes");
+    SaveShot(sheet, "widgets-check-boxes");
 }
 
 TEST(Render, BitmapButtons)
@@ -171,5 +160,5 @@ TEST(Render, BitmapButtons)
     sheet.show();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(hovered, &enter);
-    Save(sheet, "widgets-buttons");
+    SaveShot(sheet, "widgets-buttons");
 }

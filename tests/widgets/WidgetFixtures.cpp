@@ -3,12 +3,12 @@
 #include "CQnDocument.h"
 #include "ModelessBaseDlg.h"
 #include "QnHost.h"
+#include "TestSettings.h"
 #include "records/KXGebDaten.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,19 +19,11 @@ public:
     RoomNotes() { SetKey("KX_RAUM"); }
 };
 
-void UseTestSettings()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    HostSettings& settings = QnHost::Instance().Settings();
-    settings.companyKey = "coolload-tests";
-    settings.applicationKey = "widgets";
-}
-
 } // namespace
 
 OpenProject::OpenProject(bool docked, int transparencyPercent)
 {
-    UseTestSettings();
+    UseTestSettings("widgets");
     auto document = std::make_unique<CQnDocument>(QnHost::Instance().Registry());
     m_document = document.get();
     m_building =
@@ -51,7 +43,7 @@ OpenProject::~OpenProject()
 
 void ClearStoredPlacements()
 {
-    UseTestSettings();
+    UseTestSettings("widgets");
     const HostSettings& settings = QnHost::Instance().Settings();
     QSettings(QString::fromStdString(settings.companyKey), QString::fromStdString(settings.applicationKey))
         .clear();

@@ -214,16 +214,11 @@ void CInternalInfLoad::TakeOutsideAir()
 
 std::string CInternalInfLoad::BuildTemperatureSourceList(const Raum* roomElement) const
 {
-    constexpr std::array<std::pair<int, std::pair<ElementType, std::string_view>>, 3> kLevels = {{
-        {int(SettingSource::Dwelling), {ElementType::Dwelling, KX_WOHN}},
-        {int(SettingSource::Storey), {ElementType::Storey, KX_GESCH}},
-        {int(SettingSource::Section), {ElementType::Section, KX_BAUAB}},
-    }};
     std::string list = GetTemperatureSourceText(-1);
     for (int source = int(SettingSource::OutsideAir); source >= int(SettingSource::Building); --source) {
         bool passesBuildingOn = false;
-        for (const auto& [level, ancestor] : kLevels)
-            if (level == source && FindAncestorElementOfType(roomElement, ancestor.first))
+        for (const ZoneLevel& level : kLevelsAboveRooms)
+            if (int(level.source) == source && FindAncestorElementOfType(roomElement, level.type))
                 if (LoadSettingLevel* setting = SourceLevel(source))
                     passesBuildingOn = setting->GetSetpointSource() == int(SettingSource::Building);
         if (!passesBuildingOn)

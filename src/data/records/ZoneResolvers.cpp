@@ -12,20 +12,6 @@
 
 namespace {
 
-struct SourceLevel
-{
-    ElementType type;
-    std::string_view key;
-};
-
-/// The levels that the sources 1 to 4 name.
-constexpr SourceLevel kSourceLevels[] = {
-    {ElementType::Section, KX_BAUAB},
-    {ElementType::Storey, KX_GESCH},
-    {ElementType::Dwelling, KX_WOHN},
-    {ElementType::Room, KX_RAUM},
-};
-
 bool NamesALevel(int source)
 {
     return source >= int(SettingSource::Section) && source <= int(SettingSource::Room);
@@ -37,7 +23,7 @@ KXZoneDaten* FindSourceLevel(const CProElement* element, int source)
 {
     if (!NamesALevel(source))
         return nullptr;
-    const SourceLevel& level = kSourceLevels[source - 1];
+    const ZoneLevel& level = kZoneLevels[std::size_t(source - 1)];
     return dynamic_cast<KXZoneDaten*>(GetAncestorData(element, level.type, level.key));
 }
 

@@ -49,22 +49,11 @@ QString Text(std::string_view key)
     return Tr(key, ModuleTranslation());
 }
 
-/// The levels whose records may hide their usage-source entry, with the entry's source.
-struct LevelEntry
-{
-    SettingSource source;
-    ElementType type;
-    std::string_view key;
-};
-constexpr LevelEntry kLevels[] = {
-    {SettingSource::Section, ElementType::Section, KX_BAUAB},
-    {SettingSource::Storey, ElementType::Storey, KX_GESCH},
-    {SettingSource::Dwelling, ElementType::Dwelling, KX_WOHN},
-};
-
+/// Whether the usage-source list offers a source: a section, storey or dwelling whose record takes
+/// the building's setting hides its entry.
 bool IsSourceOffered(int source, const CProElement* levelsFrom)
 {
-    for (const LevelEntry& level : kLevels) {
+    for (const ZoneLevel& level : kLevelsAboveRooms) {
         if (int(level.source) != source)
             continue;
         const auto* record =

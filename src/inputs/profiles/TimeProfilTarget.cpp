@@ -32,20 +32,6 @@ constexpr std::array<std::string_view, 6> kSourceTexts = {
     "Nutzungsprofil (Wohnung)", "Nutzungsprofil (Raum)",         "Nutzungsprofil (Individuell)",
 };
 
-/// The zone levels in their order, each with the source under which it offers its own profile.
-struct ZoneLevel
-{
-    ElementType type;
-    std::string_view key;
-    SettingSource source;
-};
-constexpr ZoneLevel kZoneLevels[] = {
-    {ElementType::Section, KX_BAUAB, SettingSource::Section},
-    {ElementType::Storey, KX_GESCH, SettingSource::Storey},
-    {ElementType::Dwelling, KX_WOHN, SettingSource::Dwelling},
-    {ElementType::Room, KX_RAUM, SettingSource::Room},
-};
-
 constexpr int kBuildingSource = int(SettingSource::Building);
 
 } // namespace

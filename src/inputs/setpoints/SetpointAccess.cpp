@@ -21,15 +21,9 @@ bool IsAdiabaticMode(int mode)
 /// The level whose source names the level itself: a section with 1, a storey 2, a dwelling 3, a room 4.
 int OwnSource(const KXZoneDaten& zone)
 {
-    static constexpr std::pair<std::string_view, SettingSource> kLevels[] = {
-        {KX_BAUAB, SettingSource::Section},
-        {KX_GESCH, SettingSource::Storey},
-        {KX_WOHN, SettingSource::Dwelling},
-        {KX_RAUM, SettingSource::Room},
-    };
-    for (const auto& [key, source] : kLevels)
-        if (zone.GetKey() == key)
-            return int(source);
+    for (const ZoneLevel& level : kZoneLevels)
+        if (zone.GetKey() == level.key)
+            return int(level.source);
     return -1;
 }
 

@@ -33,19 +33,6 @@ const std::vector<std::vector<PresetHours>> kPresetHours = {
     {{0, 23}}, {{6, 17}}, {{6, 19}}, {{8, 17}}, {{8, 19}}, {{8, 12}, {14, 17}}, {{8, 12}, {14, 19}},
 };
 
-/// The levels between the project and the room, and the room, as the source list offers them.
-struct SourceLevel
-{
-    ElementType type;
-    std::string_view key;
-    SettingSource source;
-};
-constexpr SourceLevel kLevelsDown[] = {
-    {ElementType::Section, KX_BAUAB, SettingSource::Section},
-    {ElementType::Storey, KX_GESCH, SettingSource::Storey},
-    {ElementType::Dwelling, KX_WOHN, SettingSource::Dwelling},
-};
-
 /// The letters a list shows at least; a longer entry shows whole in the open list.
 constexpr int kListLetters = 16;
 
@@ -151,7 +138,7 @@ void TempProfilWnd::BuildSourceList()
     };
     SetpointAccess access(m_record, m_load);
     const CProElement* element = m_record ? m_record->GetElement() : nullptr;
-    const auto offered = [&](const SourceLevel& level) {
+    const auto offered = [&](const ZoneLevel& level) {
         auto* zone = dynamic_cast<KXZoneDaten*>(GetAncestorData(element, level.type, level.key));
         return std::pair{zone != nullptr, zone && (zone->m_setpointSource != 0 || zone == m_record)};
     };
@@ -161,7 +148,7 @@ void TempProfilWnd::BuildSourceList()
             list->setEnabled(false);
         } else if (access.Zone()) {
             add(SettingSource::Building);
-            for (const SourceLevel& level : kLevelsDown) {
+            for (const ZoneLevel& level : kLevelsAboveRooms) {
                 const auto [exists, offer] = offered(level);
                 if (!exists)
                     return; // the list ends here
@@ -184,7 +171,7 @@ void TempProfilWnd::BuildSourceList()
             if (document.SectionsInUse())
                 add(SettingSource::Section);
         } else
-            for (auto level = std::rbegin(kLevelsDown); level != std::rend(kLevelsDown); ++level)
+            for (auto level = kLevelsAboveRooms.rbegin(); level != kLevelsAboveRooms.rend(); ++level)
                 if (offered(*level).second)
                     add(level->source);
         add(SettingSource::Building);

@@ -9,10 +9,10 @@
 #include "LevelDialogs.h"
 #include "NumberDialog.h"
 #include "RoomDialog.h"
+#include "TestPictures.h"
 #include "VariableEditor.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,11 +69,8 @@ void LookAt(QDialog& dialog, const char* name)
     dialog.adjustSize();
     QApplication::processEvents();
     ExpectNothingClipped(dialog);
-    if (const QByteArray folder = qgetenv("COOLLOAD_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        // "dialog-": the window's own pictures of the example office bear the dialogs' plain names
-        dialog.grab().save(QString::fromLocal8Bit(folder) + "/dialog-" + name + ".png");
-    }
+    // "dialog-": the window's own pictures of the example office bear the dialogs' plain names
+    SaveShot(dialog, QString("dialog-") + name);
     dialog.close();
 }
 

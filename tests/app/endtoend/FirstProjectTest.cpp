@@ -123,9 +123,9 @@ protected:
     void Took(const QString& step)
     {
         QApplication::processEvents();
-        SaveStepPicture(*window, QString("walk-%1-%2").arg(++m_step, 2, 10, QChar('0')).arg(step));
+        SaveShot(*window, QString("walk-%1-%2").arg(++m_step, 2, 10, QChar('0')).arg(step));
     }
-    void PictureOf(QWidget& widget, const QString& step) { SaveStepPicture(widget, "walk-" + step); }
+    void PictureOf(QWidget& widget, const QString& step) { SaveShot(widget, "walk-" + step); }
 
     /// Clicks the element's name in the tree.
     void ClickInTree(const CProElement& element)

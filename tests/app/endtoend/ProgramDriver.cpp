@@ -251,11 +251,3 @@ void AnswerFileDialog(const std::filesystem::path& file)
     });
     timer->start(10);
 }
-
-void SaveStepPicture(QWidget& widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("COOLLOAD_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    EXPECT_TRUE(widget.grab().save(folder + "/" + name + ".png")) << name.toStdString();
-}

@@ -6,6 +6,8 @@
 // widgets: a class is known by its name, a control by its number, and a page's buttons by the
 // page's inline accessors.
 
+#include "TestPictures.h"
+
 #include <QAbstractItemView>
 #include <QString>
 #include <QWidget>
@@ -44,6 +46,3 @@ void TypeIntoCell(QAbstractItemView& grid, int column, int row, const QString& t
 void ClickMenuPath(QWidget& window, const QStringList& path);
 /// Answers the next file dialog with that file, typed into its name field.
 void AnswerFileDialog(const std::filesystem::path& file);
-
-/// Saves a picture of the widget as NAME.png in COOLLOAD_SCREENSHOT_DIR, when it is set.
-void SaveStepPicture(QWidget& widget, const QString& name);

@@ -7,6 +7,7 @@
 
 #include "CShadowManager.h"
 
+#include "../records/ConstantDesignDay.h"
 #include "../records/RecordBuilding.h"
 #include "elements/ModuleFolders.h"
 
@@ -21,38 +22,15 @@
 
 namespace {
 
-/// The heavy outer wall of the standard's test room S, inside to outside; specific heats in Wh/(kgK).
-Construction HeavyOuterWall()
-{
-    Construction wall;
-    wall.id = 1;
-    wall.name = "S Außenwand";
-    wall.shortDesignation = "AW1";
-    wall.layers = {{"Beton", 0.24, 2.035, 2100, 0.92 / 3.6, false},
-                   {"Dämmung", 0.062, 0.047, 75, 0.84 / 3.6, false},
-                   {"Verkleidung", 0.025, 0.45, 1300, 1.05 / 3.6, false}};
-    return wall;
-}
-
 /// A room whose only component faces a design day of constant temperature, without sun and without
 /// long-wave exchange, held at 22 °C.
 struct WallRoom
 {
     WallRoom() : element(project.AddRoom(17.5)), room(RecordBuilding::RoomRecord(element)), loads(room)
     {
-        KXGebDaten& building = project.Building();
-        building.m_solarRadiationOff = 1;
+        SetConstantDesignDay(project.Building());
         element.CoolingDesignTemperature() = CTemperatur(22.0); // the room's own set point
-        ClimateSetting& climate = building.GetClimateSetting();
-        climate.m_designDay.SetMonth(7);
-        climate.m_designDay.SetDay(21);
-        climate.m_designDay.SetTauBeam(0.467f);
-        climate.m_designDay.SetTauDiffuse(1.949f);
-        for (int h = 0; h < 24; ++h) {
-            climate.m_designDay.SetDryBulb(h, 32.0f);
-            climate.m_designDay.SetDewPoint(h, 15.0f);
-        }
-        project.Document().Constructions().push_back(HeavyOuterWall());
+        project.Document().Constructions().push_back(HeavyOuterWall("S Außenwand"));
     }
 
     CQnBauteil& AddWall(ComponentType type, int medium)

@@ -167,11 +167,7 @@ struct ShownFaces
             codes.push_back(dialog.ComponentAt(row)->GetShortName());
         return codes;
     }
-    void Save(const char* name)
-    {
-        if (const char* folder = std::getenv("COOLLOAD_SCREENSHOT_DIR"))
-            dialog.grab().save(QString(folder) + "/" + name);
-    }
+    void Save(const char* name) { SaveShot(dialog, name); }
     CFacesDlg dialog;
 };
 
@@ -195,7 +191,7 @@ TEST(FacesDlg, ExampleFacesOfAnEmptyRoomCalculateOnceTheirConstructionsAreChosen
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(6)->GetArea(), 20.0);
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(6)->GetTilt(), 180.0);
     EXPECT_FALSE(button->isEnabled());
-    faces.Save("faces-example.png");
+    faces.Save("faces-example");
 
     const char* constructions[] = {"Wand außen", "Fenster", "Wand innen", "Wand innen",
                                    "Wand innen", "Decke",   "Decke"};
@@ -212,7 +208,7 @@ TEST(FacesDlg, ExampleFacesOfAnEmptyRoomCalculateOnceTheirConstructionsAreChosen
         ADD_FAILURE() << entry.text;
     EXPECT_TRUE(room.RoomRecord().m_hasResults);
     EXPECT_GT(room.RoomRecord().m_results.GetPeakCoolingLoad(), 0.0f);
-    faces.Save("faces-constructions.png");
+    faces.Save("faces-constructions");
 }
 
 // A component that carries surface heating or cooling keeps its designation and its count: typing
@@ -227,7 +223,7 @@ TEST(FacesDlg, AComponentUsedForSurfaceHeatingKeepsItsDesignationAndCount)
     faces.dialog.ComponentAt(floor)->SetUsedForSurfaceHeating(true);
     faces.dialog.GetGrid()->RefreshCell(-1, -1);
     QApplication::processEvents();
-    faces.Save("faces-surface-heating.png");
+    faces.Save("faces-surface-heating");
     const std::string refusal =
         "Bauteil wird zur Flächentemperierung benutzt und kann daher nicht verändert werden.";
 
@@ -278,7 +274,7 @@ TEST(FacesDlg, ARowInsertedWithF5AndLeftWithoutADesignationDisappears)
     QTest::keyClick(faces.Grid(), Qt::Key_F5);
     ASSERT_EQ(faces.dialog.RowCount(), 8);
     EXPECT_EQ(faces.dialog.ComponentAt(3)->GetComponentType(), ComponentType::None);
-    faces.Save("faces-inserted.png");
+    faces.Save("faces-inserted");
     QTest::keyClick(faces.Grid(), Qt::Key_Down);
     QApplication::processEvents();
     EXPECT_EQ(faces.Designations(), kExampleFaces);

@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -89,8 +88,7 @@ TEST(SolarHeatGainCoeffDlg, ShowsTheCurveAtTheSixAnglesInWholePercent)
     ShownDialog defaults{SHGCData()};
     EXPECT_EQ(defaults.Values(), std::vector<QString>(7, "100"));
     EXPECT_EQ(defaults.dialog.windowTitle(), "Gesamtenergiedurchlassgrad");
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        defaults.dialog.grab().save(QString("%1/g-value-dialog.png").arg(folder));
+    SavePictureIfAsked(defaults.dialog, "g-value-dialog");
 }
 
 TEST(SolarHeatGainCoeffDlg, TabbingThroughKeepsTheCurveAndAnEditWritesTheSixPoints)
@@ -163,15 +161,7 @@ TEST(SolarHeatGainCoeffDlg, TheCatalogueButtonFillsTheValuesOfTheChosenGlazing)
 {
     ShippedCatalogues catalogues;
     ShownDialog shown{SHGCData()};
-    WhenModalShown<CDataDlg>([](CDataDlg& picker) {
-        auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems("Zweifachglas 3 mm (5a)", Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found[0]);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
-        QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
-    });
+    WhenModalShown<CDataDlg>([](CDataDlg& picker) { ChooseInPicker(picker, "Zweifachglas 3 mm (5a)"); });
     QTest::mouseClick(shown.dialog.GetDlgItem(KXSolarHeatGainCoeffDlg::kSelectButton), Qt::LeftButton);
     QTest::qWait(50);
     // The shipped set: 76, 74, 71, 64, 50 and 26 % by angle, 66 % diffuse.

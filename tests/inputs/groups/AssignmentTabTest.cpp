@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -184,7 +183,7 @@ TEST(AssignmentTab, AnAirFlowOfARoomShowsItsFlowsDerivedFromItsSize)
     EXPECT_EQ(CellText(grid, Tab(AirFlowColumn::AirChanges), 0).left(3), "0,8");
     EXPECT_TRUE(Derived(grid, Tab(AirFlowColumn::AirChanges), 0));
     EXPECT_FALSE(Derived(grid, Tab(AirFlowColumn::VolumeFlowPerArea), 0));
-    SaveScreenshotIfAsked(tab, "room-groups-air-flows");
+    SavePictureIfAsked(tab, "room-groups-air-flows");
 }
 
 TEST(AssignmentTab, RefusesASupplyTemperatureOrHumidityOutOfRangeAndATypo)
@@ -266,15 +265,7 @@ TEST(AssignmentTab, APickedCatalogueSetAndAnEditedProfileReachEveryRoomOfTheRow)
     AssignmentTab& tab = selected.groups.Tab(kPeople);
     grid::GridControl& grid = *tab.GetGrid();
     const unsigned id = tab.GetRows()[row]->m_id;
-    WhenModalShown<CDataDlg>([](CDataDlg& picker) {
-        auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems("Büroarbeit", Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found[0]);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
-        QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
-    });
+    WhenModalShown<CDataDlg>([](CDataDlg& picker) { ChooseInPicker(picker, "Büroarbeit"); });
     ClickCell(grid, Tab(LoadColumn::Name), row);
     QTest::keyClick(&GridView(grid), Qt::Key_F8);
     QTest::qWait(50);
@@ -383,5 +374,5 @@ TEST(AssignmentTab, AMassFlowTemperatureBoundToAVariableReachesEveryRoom)
         EXPECT_EQ(shared.m_entryTemperature.GetCelsius(), 22.5);
         EXPECT_FALSE(shared.m_entryTemperature.IsBound());
     }
-    SaveScreenshotIfAsked(tab, "room-groups-mass-flows");
+    SavePictureIfAsked(tab, "room-groups-mass-flows");
 }

@@ -84,7 +84,7 @@ TEST(EditBoxDlg, ShowsTheProposedTextWithTheFocusAndCancelKeepsTheCallersText)
             EXPECT_EQ(shown.windowTitle(), "Name der neuen Raumgruppe");
             QTest::keyClick(edit, Qt::Key_End);
             QTest::keyClicks(edit, "0");
-            SaveScreenshotIfAsked(shown, "room-group-name");
+            SavePictureIfAsked(shown, "room-group-name");
             QTest::keyClick(edit, cancel ? Qt::Key_Escape : Qt::Key_Return);
         });
         const int result = ask.DoModal();

@@ -66,12 +66,12 @@ TEST(ZuweisungsDlg, AGroupsPeopleAndSupplyTemperatureReachItsThreeRoomsAndSurviv
         TypeIntoCell(groups.Grid(kPeople), kCount, people, "2");
         TypeIntoCell(groups.Grid(kPeople), kLoadPerUnit, people, "80");
         ClickCell(groups.Grid(kPeople), AssignmentTab::kUsedInColumn, people);
-        SaveScreenshotIfAsked(groups.dialog, "room-groups-people");
+        SavePictureIfAsked(groups.dialog, "room-groups-people");
 
         const int air = groups.InsertRow(kInfiltration);
         airId = groups.Tab(kInfiltration).GetRows()[air]->m_id;
         TypeIntoCell(groups.Grid(kInfiltration), kSupplyTemperature, air, "18");
-        SaveScreenshotIfAsked(groups.dialog, "room-groups");
+        SavePictureIfAsked(groups.dialog, "room-groups");
     }
     ASSERT_NE(peopleId, 0u);
     project.SaveAndReopen();

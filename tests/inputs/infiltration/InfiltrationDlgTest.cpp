@@ -114,7 +114,7 @@ TEST(InfiltrationDlg, AirChangesGiveTheDerivedFlowsAndASupplyAirOf300DegreesIsRe
     EXPECT_EQ(CellBackground(flows.Air(), int(AirFlowColumn::VolumeFlow), row), kDerived);
     EXPECT_EQ(CellBackground(flows.Air(), int(AirFlowColumn::VolumeFlowPerArea), row), kDerived);
     EXPECT_EQ(CellBackground(flows.Air(), int(AirFlowColumn::AirChanges), row), QColor(Qt::white));
-    SaveScreenshotIfAsked(flows.dialog, "infiltration-list");
+    SavePictureIfAsked(flows.dialog, "infiltration-list");
 
     TypeIntoCell(flows.Air(), int(AirFlowColumn::SupplyTemperature), row, "18");
     EXPECT_EQ(flows.AirFlow(row).m_temperatureSource, int(SettingSource::Individual));
@@ -262,7 +262,7 @@ TEST(InfiltrationDlg, AMassFlowTakesTemperaturesUpTo10000DegreesAndTemperatureVa
     EXPECT_EQ(flows.MassFlow(row).m_exitTemperature.GetCelsius(), 55.0);
     EXPECT_EQ(flows.MassFlow(row).m_id, 0u);
     EXPECT_EQ(CellText(flows.Mass(), int(MassFlowColumn::ExitTemperature), row), "TVL");
-    SaveScreenshotIfAsked(flows.dialog, "infiltration-mass-flows");
+    SavePictureIfAsked(flows.dialog, "infiltration-mass-flows");
 
     project.SaveAndReopen();
     const auto& reopened = dynamic_cast<const CInternalInfMassLoad&>(

@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +120,7 @@ TEST(InnerLoadsDlg, TwoPeopleOf80WattRaiseThePeakByTheirConvectiveGain)
     EXPECT_EQ(people.Load(row).m_loadPerUnit, 80.0f);
     EXPECT_TRUE(project.Document().IsModified());
     ASSERT_TRUE(project.Document().IsRecalculationRequested());
-    SaveScreenshotIfAsked(people.dialog, "people-list");
+    SavePictureIfAsked(people.dialog, "people-list");
 
     project.Document().Calculate();
     // A gain that is all convective, all day, enters the room air at once: against a fixed set
@@ -171,13 +170,7 @@ TEST(InnerLoadsDlg, F8OnTheNamePicksALoadFromTheCatalogueOnce)
     int shown = 0;
     WhenModalShown<CDataDlg>([&shown](CDataDlg& picker) {
         ++shown;
-        auto* tree = FindControlAs<QTreeWidget>(picker, CDataDlg::kTree);
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems("Büroarbeit", Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1);
-        tree->scrollToItem(found[0]);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
-        QTest::mouseClick(picker.GetDlgItem(CDataDlg::kOkButton), Qt::LeftButton);
+        ChooseInPicker(picker, "Büroarbeit");
     });
     ClickCell(people.Grid(), int(LoadColumn::Name), row);
     QTest::keyClick(&GridView(people.Grid()), Qt::Key_F8);
@@ -234,7 +227,7 @@ TEST(InnerLoadsDlg, AnUnsoundLoadKeepsItsMessagesThroughRepaintsAndEachLeadsToIt
     // The red mark, on the row with findings only.
     EXPECT_EQ(CellPixel(lighting.Grid(), int(LoadColumn::Check), row, {-5, 0}), QColor(0xD9, 0x30, 0x25));
     EXPECT_EQ(CellPixel(lighting.Grid(), int(LoadColumn::Check), 0, {-5, 0}), QColor(Qt::white));
-    SaveScreenshotIfAsked(lighting.dialog, "lighting-list");
+    SavePictureIfAsked(lighting.dialog, "lighting-list");
 
     for (const MessageEntry& entry : project.Document().Messages().Entries()) {
         SCOPED_TRACE(entry.text);

@@ -122,9 +122,9 @@ TEST(UsageProfileEditor, SlidersShowTheClockHoursOfDaylightSaving)
     editor.Press(editor.HourSlider(0), Qt::Key_Up);
     EXPECT_EQ(room.m_usageProfile.GetHour(23), 41);
     editor.dialog.resize(800, 300);
-    SaveScreenshotIfAsked(editor.dialog, "usage-profile");
+    SavePictureIfAsked(editor.dialog, "usage-profile");
     editor.dialog.resize(600, 240);
-    SaveScreenshotIfAsked(editor.dialog, "usage-profile-smallest");
+    SavePictureIfAsked(editor.dialog, "usage-profile-smallest");
 }
 
 TEST(UsageProfileEditor, ThePlantsProfileIsOnOrOffPerHour)
@@ -143,7 +143,7 @@ TEST(UsageProfileEditor, ThePlantsProfileIsOnOrOffPerHour)
     EXPECT_EQ(building.m_operatingProfile.GetHour(6), 100);
     EXPECT_EQ(editor.Label(TimeProfilWnd::kFirstHourLabel + 5), " 6\n\nAus");
     EXPECT_EQ(editor.dialog.windowTitle().left(15), "Betriebsprofil:");
-    SaveScreenshotIfAsked(editor.dialog, "plant-profile");
+    SavePictureIfAsked(editor.dialog, "plant-profile");
 }
 
 TEST(UsageProfileEditor, OffersTheLevelsThatHaveTheirOwnProfileUpToTheFirstMissingOne)

@@ -125,8 +125,7 @@ TEST(ShadingView, TheTitlesShareAgreesWithTheCalculationNorthAndSouth)
             const Title title = ReadTitle(dialog.windowTitle().toStdString());
             EXPECT_EQ(title.hour, (hour + 2) % 24) << "the title shows summer time";
             EXPECT_NEAR(title.share, 100.0 * *partial, 0.51) << dialog.windowTitle().toStdString();
-            SaveScreenshotIfAsked(dialog,
-                                  site.latitude > 0 ? "ShadowViewDlgForAWindow" : "ShadowViewDlgSouth");
+            SavePictureIfAsked(dialog, site.latitude > 0 ? "ShadowViewDlgForAWindow" : "ShadowViewDlgSouth");
             dialog.close();
         });
         EXPECT_EQ(SelectShadingConfiguration(nullptr, 1, &window), 1);
@@ -158,7 +157,7 @@ TEST(ShadingView, ClickingASlatSelectsItsRowAndTheSkyNothing)
     QTest::mouseClick(&view, Qt::LeftButton, {}, {3, 3}); // the sky
     EXPECT_EQ(shading.dialog.GetGrid()->CurrentRow(), picked - kFirstShadingBodyId);
     EXPECT_EQ(view.Scene().Bodies().FindFirstSelected(), nullptr);
-    SaveScreenshotIfAsked(shading.dialog, "ShadowViewDlgWithView");
+    SavePictureIfAsked(shading.dialog, "ShadowViewDlgWithView");
 }
 
 TEST(ShadingView, DraggingOrbitsAndPauseFreezesTheTitle)

@@ -108,7 +108,7 @@ TEST(ShadowViewDlg, ANewProjectListsNoShadingAndTheTwoDefaults)
                                                            "VK1 (Lamellarer Überhang)"}));
     EXPECT_EQ(shading.List().currentIndex(), 0);
     EXPECT_FALSE(shading.Edit(kShadowNameEdit).isEnabled());
-    SaveScreenshotIfAsked(shading.dialog, "ShadowViewDlg");
+    SavePictureIfAsked(shading.dialog, "ShadowViewDlg");
     if (CShadowGlView::OpenGLAvailable())
         return;
     // Without OpenGL the dialog says so once, and the next showing says nothing more.
@@ -351,7 +351,7 @@ TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximized)
         const QRect grid = dialog.GetGrid()->Widget()->geometry();
         const int below = docked ? dialog.height() : dialog.GetDlgItem(kShadowCloseButton)->geometry().top();
         EXPECT_EQ(below - grid.bottom() - 1, 7);
-        SaveScreenshotIfAsked(dialog, docked ? "ShadowViewDlgDocked" : "ShadowViewDlgFloating");
+        SavePictureIfAsked(dialog, docked ? "ShadowViewDlgDocked" : "ShadowViewDlgFloating");
     }
 }
 

@@ -289,7 +289,7 @@ TEST(ClimateDialog, TheChosenDayIsDescribedAndChartedInClockHours)
     EXPECT_NEAR(y.maximum, 1.02 * warmestAnnual, 1e-9);
     const QImage picture = chart->RenderToImage({400, 300});
     EXPECT_FALSE(picture.isNull());
-    SaveScreenshot(open.dialog, "climate-chicago");
+    SavePictureIfAsked(open.dialog, "climate-chicago");
 }
 
 TEST(ClimateDialog, ATypedNameBecomesTheOwnNameAndTheCityNamesByTheCity)

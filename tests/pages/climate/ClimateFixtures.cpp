@@ -1,7 +1,6 @@
 #include "ClimateFixtures.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -100,33 +99,4 @@ void PickFile(const std::filesystem::path& file)
         EXPECT_EQ(chooser.selectedFiles(), QStringList{QString::fromStdString(file.string())});
         QTest::keyClick(name, Qt::Key_Return);
     });
-}
-
-QString CellText(grid::GridControl& grid, int column, int row)
-{
-    auto& view = *qobject_cast<QAbstractItemView*>(grid.Widget());
-    return view.model()->data(view.model()->index(row, column)).toString();
-}
-
-void TypeIntoCell(grid::GridControl& grid, int column, int row, const QString& text)
-{
-    auto* view = qobject_cast<QAbstractItemView*>(grid.Widget());
-    view->setFocus(Qt::MouseFocusReason);
-    grid.SetCurrentCell(column, row);
-    QCoreApplication::processEvents();
-    QWidget* target = view;
-    QTest::keyClick(target, Qt::Key_F2);
-    if (QWidget* editor = QApplication::focusWidget(); editor && editor != target)
-        target = editor;
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(target, text);
-    QTest::keyClick(target, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-void SaveScreenshot(QWidget& window, const char* name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        window.grab().save(QString("%1/%2.png").arg(folder, name));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // What the climate dialogs' tests stand on: the real weather files of COOLLOAD_WEATHER_DIR, the
-// climate dialog opened on its own climate data, and the grid's cells as the user sees them.
+// climate dialog opened on its own climate data, and the grid's cells as the user sees them
+// (GridCells.h).
 
 #include "DialogDriving.h"
+#include "GridCells.h"
+#include "TestPictures.h"
 
 #include "climate/CClimateDlg.h"
 #include "climate/ClimateData.h"
-
-#include "GridControl.h"
 
 #include <filesystem>
 #include <memory>
@@ -62,11 +63,3 @@ inline void PrintTo(const QStringList& texts, std::ostream* out)
 {
     *out << '"' << texts.join("\", \"").toStdString() << '"';
 }
-
-/// The text of a grid cell as shown.
-QString CellText(grid::GridControl& grid, int column, int row);
-/// Makes the cell current, types the text into it and ends it with Enter.
-void TypeIntoCell(grid::GridControl& grid, int column, int row, const QString& text);
-
-/// Saves a picture of the window into the folder that COOLLOAD_PICTURES names, if it is set.
-void SaveScreenshot(QWidget& window, const char* name);

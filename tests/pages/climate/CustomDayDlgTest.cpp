@@ -90,7 +90,7 @@ TEST(CustomDayDialog, InANewProjectTheDayOpensOn21JulyWith35And25Degrees)
         const int warmest = int(std::max_element(air.begin(), air.end()) - air.begin());
         const double humidity = CellText(grid, Day::kHumidityColumn, warmest).replace(',', '.').toDouble();
         EXPECT_NEAR(humidity, MagnusHumidity(35.0, 0.0), 0.2);
-        SaveScreenshot(custom, "custom-design-day");
+        SavePictureIfAsked(custom, "custom-design-day");
         ClickControl(custom.GetDlgItem(Day::kOkButton));
     });
     open.Click(CClimateDlg::kCreateDayButton);

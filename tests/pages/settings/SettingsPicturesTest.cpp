@@ -2,6 +2,7 @@
 // outside its window, and with COOLLOAD_PICTURES set a picture of each is saved there.
 
 #include "SettingsFixtures.h"
+#include "TestPictures.h"
 
 #include "records/KXGebDaten.h"
 #include "settings/CGewichtsfaktorLufttempDlg.h"
@@ -18,12 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void SavePicture(QWidget& window, const QString& name)
-{
-    if (const char* folder = std::getenv("COOLLOAD_PICTURES"))
-        window.grab().save(QString("%1/%2.png").arg(folder, name));
-}
 
 /// The visible labels, check boxes and radio buttons whose text needs more room than they have, and
 /// the visible controls that reach past the window.
@@ -66,8 +61,9 @@ TEST(SettingsPictures, EveryTabShowsItsTextsWholeWithinItsPage)
             tabs.SetCurSel(tab);
             QWidget& page = *tabs.PageOfTab(tab);
             EXPECT_EQ(CutOffTexts(page), "") << tab;
-            SavePicture(shown.dialog,
-                        QString("settings-%1-%2").arg(QString::fromStdString(record->GetKey())).arg(tab));
+            SavePictureIfAsked(
+                shown.dialog,
+                QString("settings-%1-%2").arg(QString::fromStdString(record->GetKey())).arg(tab));
         }
     }
 }
@@ -87,7 +83,7 @@ TEST(SettingsPictures, TheModalDialogsAndTheOptionsPageShowTheirTextsWhole)
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         EXPECT_EQ(CutOffTexts(*dialog), "");
-        SavePicture(*dialog, name);
+        SavePictureIfAsked(*dialog, name);
     }
     KXKonfigPage page;
     page.SetElement(&project.Document().GetProjectElement());
@@ -95,5 +91,5 @@ TEST(SettingsPictures, TheModalDialogsAndTheOptionsPageShowTheirTextsWhole)
     page.resize(page.sizeHint());
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    SavePicture(page, "settings-options");
+    SavePictureIfAsked(page, "settings-options");
 }

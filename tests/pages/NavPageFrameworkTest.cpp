@@ -4,6 +4,7 @@
 #include "PageDriving.h"
 #include "ScaleHelper.h"
 #include "TestDialogs.h"
+#include "TestPictures.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -127,7 +128,7 @@ TEST(NavPageFramework, AHintShowsOnceTheMouseRestsOnItsButtonWrappedToTheTipsWid
         EXPECT_LE(metrics.horizontalAdvance(line), 200) << line.toStdString();
     for (QWidget* tip : QApplication::topLevelWidgets())
         if (tip->inherits("QTipLabel"))
-            SavePicture(*tip, "page-tool-tip");
+            SavePictureIfAsked(*tip, "page-tool-tip");
 
     const QPoint first = page.PointOf(page.Buttons()[0]->commandId);
     MoveTo(page, first);

@@ -153,6 +153,7 @@ TEST(ClimateDialog, FilesThatCannotBeLoadedGiveTheirErrorText)
         const std::string& text = Dialogs().messages[0].text;
         EXPECT_TRUE(text.starts_with("Fehler beim Laden!\nFehlermeldung: ")) << text;
         EXPECT_TRUE(text.ends_with("\nBitte wählen sie eine andere Klimadaten-Datei.")) << text;
+        EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::NoIcon);
         ClimateData expected;
         expected.LoadClimateFiles(file);
         EXPECT_NE(text.find(expected.GetErrorText()), std::string::npos) << text;

@@ -8,7 +8,9 @@
 #include "CShadowManager.h"
 #include "TestDialogs.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -366,4 +368,19 @@ TEST(ClimateDialog, TheDownloadLinkEscapesItsAddressAndIsASetting)
     }
     SetWeatherDownloadAddress({});
     EXPECT_FALSE(OnLinkClicked("kein Link"));
+}
+
+TEST(ClimateDialog, ToolTipsWrapAtThreeHundredPixels)
+{
+    OpenClimateDialog open;
+    const QFontMetrics metrics(QToolTip::font());
+    const QString exceedance = open.dialog.GetDlgItem(Dlg::kOwnExceedance)->toolTip();
+    EXPECT_EQ(QString(exceedance).replace('\n', ' '),
+              "Prozentuale Anzahl der Stunden des Betrachtungszeitraumes, in dem die maximale Temperatur des "
+              "Auslegungstags überschritten wird.");
+    const QStringList lines = exceedance.split('\n');
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), 300) << line.toStdString();
+    EXPECT_EQ(open.dialog.GetDlgItem(Dlg::kLoadButton)->toolTip(), "Klimadaten laden");
 }

@@ -187,9 +187,13 @@ TEST(SettingsTabs, ARoomShowsTheProjectsHumidityLockedUntilItTakesItsOwn)
     ClickOn(shown.Item<QCheckBox>(tab, Humidity::kOwnHumidityBox));
     project.Document().SetModified(false);
     project.RoomRecord().m_ownHumidityKonfig = project.Building().m_humidityKonfig;
+    // Equal settings give equal results: nothing is recalculated, but the switch is a change to save.
+    auto& cooling = project.RoomRecord().m_results[ResultArray::CoolingLoad];
+    cooling[0] = -12345.0f;
     ClickOn(shown.Item<QCheckBox>(tab, Humidity::kOwnHumidityBox));
     EXPECT_EQ(project.RoomRecord().m_ownHumidity, 1);
-    EXPECT_FALSE(project.Modified());
+    EXPECT_TRUE(project.Modified());
+    EXPECT_EQ(cooling[0], -12345.0f);
 }
 
 TEST(SettingsTabs, ANewProjectsSolarSettingsAndWhatTheirSwitchesEnable)

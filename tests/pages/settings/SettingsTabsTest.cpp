@@ -219,6 +219,12 @@ TEST(SettingsTabs, ANewProjectsSolarSettingsAndWhatTheirSwitchesEnable)
     EXPECT_EQ(project.Building().m_iacThreshold, 150.5f);
     TypeAndPress(shown.Item<QLineEdit>(tab, Solar::kIacThresholdEdit), "9", Qt::Key_Escape);
     EXPECT_EQ(shown.Item<QLineEdit>(tab, Solar::kIacThresholdEdit)->text(), "150,5");
+    // Up to the largest float, as the tab takes it, and the project file keeps it.
+    TypeAndPress(shown.Item<QLineEdit>(tab, Solar::kIacThresholdEdit), "3,4e38", Qt::Key_Return);
+    EXPECT_EQ(project.Building().m_iacThreshold, 3.4e38f);
+    KXGebDaten reread;
+    RewrittenNode(project.Building(), reread);
+    EXPECT_EQ(reread.m_iacThreshold, 3.4e38f);
 
     project.Document().SetModified(false);
     ClickOn(shown.Item<QCheckBox>(tab, Solar::kSolarOffBox));

@@ -384,3 +384,24 @@ TEST(ClimateDialog, ToolTipsWrapAtThreeHundredPixels)
         EXPECT_LE(metrics.horizontalAdvance(line), 300) << line.toStdString();
     EXPECT_EQ(open.dialog.GetDlgItem(Dlg::kLoadButton)->toolTip(), "Klimadaten laden");
 }
+
+TEST(ClimateDialog, AFrostyOwnDayReachesBelowZeroAndANegativeDepthReadsAsZero)
+{
+    ClimateSetting setting;
+    setting.m_site.m_ownName = "Alm"; // no country
+    ClimateDay& day = setting.m_designDay;
+    for (int hour = 0; hour < ClimateDay::kHours; ++hour)
+        day.SetDryBulb(hour, hour == 5 ? -10.5f : 5.0f);
+    day.SetMonth(1);
+    day.SetDay(15);
+    day.SetTauBeam(-1.0f);
+    OpenClimateDialog open(setting);
+    EXPECT_EQ(open.dialog.windowTitle(), "Orts-/Klimadaten: Alm");
+    const QString info = open.Text(Dlg::kInfoText);
+    for (const char* line : {"\n\nMonat: Januar, Tag: 15\n", "\nMin. Temperatur: -10.5 °C\n",
+                             "\nτb (Trübungsfaktor für direkte Strahlung): 0.000\n"})
+        EXPECT_TRUE(info.contains(line)) << line << " in\n" << info.toStdString();
+    const chart::AxisScale y = open.dialog.Chart()->GetAxisScale(chart::kAxisY);
+    EXPECT_DOUBLE_EQ(y.minimum, -11.0); // floor(1.02 x -10.5)
+    EXPECT_NEAR(y.maximum, 1.02 * 5.0, 1e-6);
+}

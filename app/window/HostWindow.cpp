@@ -208,7 +208,8 @@ void HostWindow::ShowHelpLine(QObject* watched)
     for (auto* widget = qobject_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
         const QString hint = widget->statusTip().isEmpty() ? widget->toolTip() : widget->statusTip();
         if (!hint.isEmpty()) {
-            m_helpLine->setText(hint);
+            // One line, though a tool tip may be broken into several.
+            m_helpLine->setText(QString(hint).replace(QLatin1Char('\n'), QLatin1Char(' ')));
             return;
         }
         if (widget->isWindow())

@@ -10,6 +10,7 @@ enum class MessageIcon
     Information,
     Warning,
     Error,
+    NoIcon, ///< the text alone
 };
 
 /// What the support-information dialog shows: caption, check-box text and the message with the

@@ -27,6 +27,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
         return QMessageBox::Warning;
     case MessageIcon::Error:
         return QMessageBox::Critical;
+    case MessageIcon::NoIcon:
+        break;
     }
     return QMessageBox::NoIcon;
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolTip>
 
 #include <algorithm>
 #include <source_location>
@@ -119,6 +120,31 @@ void AddDlgItemTool(QWidget* dialog, int id, const QString& text)
 {
     if (QWidget* control = dialog && id != 0 ? FindControl(*dialog, id) : nullptr)
         control->setToolTip(text);
+}
+
+void AddDlgItemTool(QWidget* dialog, int id, const QString& text, int maxWidth)
+{
+    AddDlgItemTool(dialog, id, WrapText(text, QToolTip::font(), maxWidth));
+}
+
+QString WrapText(const QString& text, const QFont& font, int maxWidth)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > maxWidth) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QSize MeasureText(const QFont& font, const QString& text)

@@ -31,6 +31,11 @@ void MoveDlgItemToRect(QWidget* dialog, int id, const QRect& rect);
 void SetDlgItemFontWeight(QWidget* dialog, QFont& font, int id, QFont::Weight weight);
 /// The tool tip of the control; nothing when the control is missing.
 void AddDlgItemTool(QWidget* dialog, int id, const QString& text);
+/// The same, broken at blanks into lines at most `maxWidth` pixels wide in the tool tips' font.
+void AddDlgItemTool(QWidget* dialog, int id, const QString& text, int maxWidth);
+/// The text broken at blanks into lines at most `maxWidth` pixels wide in the font; a word wider than
+/// that stands on a line of its own, and line breaks of the text stay.
+QString WrapText(const QString& text, const QFont& font, int maxWidth);
 
 /// The size of a text in a font: its extent, widened by the font's average character width.
 QSize MeasureText(const QFont& font, const QString& text);

@@ -23,6 +23,7 @@
 #include "climate/ClimateSetting.h"
 #include "solar/WdRadiation.h" // the solar model and time mode
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,7 +171,7 @@ template <class Self, class Fields> void KXGebDaten::VisitStoredFields(Self& sel
     constexpr Bounds<float> fraction{0.0f, 1.0f};
     constexpr Bounds<int> decimals{0, 4};
     constexpr Bounds<int> hourShift{-12, 12};
-    constexpr Bounds<float> irradiance{0.0f, 1e30f};
+    constexpr Bounds<float> irradiance{0.0f, std::numeric_limits<float>::max()}; // as the solar tab takes it
     constexpr Bounds<int> solarModels{0, 1};
     constexpr Bounds<int> procedures{0, 1};
     constexpr Bounds<int> solarTimeModes{0, 3};

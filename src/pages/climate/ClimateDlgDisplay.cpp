@@ -33,6 +33,8 @@ constexpr unsigned kWindowColour = 0xFFFFFF;
 constexpr unsigned kAxisLineColour = 0x000000;
 constexpr unsigned kGridLineColour = 0xB4B4B4;
 constexpr const char* kChartFont = "Segoe UI";
+/// The widest line of a tool tip at 96 dpi, pixels.
+constexpr int kToolTipWidth = 300;
 
 constexpr float kNoMaximum = -200.0f; // °C, below every air temperature
 constexpr float kNoMinimum = 200.0f;
@@ -233,8 +235,9 @@ double CClimateDlg::PeriodMaximum(double maximum) const
 void CClimateDlg::AddToolTips()
 {
     AddDlgItemTool(this, kDownloadLink, WeatherDownloadAddress());
+    const int maxWidth = Measures(ScaleHelper().GetFactor())(kToolTipWidth);
     for (const auto& [id, tip] : kToolTips)
-        AddDlgItemTool(this, id, Tr(tip, Translations()));
+        AddDlgItemTool(this, id, Tr(tip, Translations()), maxWidth);
 }
 
 void CClimateDlg::SetLinkText()

@@ -109,7 +109,7 @@ void CClimateDlg::ShowLoadError()
     const std::string text = TranslateText("Fehler beim Laden!") + "\n" + TranslateText("Fehlermeldung:") +
                              " " + m_pClimateData->GetErrorText() + "\n" +
                              TranslateText("Bitte wählen sie eine andere Klimadaten-Datei.");
-    CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), text, MessageIcon::Information);
+    CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), text, MessageIcon::NoIcon);
 }
 
 void CClimateDlg::OnLoadClimateFiles()

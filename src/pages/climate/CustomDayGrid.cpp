@@ -135,7 +135,7 @@ void CCustomDDDataDlg::OnGridCellCommit(GridNotification& notification)
         return;
     if (!(std::abs(notification.number) <= kHourlyLimit)) {
         CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), TranslateText(kHourlyRangeMessage),
-                                         MessageIcon::Information);
+                                         MessageIcon::NoIcon);
         m_grid->RefreshCell(notification.column, notification.row);
         return;
     }

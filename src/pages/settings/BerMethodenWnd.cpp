@@ -301,6 +301,8 @@ void BerMethodenWnd::OnOwnMethod()
     const int use = GetUseOperatingProfile();
     const operatingTime* profile = GetOperatingProfile();
     const operatingTime before = profile ? *profile : operatingTime();
+    const auto* room = dynamic_cast<const KXRaumDaten*>(m_node);
+    const int ownBefore = room ? room->m_ownMethod : 0;
     if (!UpdateData(true))
         return;
     UpdateData(false);
@@ -308,6 +310,8 @@ void BerMethodenWnd::OnOwnMethod()
     const operatingTime* now = GetOperatingProfile();
     if (!m_pKonfig || *m_pKonfig != method || useNow != use || (useNow && now && *now != before))
         NotifyDataModified(m_node, this, true);
+    else if (room && room->m_ownMethod != ownBefore)
+        NotifyDataModified(m_node, this, false); // the same results, but the switch is stored
 }
 
 void BerMethodenWnd::OnWeightingDialog()

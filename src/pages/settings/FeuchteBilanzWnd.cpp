@@ -177,11 +177,15 @@ void FeuchteBilanzWnd::OnOwnHumidity()
         return;
     }
     const HumidityKonfigData before = *shown;
+    const auto* room = dynamic_cast<const KXRaumDaten*>(m_node);
+    const int ownBefore = room ? room->m_ownHumidity : 0;
     if (!UpdateData(true))
         return;
     UpdateData(false);
     if (const HumidityKonfigData* now = GetHumidityKonfig(); now && *now != before)
         NotifyDataModified(m_node, this, true);
+    else if (room && room->m_ownHumidity != ownBefore)
+        NotifyDataModified(m_node, this, false); // the same results, but the switch is stored
 }
 
 void FeuchteBilanzWnd::EnableControls()

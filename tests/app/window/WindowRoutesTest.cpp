@@ -43,6 +43,9 @@ TEST_F(WindowTest, ShowsTheSelectedElementsPageWithItsSummaryAndTheHelpLine)
     const auto* help = window->statusBar()->findChild<QLabel*>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(), "Der Name des Elements");
+    edit->setToolTip("Der Name\ndes Elements"); // a tool tip broken into lines is one help line
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(help->text(), "Der Name des Elements");
 }
 
 TEST_F(WindowTest, GoingToAMessageHandsItToItsRoomPageElseToTheProjectPage)

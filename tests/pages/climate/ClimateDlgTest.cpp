@@ -8,7 +8,9 @@
 #include "CShadowManager.h"
 #include "TestDialogs.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -153,6 +155,7 @@ TEST(ClimateDialog, FilesThatCannotBeLoadedGiveTheirErrorText)
         const std::string& text = Dialogs().messages[0].text;
         EXPECT_TRUE(text.starts_with("Fehler beim Laden!\nFehlermeldung: ")) << text;
         EXPECT_TRUE(text.ends_with("\nBitte wählen sie eine andere Klimadaten-Datei.")) << text;
+        EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::NoIcon);
         ClimateData expected;
         expected.LoadClimateFiles(file);
         EXPECT_NE(text.find(expected.GetErrorText()), std::string::npos) << text;
@@ -365,4 +368,40 @@ TEST(ClimateDialog, TheDownloadLinkEscapesItsAddressAndIsASetting)
     }
     SetWeatherDownloadAddress({});
     EXPECT_FALSE(OnLinkClicked("kein Link"));
+}
+
+TEST(ClimateDialog, ToolTipsWrapAtThreeHundredPixels)
+{
+    OpenClimateDialog open;
+    const QFontMetrics metrics(QToolTip::font());
+    const QString exceedance = open.dialog.GetDlgItem(Dlg::kOwnExceedance)->toolTip();
+    EXPECT_EQ(QString(exceedance).replace('\n', ' '),
+              "Prozentuale Anzahl der Stunden des Betrachtungszeitraumes, in dem die maximale Temperatur des "
+              "Auslegungstags überschritten wird.");
+    const QStringList lines = exceedance.split('\n');
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), 300) << line.toStdString();
+    EXPECT_EQ(open.dialog.GetDlgItem(Dlg::kLoadButton)->toolTip(), "Klimadaten laden");
+}
+
+TEST(ClimateDialog, AFrostyOwnDayReachesBelowZeroAndANegativeDepthReadsAsZero)
+{
+    ClimateSetting setting;
+    setting.m_site.m_ownName = "Alm"; // no country
+    ClimateDay& day = setting.m_designDay;
+    for (int hour = 0; hour < ClimateDay::kHours; ++hour)
+        day.SetDryBulb(hour, hour == 5 ? -10.5f : 5.0f);
+    day.SetMonth(1);
+    day.SetDay(15);
+    day.SetTauBeam(-1.0f);
+    OpenClimateDialog open(setting);
+    EXPECT_EQ(open.dialog.windowTitle(), "Orts-/Klimadaten: Alm");
+    const QString info = open.Text(Dlg::kInfoText);
+    for (const char* line : {"\n\nMonat: Januar, Tag: 15\n", "\nMin. Temperatur: -10.5 °C\n",
+                             "\nτb (Trübungsfaktor für direkte Strahlung): 0.000\n"})
+        EXPECT_TRUE(info.contains(line)) << line << " in\n" << info.toStdString();
+    const chart::AxisScale y = open.dialog.Chart()->GetAxisScale(chart::kAxisY);
+    EXPECT_DOUBLE_EQ(y.minimum, -11.0); // floor(1.02 x -10.5)
+    EXPECT_NEAR(y.maximum, 1.02 * 5.0, 1e-6);
 }

@@ -136,6 +136,7 @@ TEST(CustomDayDialog, AnOwnProfileTakesTypedHoursAndRefusesValuesBeyond100)
         TypeIntoCell(*open.dialog.Grid(), Day::kDryBulbColumn, clock14, "150");
         ASSERT_EQ(Dialogs().messages.size(), 1u);
         EXPECT_EQ(Dialogs().messages[0].text, "Es sind nur Werte zwischen -100.0 und 100.0 erlaubt.");
+        EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::NoIcon);
         EXPECT_FLOAT_EQ(open.Hours().GetDryBulb(stored14), 31.5f);
         EXPECT_EQ(CellText(*open.dialog.Grid(), Day::kDryBulbColumn, clock14), "31,50");
     }
@@ -157,6 +158,7 @@ TEST(CustomDayDialog, OkRefusesAMinimumAboveTheMaximum)
         if (!accepted) {
             EXPECT_EQ(Dialogs().messages[0].text, "Achtung: Die eingegebene minimale Lufttemperatur darf die "
                                                   "maximale Lufttemperatur nicht überschreiten.");
+            EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::Information);
         }
     }
 }

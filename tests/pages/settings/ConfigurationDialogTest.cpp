@@ -201,3 +201,17 @@ TEST(ConfigurationDialog, ThePlantsOperatingProfileOpensOnlyWhileItIsUsed)
     EXPECT_EQ(kind, ProfileKind::PlantOperation);
     EXPECT_FALSE(project.Modified()); // closed without a change
 }
+
+TEST(ConfigurationDialog, ARoomsOwnMethodEqualToTheProjectsIsSavedWithoutARecalculation)
+{
+    SettingsProject project;
+    project.RoomRecord().m_ownCalculationKonfig = project.Building().GetCalculationKonfig();
+    ShownKonfigDlg shown(&project.RoomRecord());
+    auto& cooling = project.RoomRecord().m_results[ResultArray::CoolingLoad];
+    cooling[0] = -12345.0f;
+    ClickOn(shown.Item<QCheckBox>(shown.dialog.GetMethodTab(), Method::kOwnMethodBox));
+    EXPECT_EQ(project.RoomRecord().m_ownMethod, 1);
+    EXPECT_TRUE(project.Modified());
+    EXPECT_EQ(cooling[0], -12345.0f);
+    EXPECT_TRUE(shown.dialog.GetMethodTab().GetDlgItem(Method::kLoadRadio)->isEnabled());
+}

@@ -187,9 +187,13 @@ TEST(SettingsTabs, ARoomShowsTheProjectsHumidityLockedUntilItTakesItsOwn)
     ClickOn(shown.Item<QCheckBox>(tab, Humidity::kOwnHumidityBox));
     project.Document().SetModified(false);
     project.RoomRecord().m_ownHumidityKonfig = project.Building().m_humidityKonfig;
+    // Equal settings give equal results: nothing is recalculated, but the switch is a change to save.
+    auto& cooling = project.RoomRecord().m_results[ResultArray::CoolingLoad];
+    cooling[0] = -12345.0f;
     ClickOn(shown.Item<QCheckBox>(tab, Humidity::kOwnHumidityBox));
     EXPECT_EQ(project.RoomRecord().m_ownHumidity, 1);
-    EXPECT_FALSE(project.Modified());
+    EXPECT_TRUE(project.Modified());
+    EXPECT_EQ(cooling[0], -12345.0f);
 }
 
 TEST(SettingsTabs, ANewProjectsSolarSettingsAndWhatTheirSwitchesEnable)
@@ -215,6 +219,12 @@ TEST(SettingsTabs, ANewProjectsSolarSettingsAndWhatTheirSwitchesEnable)
     EXPECT_EQ(project.Building().m_iacThreshold, 150.5f);
     TypeAndPress(shown.Item<QLineEdit>(tab, Solar::kIacThresholdEdit), "9", Qt::Key_Escape);
     EXPECT_EQ(shown.Item<QLineEdit>(tab, Solar::kIacThresholdEdit)->text(), "150,5");
+    // Up to the largest float, as the tab takes it, and the project file keeps it.
+    TypeAndPress(shown.Item<QLineEdit>(tab, Solar::kIacThresholdEdit), "3,4e38", Qt::Key_Return);
+    EXPECT_EQ(project.Building().m_iacThreshold, 3.4e38f);
+    KXGebDaten reread;
+    RewrittenNode(project.Building(), reread);
+    EXPECT_EQ(reread.m_iacThreshold, 3.4e38f);
 
     project.Document().SetModified(false);
     ClickOn(shown.Item<QCheckBox>(tab, Solar::kSolarOffBox));

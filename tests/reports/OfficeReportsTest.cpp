@@ -283,6 +283,23 @@ TEST(ReportLayouts, NoParagraphLeansOnATopMarginDirectlyBelowATable)
     }
 }
 
+TEST(ReportLayouts, NoParagraphLeansOnABottomMarginDirectlyAboveATable)
+{
+    // The bottom margin of a paragraph that a table follows is dropped as well, so a title or a
+    // heading there would sit on the table's first row; a spacer paragraph keeps them apart.
+    const std::regex marginAboveTable(
+        R"re(<p style="[^"]*margin-bottom:([0-9.]+)pt[^"]*">[^\n]*?</p>\s*(?:\{\{[^}]*\}\}\s*)*<table)re");
+    constexpr double kLargestMarginThatMayGoUnseen = 2.0; // pt
+    for (const auto& entry :
+         std::filesystem::directory_iterator(COOLLOAD_SOURCE_DIR "/resources/layouts/PrintLayouts")) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator at(text.begin(), text.end(), marginAboveTable), end; at != end; ++at)
+            EXPECT_LE(std::stod((*at)[1]), kLargestMarginThatMayGoUnseen)
+                << entry.path().filename() << " at " << at->position();
+    }
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())

@@ -300,6 +300,20 @@ TEST(ReportLayouts, NoParagraphLeansOnABottomMarginDirectlyAboveATable)
     }
 }
 
+TEST(ReportLayouts, ADesignationIsSetOffByPaddingThatItsSecondLineKeepsToo)
+{
+    // Blanks before a long designation indent only its first line; the second would stand out to
+    // the left under the column's heading.
+    const std::regex blanksBeforeName(R"re(<td[^>]*>(&nbsp;)+\{\{(BEZEICHNUNG|BEZ|RAUMBEZ)\}\})re");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(COOLLOAD_SOURCE_DIR "/resources/layouts/PrintLayouts")) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator at(text.begin(), text.end(), blanksBeforeName), end; at != end; ++at)
+            ADD_FAILURE() << entry.path().filename() << " at " << at->position() << ": " << at->str();
+    }
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())

@@ -285,8 +285,9 @@ TEST(ReportLayouts, NoParagraphLeansOnATopMarginDirectlyBelowATable)
 
 TEST(ReportLayouts, NoParagraphLeansOnABottomMarginDirectlyAboveATable)
 {
-    // The bottom margin of a paragraph that a table follows is dropped as well, so a title or a
-    // heading there would sit on the table's first row; a spacer paragraph keeps them apart.
+    // A paragraph's margin given in points does not show (the text layout reads margins in pixels
+    // only), so a title or a heading above a table would sit on the table's first row; a spacer
+    // paragraph keeps them apart.
     const std::regex marginAboveTable(
         R"re(<p style="[^"]*margin-bottom:([0-9.]+)pt[^"]*">[^\n]*?</p>\s*(?:\{\{[^}]*\}\}\s*)*<table)re");
     constexpr double kLargestMarginThatMayGoUnseen = 2.0; // pt

@@ -34,7 +34,8 @@ void DropSignOfZero(QString& text)
     if (minus < 0)
         return;
     qsizetype end = minus + 1;
-    while (end < text.size() && (text[end] == QLatin1Char('0') || text[end] == QLatin1Char(',')))
+    while (end < text.size() &&
+           (text[end] == QLatin1Char('0') || text[end] == QLatin1Char(',') || text[end] == QLatin1Char('.')))
         ++end;
     if (end > minus + 1 && (end == text.size() || !IsDigit(text[end])))
         text.remove(minus, 1);
@@ -87,10 +88,11 @@ AxisRange Sanitised(AxisRange range)
 
 } // namespace
 
-QString FormatAxisNumber(const std::string& printfFormat, double value)
+QString FormatAxisNumber(const std::string& printfFormat, double value, bool decimalPoint)
 {
     QString text = QString::fromStdString(FormatText(printfFormat.empty() ? "%g" : printfFormat, {value}));
-    UseDecimalComma(text);
+    if (!decimalPoint)
+        UseDecimalComma(text);
     DropSignOfZero(text);
     return text;
 }

@@ -10,9 +10,10 @@
 
 namespace chart {
 
-/// The value in a printf format for one number, with a decimal comma: "%.2f" of 1.5 gives "1,50".
-/// A zero that rounds to "-0" loses its sign; an empty format counts as "%g".
-QString FormatAxisNumber(const std::string& printfFormat, double value);
+/// The value in a printf format for one number, with a decimal comma: "%.2f" of 1.5 gives "1,50"
+/// (with a decimal point when asked for, "1.50"). A zero that rounds to "-0" loses its sign; an empty
+/// format counts as "%g".
+QString FormatAxisNumber(const std::string& printfFormat, double value, bool decimalPoint = false);
 
 /// A round step (1, 2, 2.5 or 5 times a power of ten) that cuts the span into about that many parts;
 /// 1 for a span that is no positive number.

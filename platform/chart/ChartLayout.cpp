@@ -43,7 +43,8 @@ double WidestNumber(const ChartLayout& layout, const ChartState& state, TextKind
     const QFontMetricsF metrics = Metrics(layout, state, kind);
     double widest = 0.0;
     for (const double value : values)
-        widest = std::max(widest, metrics.horizontalAdvance(FormatAxisNumber(format, value)));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(FormatAxisNumber(format, value, state.decimalPoint)));
     return widest;
 }
 

@@ -91,14 +91,16 @@ void PaintNumbers(QPainter& painter, const ChartState& state, const ChartLayout&
     const double top = plot.bottom() + kTickLength + kGap;
     for (const double value : layout.xNumbers) {
         const QRectF box(layout.mapping.X(value) - kNumberRoom / 2, top, kNumberRoom, kNumberRoom);
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, FormatAxisNumber(state.x.format, value));
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
+                         FormatAxisNumber(state.x.format, value, state.decimalPoint));
     }
     UseFont(painter, state, TextKind::YNumbers);
     const double right = plot.left() - kTickLength - kGap;
     for (const double value : layout.yNumbers) {
         const QRectF box(right - kNumberRoom, layout.mapping.Y(value) - kNumberRoom / 2, kNumberRoom,
                          kNumberRoom);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, FormatAxisNumber(state.y.format, value));
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
+                         FormatAxisNumber(state.y.format, value, state.decimalPoint));
     }
 }
 

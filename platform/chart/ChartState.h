@@ -72,6 +72,7 @@ struct ChartState
     std::vector<SeriesState> series;
     int outerMargin = 0; ///< px at 96 dpi
     bool frame = false;
+    bool decimalPoint = false; ///< numbers with a point instead of a comma
 
     const TextFont& Font(TextKind kind) const { return fonts[static_cast<int>(kind) - 1]; }
 };

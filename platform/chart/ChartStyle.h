@@ -65,8 +65,10 @@ enum class TextPosition
 /// Switches of the chart's frame.
 enum class DisplaySetting
 {
-    OuterMargin = 1, ///< extra space around the whole chart, in pixels at 96 dpi (0 by default)
-    Frame = 2,       ///< 1: a thin frame in the grid colour around the whole chart (0 by default)
+    OuterMargin = 1,  ///< extra space around the whole chart, in pixels at 96 dpi (0 by default)
+    Frame = 2,        ///< 1: a thin frame in the grid colour around the whole chart (0 by default)
+    DecimalPoint = 3, ///< 1: numbers with a decimal point, as a printed report writes them (0 by
+                      ///< default: a decimal comma)
 };
 
 } // namespace chart

@@ -118,6 +118,8 @@ void ChartWidget::SetDisplaySetting(DisplaySetting setting, int value)
         m_state.outerMargin = std::clamp(value, 0, kMaxOuterMargin);
     else if (setting == DisplaySetting::Frame)
         m_state.frame = value != 0;
+    else if (setting == DisplaySetting::DecimalPoint)
+        m_state.decimalPoint = value != 0;
     Changed();
 }
 

@@ -155,9 +155,9 @@ void PaintValueTip(QPainter& painter, const ChartState& state, const ChartLayout
     const QString text = QStringLiteral("%1\n%2: %3\n%4: %5")
                              .arg(state.series[std::size_t(hit.series)].name,
                                   state.x.title.isEmpty() ? QStringLiteral("x") : state.x.title,
-                                  FormatAxisNumber(state.x.format, hit.point.x),
+                                  FormatAxisNumber(state.x.format, hit.point.x, state.decimalPoint),
                                   state.y.title.isEmpty() ? QStringLiteral("y") : state.y.title,
-                                  FormatAxisNumber(state.y.format, hit.point.y));
+                                  FormatAxisNumber(state.y.format, hit.point.y, state.decimalPoint));
     painter.setFont(ChartFont(state.Font(TextKind::ValueTip)));
     const QFontMetricsF metrics(painter.font());
     const QSizeF size = metrics.size(0, text) + QSizeF(2 * kGap, 2 * kGap);

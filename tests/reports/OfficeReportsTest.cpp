@@ -283,6 +283,38 @@ TEST(ReportLayouts, NoParagraphLeansOnATopMarginDirectlyBelowATable)
     }
 }
 
+TEST(ReportLayouts, NoParagraphLeansOnABottomMarginDirectlyAboveATable)
+{
+    // A paragraph's margin given in points does not show (the text layout reads margins in pixels
+    // only), so a title or a heading above a table would sit on the table's first row; a spacer
+    // paragraph keeps them apart.
+    const std::regex marginAboveTable(
+        R"re(<p style="[^"]*margin-bottom:([0-9.]+)pt[^"]*">[^\n]*?</p>\s*(?:\{\{[^}]*\}\}\s*)*<table)re");
+    constexpr double kLargestMarginThatMayGoUnseen = 2.0; // pt
+    for (const auto& entry :
+         std::filesystem::directory_iterator(COOLLOAD_SOURCE_DIR "/resources/layouts/PrintLayouts")) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator at(text.begin(), text.end(), marginAboveTable), end; at != end; ++at)
+            EXPECT_LE(std::stod((*at)[1]), kLargestMarginThatMayGoUnseen)
+                << entry.path().filename() << " at " << at->position();
+    }
+}
+
+TEST(ReportLayouts, ADesignationIsSetOffByPaddingThatItsSecondLineKeepsToo)
+{
+    // Blanks before a long designation indent only its first line; the second would stand out to
+    // the left under the column's heading.
+    const std::regex blanksBeforeName(R"re(<td[^>]*>(&nbsp;)+\{\{(BEZEICHNUNG|BEZ|RAUMBEZ)\}\})re");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(COOLLOAD_SOURCE_DIR "/resources/layouts/PrintLayouts")) {
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator at(text.begin(), text.end(), blanksBeforeName), end; at != end; ++at)
+            ADD_FAILURE() << entry.path().filename() << " at " << at->position() << ": " << at->str();
+    }
+}
+
 TEST_F(OfficeReports, AUsersNamePrintsAsItIs)
 {
     if (!HasPdfToText())

@@ -19,6 +19,7 @@
 #include "Translation.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,9 +68,12 @@ int Percent(double fraction)
     return int(RoundToDecimals(fraction * 100.0, 0));
 }
 
+/// A radiation factor with two decimals and, like the numbers of the grid, a decimal comma.
 std::string Factor(float value)
 {
-    return FormatText("1!%.2f", {double(value)});
+    std::string text = FormatText("1!%.2f", {double(value)});
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 } // namespace

@@ -266,6 +266,8 @@ void SetupReportChart(ChartControl* chart, ChartType type, bool withLegend, int 
     SetChartAxisStyle(chart, kAxisX, kReportAxisStyle, 0);
     SetChartAxisStyle(chart, kAxisY, kReportAxisStyle, 0);
     SetReportFonts(*chart, withLegend);
+    // The report's texts and tables write their numbers with a point; its charts do the same.
+    chart->SetDisplaySetting(DisplaySetting::DecimalPoint, 1);
     chart->SetDisplaySetting(DisplaySetting::OuterMargin, outerMargin);
     chart->RecalculateLayout();
     chart->SetDisplaySetting(DisplaySetting::Frame, frame);

@@ -23,9 +23,11 @@
 #include "HostRegistry.h"
 #include "QnHost.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -263,6 +265,35 @@ TEST(FacesDlg, RadiationFactorsOutsideZeroToOneAreRefused)
     faces.Type(FacesColumn::EmissionInside, 2, "0,9");
     EXPECT_FLOAT_EQ(factors.longWaveInside, 0.9f);
     EXPECT_EQ(Dialogs().messages.size(), 1u);
+}
+
+// The grid shows its numbers with a decimal comma; the radiation factors beside the dimensions follow
+// it. The tilt keeps its point: a comma there ends the number when the cell is read back.
+TEST(FacesDlg, TheRadiationFactorsShowTheirDecimalsWithACommaAsTheDimensionsDo)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Type(FacesColumn::Width, 0, "4,25");
+    faces.Type(FacesColumn::EmissionInside, 0, "0.9");
+    const auto* grid = qobject_cast<QAbstractItemView*>(faces.Grid());
+    ASSERT_TRUE(grid);
+    const auto shown = [grid](int row, FacesColumn column) {
+        return grid->model()->index(row, int(column)).data(Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(shown(0, FacesColumn::Width), "4,25");
+    EXPECT_EQ(shown(0, FacesColumn::EmissionInside), "0,90");
+    const QRegularExpression decimalPoint(QStringLiteral("[0-9]\\.[0-9]"));
+    for (int row = 0; row < faces.dialog.RowCount(); ++row)
+        for (const FacesColumn column :
+             {FacesColumn::SolarOutside, FacesColumn::EmissionInside, FacesColumn::EmissionOutside,
+              FacesColumn::Width, FacesColumn::Height, FacesColumn::Area})
+            EXPECT_FALSE(shown(row, column).contains(decimalPoint))
+                << "row " << row << ", column " << int(column) << ": " << shown(row, column).toStdString();
+    faces.Type(FacesColumn::EmissionInside, 0, "0,85");
+    const auto& factors = dynamic_cast<KXBauteilDaten&>(*faces.dialog.ComponentAt(0)->GetRecord(KX_BT_DATEN))
+                              .m_glazing.m_radiation;
+    EXPECT_FLOAT_EQ(factors.longWaveInside, 0.85f);
 }
 
 TEST(FacesDlg, ARowInsertedWithF5AndLeftWithoutADesignationDisappears)

@@ -23,6 +23,23 @@ TEST(AxisNumbers, ShowsThePassedFormatWithADecimalComma)
     }
 }
 
+TEST(AxisNumbers, ShowsADecimalPointWhenAskedFor)
+{
+    const struct
+    {
+        const char* format;
+        double value;
+        const char* shown;
+    } cases[] = {{"%.2f", 1.5, "1.50"},
+                 {"%.2f", -0.001, "0.00"},
+                 {"%.1f", -12.26, "-12.3"},
+                 {"Std. %g", 7.5, "Std. 7.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(FormatAxisNumber(c.format, c.value, true).toStdString(), c.shown);
+    }
+}
+
 TEST(AxisNumbers, RoundStepsAreOneTwoTwoAndAHalfOrFiveTimesAPowerOfTen)
 {
     EXPECT_DOUBLE_EQ(RoundStep(100.0, 6), 20.0);    // 16.7 -> 20

@@ -188,6 +188,24 @@ TEST_F(ChartSetupTest, AReportChartHasItsLegendOnlyWhenAsked)
               kAxisY | kAxisGridLines | kAxisZeroLine | kAxisTickMarks | kAxisAutoMinimum);
 }
 
+TEST_F(ChartSetupTest, AReportChartWritesItsNumbersWithAPointAsTheReportsTextsDo)
+{
+    const auto picture = [this](int decimalPoint) {
+        chart->Widget()->resize(743, 398);
+        SetupReportChart(chart, ChartType::PointsWithLines, false, 0, 0);
+        if (decimalPoint >= 0)
+            chart->SetDisplaySetting(DisplaySetting::DecimalPoint, decimalPoint);
+        SetChartTexts(chart, "Zeit/h", "abzuführende Feuchtigkeit kg/h", "Feuchte", "%.0f", "%.2f");
+        chart->PurgeSeries();
+        chart->PurgeLegend();
+        AddHours(0.0, 2.2);
+        return chart->RenderToImage({743, 398});
+    };
+    const QImage report = picture(-1);
+    EXPECT_TRUE(report == picture(1));
+    EXPECT_FALSE(report == picture(0)); // "1,50" is not "1.50"
+}
+
 TEST(ChartSetup, DoesNothingWithoutAChart)
 {
     SetChartTexts(nullptr, "x", "y", "Kopf", "%g", "%g");

@@ -64,13 +64,9 @@ bool BuildRoomSummary(const KXRaumDaten& room, const CProElement* element, const
         room.GetCalculationKonfigConst().method == CalculationKonfigData::Method::FreeFloating;
     const Peaks peaks = FindPeaks(results, freeFloating);
     const std::string name = element ? element->GetName() : std::string();
-    const std::string number = element ? element->GetNumber() : std::string();
-    const std::string shortName = element ? element->GetShortName() : std::string();
-    // Without a short name its label would stand alone before the closing bracket.
-    summary.levelLines.push_back(
-        shortName.empty()
-            ? FormatText(TranslateText("Raum: 1!%s (Nr. 2!%s)"), {name, number})
-            : FormatText(TranslateText("Raum: 1!%s (Nr. 2!%s, Kurzbez. 3!%s)"), {name, number, shortName}));
+    summary.levelLines.push_back(FormatText(TranslateText("Raum: 1!%s (Nr. 2!%s, Kurzbez. 3!%s)"),
+                                            {name, element ? element->GetNumber() : std::string(),
+                                             element ? element->GetShortName() : std::string()}));
     summary.resultLines.emplace_back();
     const ValueFormats formats = MakeSummaryFormats();
     AddComponentLines(results, peaks.components, *building, formats, summary.levelLines);

@@ -105,10 +105,9 @@ void AddBuilding(CDataTree& node, const CQnDocument& document, const KXGebDaten&
 {
     const StoreyAndRoomCounts counts = CountStoreysAndRooms(document);
     const BuildingMeasures measures = MeasuresOf(document, building);
-    // The host keeps no width or length of a whole building: a dash stands for each, without a unit.
     for (const char* key : {"BREITE", "LAENGE"}) {
         node.AddValue(key, "-");
-        node.AddValue(std::string(key) + "_E", "");
+        node.AddValue(std::string(key) + "_E", ReportUnit("m"));
     }
     AddMeasure(node, "GRUNDFLAECHE", measures.area, "m²");
     AddMeasure(node, "GEB_HOEHE", measures.height, "m");

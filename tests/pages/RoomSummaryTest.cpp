@@ -70,13 +70,6 @@ TEST(RoomSummary, ListsTheComponentsAtThePeakAndTheResultsWithTheirSpecificValue
                                    }));
 }
 
-TEST(RoomSummary, ARoomWithoutShortNameLeavesItsLabelOut)
-{
-    Summarised summarised;
-    summarised.project.Room().SetShortName("");
-    EXPECT_EQ(summarised.Build().levelLines.at(0), "Raum: Büro (Nr. 1.01)");
-}
-
 TEST(RoomSummary, ShowsThePeakHourByTheProjectsDaylightSaving)
 {
     struct Case

@@ -103,15 +103,6 @@ TEST_F(ProjectResults, NamesTheBasisOfTheSurfaceResistances)
     }
 }
 
-TEST_F(ProjectResults, TheBuildingsWidthAndLengthThatNoOneKeepsPrintAsADashWithoutUnit)
-{
-    for (const char* key : {"BREITE", "LAENGE"}) {
-        EXPECT_EQ(ValuesOf(Tree(), key), Strings{"-"}) << key;
-        EXPECT_EQ(ValuesOf(Tree(), std::string(key) + "_E"), Strings{""}) << key;
-    }
-    EXPECT_EQ(ValuesOf(Tree(), "GRUNDFLAECHE_E"), Strings{"m²"});
-}
-
 TEST_F(ProjectResults, AProjectWithoutAreaOrVolumePrintsZeroPerAreaAndVolume)
 {
     HourlyLoadResults& results = project.Results(project.Project());

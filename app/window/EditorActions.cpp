@@ -3,21 +3,21 @@
 
 #include "BulkEditor.h"
 #include "CQnDocument.h"
-#include "HostEditors.h"
 #include "HostWindow.h"
 #include "OptionsSheet.h"
 #include "QnHost.h"
+#include "dialogs/HostWindowDialogs.h"
 
 void HostWindow::OpenConstructionEditor()
 {
-    OpenConstructions(*this, *GetDocument());
+    EditConstructions(*this, *GetDocument());
     if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }
 
 void HostWindow::OpenVariableEditor()
 {
-    OpenVariables(*this, *GetDocument());
+    EditVariables(*this, *GetDocument());
     if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }

@@ -4,11 +4,11 @@
 #include "BulkEditor.h"
 #include "CQnDocument.h"
 #include "CTevformView.h"
-#include "HostEditors.h"
 #include "HostWindow.h"
 #include "OptionsSheet.h"
 #include "PageFrame.h"
 #include "QnHost.h"
+#include "dialogs/HostWindowDialogs.h"
 
 bool HostWindow::PageTakes(int command)
 {
@@ -19,7 +19,7 @@ bool HostWindow::PageTakes(int command)
 void HostWindow::OpenConstructionEditor()
 {
     if (!PageTakes(kConstructionsCommand))
-        OpenConstructions(*this, *GetDocument());
+        EditConstructions(*this, *GetDocument());
     if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }
@@ -27,7 +27,7 @@ void HostWindow::OpenConstructionEditor()
 void HostWindow::OpenVariableEditor()
 {
     if (!PageTakes(kVariablesCommand))
-        OpenVariables(*this, *GetDocument());
+        EditVariables(*this, *GetDocument());
     if (GetDocument()->IsRecalculationRequested())
         Recalculate();
 }

@@ -3,7 +3,6 @@
 #include "BuildingTreeModel.h"
 #include "CQnDocument.h"
 #include "HostDialogs.h"
-#include "HostEditors.h"
 #include "MessageListView.h"
 #include "Messages.h"
 #include "PageFrame.h"
@@ -11,6 +10,7 @@
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
 #include "WindowDialogs.h"
+#include "dialogs/HostWindowDialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,7 +26,7 @@ HostWindow::HostWindow(QnHost& host, QWidget* parent)
     : QMainWindow(parent), m_host(host), m_model(new BuildingTreeModel(this)), m_tree(new QTreeView),
       m_pages(new PageFrame(host.Registry())), m_messages(new MessageListView), m_helpLine(new QLabel)
 {
-    m_hostDialogs = CreateWindowHostDialogs(*this, host);
+    m_hostDialogs = std::make_unique<WindowHostDialogs>(*this, host);
     InstallHostDialogs(m_hostDialogs.get());
     BuildLayout();
     BuildMenus();

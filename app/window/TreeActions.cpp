@@ -4,10 +4,10 @@
 #include "BuildingTreeModel.h"
 #include "CProElex.h"
 #include "CQnDocument.h"
-#include "HostEditors.h"
 #include "HostWindow.h"
 #include "PageFrame.h"
 #include "TranslateWindow.h"
+#include "dialogs/HostWindowDialogs.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,7 +134,7 @@ bool HostWindow::RemoveSelectedElement()
 bool HostWindow::EditSelectedProperties()
 {
     CProElement* element = SelectedElement();
-    if (!element || !EditProperties(*this, *GetDocument(), *element))
+    if (!element || !EditElementProperties(*this, *GetDocument(), *element))
         return false;
     DataChanged();
     return true;

@@ -143,19 +143,41 @@ TEST_F(Coolload, AModuleWithoutItsEntryFunctionIsReportedOnceAndTheProgramGoesOn
     EXPECT_EQ(LinesWith(run.out, "Büro Süd"), 1) << run.out;
 }
 
-TEST_F(Coolload, WithoutTheChartLibraryOneBoxSaysSoAndTheReportComesWithoutItsCharts)
+// One box says what is wrong with the chart library, however many charts the report holds (the
+// office's room-by-room report has 96), and the report comes all the same.
+TEST_F(Coolload, WithoutAUsableChartLibraryOneBoxSaysSoAndTheReportComesWithoutItsCharts)
 {
-    const auto program = ProgramWithoutLibrary("libcl_chart.so");
-    const auto pdf = folder / "report.pdf";
-    const ProgramRun print = RunProgram(program, {"print", kExample.string(), "Kühllast der Abschnitte", "-o",
-                                                  pdf.string(), "--data-dir", (folder / "data").string()});
-    EXPECT_EQ(print.status, 0) << print.err;
-    EXPECT_EQ(LinesWith(print.err, "DLL Error"), 1) << print.err;
-    EXPECT_EQ(LinesWith(print.err, "libcl_chart.so"), 1) << print.err;
-    EXPECT_TRUE(std::filesystem::exists(pdf));
-    const ProgramRun calc = Calc(kExample, program);
-    EXPECT_EQ(calc.status, 0) << calc.err;
-    EXPECT_EQ(LinesWith(calc.out, "Büro Süd"), 1) << calc.out;
+    const struct
+    {
+        const char* what;
+        const char* standIn; ///< a library of ours under the chart library's name; none: no file
+        const char* says;
+    } cases[] = {
+        {"missing", nullptr, "Required program part libcl_chart.so cannot be found."},
+        {"without its function", "libcl_grid.so",
+         "Required program part libcl_chart.so is not compatible with the current program version."},
+    };
+    const auto office = std::filesystem::path(COOLLOAD_SOURCE_DIR) / "examples" / "office.clproj";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder / "bin");
+        std::filesystem::remove(folder / "report.pdf");
+        const auto program = ProgramWithoutLibrary("libcl_chart.so");
+        if (c.standIn)
+            std::filesystem::copy_file(program.parent_path() / c.standIn,
+                                       program.parent_path() / "libcl_chart.so");
+        const auto pdf = folder / "report.pdf";
+        const ProgramRun print =
+            RunProgram(program, {"print", office.string(), "Kühllast raumweise detailliert mit Grafik", "-o",
+                                 pdf.string(), "--data-dir", (folder / "data").string()});
+        EXPECT_EQ(print.status, 0) << print.err;
+        EXPECT_EQ(LinesWith(print.err, "DLL Error"), 1) << print.err;
+        EXPECT_EQ(LinesWith(print.err, c.says), 1) << print.err;
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+        const ProgramRun calc = Calc(kExample, program);
+        EXPECT_EQ(calc.status, 0) << calc.err;
+        EXPECT_EQ(LinesWith(calc.out, "Büro Süd"), 1) << calc.out;
+    }
 }
 
 TEST_F(Coolload, AGermanLocaleChangesNothing)

@@ -39,34 +39,14 @@ void Type(const QWidget& dialog, int id, const QString& text)
     TypeKeys(text, &edit);
 }
 
-namespace {
-
-/// The editor that the table opened in its viewport; null while none is open.
-QWidget* OpenEditor(const QTableWidget& table)
-{
-    for (QWidget* child : table.viewport()->findChildren<QWidget*>())
-        if (child->isVisible() && child->focusPolicy() != Qt::NoFocus)
-            return child;
-    return nullptr;
-}
-
-} // namespace
-
 void TypeCells(QTableWidget& table, int row, int column, const QStringList& texts)
 {
-    // The keys go to the table and its editor themselves, not to whatever has the focus: on a busy
-    // machine the dialog may not be the active window yet.
     const QRect cell = table.visualRect(table.model()->index(row, column));
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
-    table.setCurrentCell(row, column);
     for (int i = 0; i < texts.size(); ++i) {
-        QWidget* editor = OpenEditor(table); // Tab opens the next cell's editor
-        for (const QChar character : texts[i]) {
-            TypeKeys(QString(character), editor ? editor : &table); // the first key opens the editor
-            editor = OpenEditor(table);
-        }
+        TypeKeys(texts[i]); // the first key opens the cell's editor, which takes the focus
         const bool last = i + 1 == texts.size();
-        QTest::keyClick(editor ? editor : &table, last ? Qt::Key_Return : Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), last ? Qt::Key_Return : Qt::Key_Tab);
     }
 }
 

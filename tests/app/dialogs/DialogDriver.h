@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -31,6 +32,13 @@ inline void EndDialogLeftOpen(QDialog* dialog, const char* why)
     dialog->reject();
 }
 
+/// Whether the window is the one that has the focus. Not QTest::qWaitForWindowActive: a dialog
+/// counts as active there while the window that it stands over is, and keys then go to that window.
+inline bool HoldsTheFocus(const QWidget& window)
+{
+    return window.windowHandle() && QGuiApplication::focusWindow() == window.windowHandle();
+}
+
 /// Runs `act` on the next modal dialog of that class once it is shown, while the caller's code
 /// waits in the dialog's own loop. The test fails instead of hanging when the dialog never comes
 /// (every modal dialog is then ended), when the actions leave it open, or when a dialog that they
@@ -47,15 +55,12 @@ template <class Dialog> void OnNextModal(std::function<void(Dialog&)> act)
         if (dialog && dialog->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            // The menu that opened the dialog may hand the activation back to its window a moment
-            // later: the dialog is activated once more after that moment.
-            for (int attempt = 0; attempt < 2; ++attempt) {
-                QTest::qWait(attempt * 50);
-                dialog->activateWindow();
-                if (!dialog || !QTest::qWaitForWindowActive(dialog)) {
-                    EndDialogLeftOpen(dialog, "the dialog never became active");
-                    return;
-                }
+            // The poll may come before the dialog's activation has been delivered: the keys and
+            // clicks wait until the dialog holds the focus itself.
+            dialog->activateWindow();
+            if (!QTest::qWaitFor([&dialog] { return !dialog || HoldsTheFocus(*dialog); }) || !dialog) {
+                EndDialogLeftOpen(dialog, "the dialog never became active");
+                return;
             }
             auto* watchdog = new QObject;
             QTimer::singleShot(kSecondsToAct * 1000, watchdog, [] {

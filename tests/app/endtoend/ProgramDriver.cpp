@@ -150,7 +150,7 @@ void ClickCell(QAbstractItemView& grid, int column, int row)
     // Offscreen, a closed modal dialog hands the activation back to no window: the click brings
     // the grid's window to the front, as a click does on a desktop.
     grid.window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+    EXPECT_TRUE(QTest::qWaitFor([&grid] { return HoldsTheFocus(*grid.window()); }));
     const QModelIndex index = grid.model()->index(row, column);
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());

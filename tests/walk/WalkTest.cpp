@@ -1,7 +1,8 @@
 // The walk over the real program: the host window with the module, on a copy of the example office.
 // COOLLOAD_WALK_STEPS steps (a short walk by default) from COOLLOAD_WALK_SEED. No step may crash,
 // raise a support report or leave a result that is not a finite number; afterwards the project saves,
-// reloads and saves again to the same bytes, and the reloaded project calculates the same peaks.
+// reloads and saves again to the same bytes, and the reloaded project calculates the same peaks as the
+// open one from the same start.
 // A failure prints the seed, the step and the last actions, so that the walk can be repeated;
 // COOLLOAD_WALK_KEEP keeps the files of a failed walk.
 
@@ -121,6 +122,16 @@ std::string FirstDifference(const std::string& first, const std::string& second)
     return {};
 }
 
+/// Lets every room forget the temperatures of its last calculation, so that the next one starts from
+/// the set points, as the first calculation of a project just loaded does.
+void ForgetWarmStarts(const CQnDocument& document)
+{
+    for (const CProElement* room : document.GetElementsOfType(ElementType::Room))
+        for (CProElex* record : room->GetRecords())
+            if (auto* data = dynamic_cast<KXRaumDaten*>(record))
+                data->m_hasResults = false;
+}
+
 std::string Peaks(const CQnDocument& document)
 {
     std::ostringstream out;
@@ -209,10 +220,18 @@ TEST_F(RandomWalk, LeavesAProjectThatSavesReloadsAndCalculatesAlike)
     ASSERT_FALSE(HasFailure());
     SCOPED_TRACE(walk.Trace());
 
+    // A calculation goes on from the temperatures of the room's last one and stops once two design
+    // days agree within the project's precision. At 0 decimals that is 1 K, and a room warmed by the
+    // walk's many calculations ends nearer the periodic day than the cold start of a loaded project:
+    // in the office's entrance hall 1203 W against 1116 W, and 1183 W after one recalculation. So the
+    // open project starts cold as the reloaded one does, both calculate twice, and the peaks agree to
+    // the watt whatever the precision; a setting lost on the way still shows.
+    ForgetWarmStarts(*window->GetDocument());
+    window->Recalculate();
     window->Recalculate();
     const std::string peaks = Peaks(*window->GetDocument());
     ASSERT_TRUE(window->SaveProjectTo(folder / "walked.clproj"));
-    ASSERT_TRUE(window->OpenProject(folder / "walked.clproj"));
+    ASSERT_TRUE(window->OpenProject(folder / "walked.clproj")); // calculates once, from the set points
     window->Recalculate();
     ASSERT_TRUE(window->SaveProjectTo(folder / "again.clproj"));
     EXPECT_EQ(FirstDifference(Bytes(folder / "walked.clproj"), Bytes(folder / "again.clproj")), "");

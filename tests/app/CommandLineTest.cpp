@@ -160,7 +160,7 @@ TEST_F(Coolload, WithoutTheChartLibraryOneBoxSaysSoAndTheReportComesWithoutItsCh
 
 TEST_F(Coolload, AGermanLocaleChangesNothing)
 {
-    const auto locales = GermanLocaleFolder();
+    const auto& locales = GermanLocaleFolder();
     if (locales.empty())
         GTEST_SKIP() << "no German locale can be built here (localedef)";
     const ProgramRun plain = Calc(kExample);

@@ -108,6 +108,7 @@ std::unique_ptr<QCoreApplication> CreateApplication(int& argc, char** argv, cons
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its only throws are std::get of an alternative just checked
 int main(int argc, char** argv)
 {
     const auto parsed = ParseCommandLine(Arguments(argc, argv));

@@ -149,6 +149,8 @@ std::optional<std::string> VariableEditor::NameRefusal(std::string_view kind, in
 
 std::optional<std::string> VariableEditor::UseRefusal(const Entry& entry, const char* message) const
 {
+    if (!entry.originalName)
+        return std::nullopt; // a new entry's name binds nothing yet
     const VariableUse use = FindVariableUse(m_document, *entry.originalName, entry.variable.kind);
     if (!use.Any())
         return std::nullopt;
@@ -193,7 +195,7 @@ void VariableEditor::OnDelete()
     const Entry* entry = EntryAt(kind, row);
     if (!entry)
         return;
-    if (const auto refusal = entry->originalName ? UseRefusal(*entry, kBoundDeleteMessage) : std::nullopt) {
+    if (const auto refusal = UseRefusal(*entry, kBoundDeleteMessage)) {
         CurrentUserDialogs().ShowMessage(Tr(kTitle).toStdString(), *refusal, MessageIcon::Warning);
         return;
     }

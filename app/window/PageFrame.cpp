@@ -135,6 +135,7 @@ void PageFrame::Refresh()
 
 bool PageFrame::ShowMessageEntry(const MessageEntry& entry)
 {
-    const MessageEntry copy = entry; // the page may recalculate, which clears the list
+    // The page may recalculate, which clears the list that the entry may lie in.
+    const MessageEntry copy = entry; // NOLINT(performance-unnecessary-copy-initialization)
     return m_page && m_page->ShowMessageEntry(copy);
 }

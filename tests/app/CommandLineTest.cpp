@@ -182,7 +182,7 @@ TEST_F(Coolload, WithoutAUsableChartLibraryOneBoxSaysSoAndTheReportComesWithoutI
 
 TEST_F(Coolload, AGermanLocaleChangesNothing)
 {
-    const auto locales = GermanLocaleFolder();
+    const auto& locales = GermanLocaleFolder();
     if (locales.empty())
         GTEST_SKIP() << "no German locale can be built here (localedef)";
     const ProgramRun plain = Calc(kExample);

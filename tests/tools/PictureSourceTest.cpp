@@ -38,6 +38,7 @@ TEST(PictureSource, TheClickMapHoldsEveryButtonWhereThePictureDrawsIt)
 {
     const auto parsed = pictures::ParsePictureSource(kRoom, "room.pic");
     ASSERT_TRUE(parsed.source) << parsed.error;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     const auto buttons = ButtonsOf(pictures::WriteClickMap(*parsed.source));
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(buttons[0]->commandId, 1303);
@@ -56,9 +57,11 @@ TEST(PictureSource, ThePictureIsAMetafileOfTheSourcesSize)
 {
     const auto parsed = pictures::ParsePictureSource(kRoom, "room.pic");
     ASSERT_TRUE(parsed.source);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks each optional first
     const auto picture = EmfFile::FromBytes(pictures::WritePicture(*parsed.source));
     ASSERT_TRUE(picture);
     const EmfFrame frame = GetMetafileFrame(*picture);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     EXPECT_FLOAT_EQ(frame.width, 1200.0f);
     EXPECT_FLOAT_EQ(frame.height, 800.0f);
 }
@@ -111,8 +114,10 @@ TEST(PagePictures, EachPictureAndClickMapIsWhatItsSourceGives)
         const auto parsed = pictures::ParsePictureSource(text, entry.path().string());
         ASSERT_TRUE(parsed.source) << parsed.error;
         const std::string stem = entry.path().stem().string();
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
         EXPECT_EQ(FileBytes(folder / (stem + ".emf")), pictures::WritePicture(*parsed.source));
         EXPECT_EQ(FileBytes(folder / (stem + "-Clickmap.emf")), pictures::WriteClickMap(*parsed.source));
+        // NOLINTEND(bugprone-unchecked-optional-access)
     }
     EXPECT_EQ(sources, 3);
 }

@@ -110,6 +110,7 @@ GermanUserLocale::~GermanUserLocale()
 
 // The C library keeps the folder list of LOCPATH that newlocale builds and never frees it; only the
 // German test locale, which needs LOCPATH, meets that. Nothing of ours is suppressed.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak sanitizer looks for this name
 extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
 {
     return "leak:__argz_add_sep\n";

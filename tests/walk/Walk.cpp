@@ -15,6 +15,7 @@
 #include <csignal>
 #include <unistd.h>
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own function, absent without one
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {

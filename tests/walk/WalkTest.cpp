@@ -113,6 +113,7 @@ std::string FirstDifference(const std::string& first, const std::string& second)
 {
     std::istringstream a(first), b(second);
     std::string lineA, lineB;
+    // NOLINTNEXTLINE(clang-diagnostic-bitwise-instead-of-logical): both texts read a line each time
     for (int line = 1; bool(std::getline(a, lineA)) | bool(std::getline(b, lineB)); ++line) {
         if (lineA != lineB)
             return "line " + std::to_string(line) + ":\n  " + lineA + "\n  " + lineB;

@@ -48,9 +48,10 @@ bool Preview(const std::filesystem::path& sourceFile, const std::filesystem::pat
     image.fill(Qt::white);
     QPainter painter(&image);
     const QRectF all(0, 0, source->width, source->height);
-    PlayMetafile(painter, *picture, all);
+    // What the writer wrote always reads back.
+    PlayMetafile(painter, *picture, all); // NOLINT(bugprone-unchecked-optional-access)
     painter.setOpacity(0.25);
-    PlayMetafile(painter, *clickMap, all);
+    PlayMetafile(painter, *clickMap, all); // NOLINT(bugprone-unchecked-optional-access)
     painter.setOpacity(1.0);
     painter.setPen(QPen(Qt::red, 2));
     for (const auto& caption : source->captions) {

@@ -49,7 +49,7 @@ TEST(ConstructionEditor, ShowsTheUValueOfANewConstructionWithTwoLayers)
     ASSERT_EQ(wall.layers.size(), 2u);
     EXPECT_EQ(wall.layers[1].material, "EPS");
     EXPECT_EQ(wall.layers[1].specificHeat, 1500.0 / 3600.0);
-    EXPECT_NEAR(*wall.ComputeUValue(ComponentType::OuterWall), 1.0 / 2.77, 1e-12);
+    EXPECT_NEAR(wall.ComputeUValue(ComponentType::OuterWall).value_or(0.0), 1.0 / 2.77, 1e-12);
     EXPECT_GT(wall.id, 0);
     EXPECT_TRUE(project.document->IsModified());
     EXPECT_TRUE(project.document->IsRecalculationRequested());
@@ -64,7 +64,8 @@ TEST(ConstructionEditor, RenamesAUsedConstructionInEveryComponentThatUsesIt)
     CQnBauteil& south = project.AddComponent(*project.room, ComponentType::OuterWall, "Außenwand");
     CQnBauteil& west = project.AddComponent(*project.room, ComponentType::OuterWall, "Außenwand");
     CQnBauteil& inner = project.AddComponent(*project.room, ComponentType::InnerWall, "Innenwand");
-    const double uValue = *project.document->GetUValue("Außenwand", ComponentType::OuterWall);
+    const std::optional<double> uValue = project.document->GetUValue("Außenwand", ComponentType::OuterWall);
+    ASSERT_TRUE(uValue);
 
     OnNextModal<Editor>([](Editor& editor) {
         Type(editor, Editor::kNameEdit, "Außenwand gedämmt");

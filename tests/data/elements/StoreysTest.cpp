@@ -29,9 +29,11 @@ TEST_F(ThreeStoreys, TopRoomStandsOnTheStoreysBelow)
     const auto heights = GetStoreyHeights(&room);
 
     ASSERT_TRUE(heights);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     EXPECT_DOUBLE_EQ(heights->clearHeight, 3.4 - 0.2);
     EXPECT_DOUBLE_EQ(heights->slabThickness, 0.2);
     EXPECT_DOUBLE_EQ(heights->floorElevation, 0.3 + 3.0 + 3.2);
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 TEST_F(ThreeStoreys, GroundRoomAndItsComponents)

@@ -246,6 +246,7 @@ TEST_P(Vdi6007Example, AgreesWithThePublishedCurves)
     const int example = GetParam();
     const std::optional<Measured> measured = CalculateExample(example);
     ASSERT_TRUE(measured.has_value());
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     std::printf("  Testbeispiel %d\n", example);
     const Extremes& extremes = kExtremes.at(example);
     const double extremesTolerance = IsInexact(example) ? kInexactExtremesTolerance : kExtremesTolerance;
@@ -273,6 +274,7 @@ TEST_P(Vdi6007Example, AgreesWithThePublishedCurves)
                 kTrialTemperatureTolerance);
     if (const auto load = kTrialLoad.find(example); load != kTrialLoad.end())
         ExpectCurve("load against the trial", measured->load, load->second, kTrialLoadTolerance);
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 // Known miss, disabled until the warm start is mended: recalculating example 6 without a change

@@ -46,6 +46,7 @@ std::vector<std::string> StatLines()
         StatRow("taub (beam)", "%.3f", &WeatherFiles::TauBeam),
         StatRow("taud (diffuse)", "%.3f", &WeatherFiles::TauDiffuse),
         "",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the split ends the hex escape before the C
         " - Monthly Drybulb and Mean Coincident Wetbulb Temperatures \xB0"
         "C",
         kMonths,
@@ -72,6 +73,7 @@ std::vector<std::string> EpwHeader()
 {
     return {
         "LOCATION,D\xFCsseldorf,NRW,DEU,TMY,104000,51.25,7.15,1.0,150.0",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one long line of the file
         "DESIGN CONDITIONS,1,Climate Design Data 2009 ASHRAE "
         "Handbook,,Heating,1,-10,-8,-15,0.7,-5,-12,0.9,-3,"
         "12,3,10,3,4,90,Cooling,7,11.5,32.0,20.0,30.5,19.5,29.0,19.0,22,28,21,27,20,26,4,250,18,13,24,17,12,"

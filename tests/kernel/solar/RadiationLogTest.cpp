@@ -87,6 +87,7 @@ TEST_F(RadiationLog, DetailsEveryStepOfThe2013Model)
           "\n\t12Uhr\nLSM (UTC*15°):   \t 15.00000000\t, in Rad: \t  0.26179939",
           "\nOrbitale Solarstrahlungsdichte: \t", "\nLuftmassenexponenten: ab: \t",
           "\nI Direkt (auf):           \t", "\ngetY:                     \t",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the rule with the table below it
           "\n--------------------------------------------------------------------------\n\n"
           "Zeit/h:"})
         EXPECT_NE(log.find(line), std::string::npos) << line;

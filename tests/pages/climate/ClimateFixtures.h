@@ -23,10 +23,12 @@ inline const std::string kPhoenix = "USA_AZ_Phoenix-Sky.Harbor.Intl.AP.722780_TM
 inline const std::string kDenver = "USA_CO_Denver-Stapleton_TMY.epw";
 
 /// Skips the test when the folder of real weather files is not there.
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name of the variable that it declares
 #define REQUIRE_WEATHER_FILE(variable, name)                                                                 \
     const std::optional<std::filesystem::path> variable = RealWeatherFile(name);                             \
     if (!variable)                                                                                           \
     GTEST_SKIP() << "COOLLOAD_WEATHER_DIR names no folder with " << (name)
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// The climate dialog on its own climate data and a setting, shown and active.
 class OpenClimateDialog

@@ -32,6 +32,7 @@ CProNodeBase Read(std::string_view text)
 {
     CProNodeBase node;
     const auto error = node.ReadFromString(text);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the message streams only on an error
     EXPECT_FALSE(error) << error->line << ": " << error->message;
     return node;
 }
@@ -162,10 +163,12 @@ TEST(DataTreeText, NestingIsBoundedAtTheMaximumDepth)
     EXPECT_FALSE(node.ReadFromString(nested(CProNodeBase::kMaxDepth)));
     const auto error = node.ReadFromString(nested(CProNodeBase::kMaxDepth + 1));
     ASSERT_TRUE(error);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks each optional first
     EXPECT_EQ(error->line, CProNodeBase::kMaxDepth + 1);
     const auto deep = node.ReadFromString(nested(100'000));
     ASSERT_TRUE(deep);
     EXPECT_EQ(deep->line, CProNodeBase::kMaxDepth + 1);
+    // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 TEST(DataTreeText, AcceptsWindowsLineEndsAndAByteOrderMark)
@@ -188,11 +191,13 @@ TEST(DataTreeText, FilesAreReadAndAMissingFileOrAFolderIsAnErrorOfLineZero)
 
     const auto missing = node.ReadFromFile(folder / "missing.cld");
     ASSERT_TRUE(missing);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks each optional first
     EXPECT_EQ(missing->line, 0);
     EXPECT_NE(missing->message.find("missing.cld"), std::string::npos);
     const auto directory = node.ReadFromFile(folder);
     ASSERT_TRUE(directory);
     EXPECT_EQ(directory->line, 0);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     std::filesystem::remove_all(folder);
 }
 

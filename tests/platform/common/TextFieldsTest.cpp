@@ -42,6 +42,7 @@ TEST(TextFields, ReadsTheLinesOfAFile)
     std::ofstream(file, std::ios::binary) << "erste\r\nzweite\n\nvierte Zeile: Büro\n";
     const auto lines = tevStrUtil::readStringlistFromFile(file);
     ASSERT_TRUE(lines);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     EXPECT_EQ(*lines, (std::vector<std::string>{"erste", "zweite", "", "vierte Zeile: Büro"}));
     std::filesystem::remove(file);
     EXPECT_FALSE(tevStrUtil::readStringlistFromFile(file));

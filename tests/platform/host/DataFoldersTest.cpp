@@ -74,6 +74,7 @@ TEST_F(DataFolders, AFolderThatCannotBeMadeIsReported)
     WriteFile(root / "plain", "a file, not a folder");
     const auto problem = PrepareDataFolder(root / "plain", resources);
     ASSERT_TRUE(problem);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     EXPECT_NE(problem->find("--data-dir"), std::string::npos) << *problem;
 }
 

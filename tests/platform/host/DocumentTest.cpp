@@ -105,7 +105,8 @@ TEST_F(Document, AValueComesFromTheFirstRecordThatAnswersIt)
 TEST_F(Document, UValueOfAConstructionOrOfANumberAsTyped)
 {
     // 1 / (0.13 + 0.365 / 0.99 + 0.04 / 0.25 + 0.04) by hand
-    EXPECT_NEAR(*document->GetUValue("Außenwand: 36,5 cm", ComponentType::OuterWall), 1.0 / 0.698687, 1e-6);
+    EXPECT_NEAR(document->GetUValue("Außenwand: 36,5 cm", ComponentType::OuterWall).value_or(0.0),
+                1.0 / 0.698687, 1e-6);
     EXPECT_EQ(document->GetUValue("Fenster \"3-fach\"", ComponentType::OuterWindow), 0.7);
     EXPECT_EQ(document->GetUValue("1,4", ComponentType::OuterWindow), 1.4);
     EXPECT_FALSE(document->GetUValue("AW9", ComponentType::OuterWall));

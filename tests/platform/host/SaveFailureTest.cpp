@@ -54,8 +54,10 @@ protected:
     {
         const auto error = SaveProject(changed, file);
         ASSERT_TRUE(error);
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
         EXPECT_EQ(error->file, file);
         EXPECT_NE(error->message.find(words), std::string::npos) << error->ToText();
+        // NOLINTEND(bugprone-unchecked-optional-access)
         EXPECT_EQ(ReadFile(file), old);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1)
             << "no temporary file is left";
@@ -108,6 +110,7 @@ TEST_F(FailedSave, OntoAFolderSaysSo)
     std::filesystem::create_directories(folder / "taken" / "inside");
     const auto error = SaveProject(*SampleProject(registry), folder / "taken");
     ASSERT_TRUE(error);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     EXPECT_NE(error->message.find("folder"), std::string::npos) << error->ToText();
     EXPECT_TRUE(std::filesystem::exists(folder / "taken" / "inside"));
 }

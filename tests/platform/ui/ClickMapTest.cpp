@@ -104,6 +104,7 @@ TEST(ClickMap, ARecordWhoseCountsRunPastItsEndAddsNothing)
         {36, 4},          // the second one's triangle claims a fourth point
     };
     std::size_t poked = 0;
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     for (const EmfRecord& record : written->Records()) {
         if (poked == std::size(pokes) || !(record.Is(EmfType::Polygon) || record.Is(EmfType::PolyPolygon)))
             continue;
@@ -112,10 +113,12 @@ TEST(ClickMap, ARecordWhoseCountsRunPastItsEndAddsNothing)
             bytes[at + i] = std::uint8_t(pokes[poked].value >> (8 * i));
         ++poked;
     }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     const auto file = EmfFile::FromBytes(bytes);
     ASSERT_TRUE(file);
     ReadMap map;
     map.state.buttons = &map.buttons;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     ReadClickMap(map.state, *file);
     ASSERT_EQ(map.buttons.size(), 1u);
     ASSERT_EQ(map.buttons[0]->polygons.size(), 1u);
@@ -174,7 +177,7 @@ TEST(MetafileGeometry, MappingToTheClickMapAndBackIsTheSamePoint)
 {
     const EmfFrame frame{0, 0, 1200, 800};
     const QRect placed(10, 20, 600, 400);
-    const EmfPoint there = *MapFromClient(frame, QPoint(310, 220), placed);
+    const EmfPoint there = MapFromClient(frame, QPoint(310, 220), placed).value_or(EmfPoint{});
     EXPECT_FLOAT_EQ(there.x, 600.0f);
     EXPECT_FLOAT_EQ(there.y, 400.0f);
     const EmfPoint back = MapToClient(frame, there, placed);
@@ -188,6 +191,7 @@ TEST(MetafileGeometry, TheWrittenFrameCoversThePicture)
     EmfWriter writer(1200, 800);
     const auto file = EmfFile::FromBytes(writer.Finish());
     ASSERT_TRUE(file);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     const EmfFrame frame = GetMetafileFrame(*file);
     EXPECT_FLOAT_EQ(frame.width, 1200.0f);
     EXPECT_FLOAT_EQ(frame.height, 800.0f);
@@ -204,6 +208,7 @@ TEST(EmfPlayer, APenWiderThanThePictureCoversAllOfIt)
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     PlayMetafile(painter, *file, QRectF(0, 0, 60, 40));
     painter.end();
     EXPECT_EQ(image.pixelColor(30, 0), QColor(40, 200, 40));
@@ -223,6 +228,7 @@ TEST(EmfPlayer, FillsShapesWithTheirBrushWithinTheTarget)
     QImage image(600, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): ASSERT_TRUE checks the optional first
     PlayMetafile(painter, *file, QRectF(0, 0, 600, 400));
     painter.end();
     EXPECT_EQ(image.pixelColor(100, 100), QColor(200, 40, 40)); // the square's middle at half scale

@@ -41,6 +41,8 @@ namespace {
 
 constexpr int kShortWalk = 300;
 constexpr unsigned kDefaultSeed = 1;
+/// The decimals of the convergence tolerance of a new project.
+constexpr int kDefaultPrecision = 3;
 
 int EnvironmentNumber(const char* name, int fallback)
 {
@@ -209,6 +211,13 @@ TEST_F(RandomWalk, LeavesAProjectThatSavesReloadsAndCalculatesAlike)
     ASSERT_FALSE(HasFailure());
     SCOPED_TRACE(walk.Trace());
 
+    // The walk may have typed a coarse precision into the options. The heat balance then stops once
+    // two days differ by less than, say, 1 K, so a calculation that starts warm from the walk's last
+    // results and one that starts cold from the loaded file agree only within that tolerance, as
+    // the setting means. Compared at the project's default precision, they agree to the watt.
+    KXGebDaten* building = KXGebDaten::Of(*window->GetDocument());
+    ASSERT_NE(building, nullptr);
+    building->m_precision = std::max(building->m_precision, kDefaultPrecision);
     window->Recalculate();
     const std::string peaks = Peaks(*window->GetDocument());
     ASSERT_TRUE(window->SaveProjectTo(folder / "walked.clproj"));

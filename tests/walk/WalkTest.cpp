@@ -162,8 +162,11 @@ class RandomWalk : public testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("coolload-walk-" + std::to_string(QCoreApplication::applicationPid()));
+        // A folder that no other program or test can have, rather than one named by the process: the
+        // walk's data folder must hold the catalogues that it prepared for all its steps.
+        std::string made = (std::filesystem::temp_directory_path() / "coolload-walk-XXXXXX").string();
+        ASSERT_NE(mkdtemp(made.data()), nullptr) << std::strerror(errno);
+        folder = made;
         std::filesystem::create_directories(folder / "data");
         QnHost& host = QnHost::Instance();
         host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";

@@ -39,9 +39,9 @@ const std::vector<Qt::Key> kKeys = {Qt::Key_F3,     Qt::Key_F5,     Qt::Key_F6, 
                                     Qt::Key_Delete, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab};
 /// What ends an entry in a field or cell.
 const std::vector<Qt::Key> kEntryEnds = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape};
-/// Menu entries that leave the walk's project or its program; the print menu is left out too.
-const std::set<QString> kMenuEntriesLeftOut = {
-    "Neu", "Öffnen…", "Öffnen...", "Speichern unter…", "Speichern unter...", "Beenden"};
+/// Menu entries that leave the walk's project or its program, by their bare names (see BareName);
+/// the print menu is left out too.
+const std::set<QString> kMenuEntriesLeftOut = {"Neu", "Öffnen", "Speichern unter", "Beenden"};
 
 std::string Text(const QString& text)
 {
@@ -128,13 +128,24 @@ std::string ClickPageButton(Walk& walk)
     return said;
 }
 
+/// A menu entry's text without its mnemonic and without the ellipsis of an entry that asks more, with
+/// or without a space before it: "Ö&ffnen …" is "Öffnen".
+QString BareName(const QString& text)
+{
+    QString bare = QString(text).remove('&').trimmed();
+    for (const QString& ellipsis : {QStringLiteral("…"), QStringLiteral("...")})
+        if (bare.endsWith(ellipsis))
+            bare.chop(ellipsis.size());
+    return bare.trimmed();
+}
+
 void CollectEntries(const QMenu& menu, std::vector<QAction*>& entries)
 {
     for (QAction* action : menu.actions()) {
         if (action->menu())
             CollectEntries(*action->menu(), entries);
         else if (!action->isSeparator() && action->isEnabled() &&
-                 !kMenuEntriesLeftOut.contains(QString(action->text()).remove('&')))
+                 !kMenuEntriesLeftOut.contains(BareName(action->text())))
             entries.push_back(action);
     }
 }

@@ -18,6 +18,7 @@
 #include "ResultRecords.h"
 #include "TestDialogs.h"
 #include "XKAApp.h"
+#include "catalogues/CatalogueFiles.h"
 #include "records/HourlyLoadResults.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
@@ -30,12 +31,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -133,6 +137,29 @@ void ForgetWarmStarts(const CQnDocument& document)
                 data->m_hasResults = false;
 }
 
+/// What a failed step leaves to look at besides the trace: the process's open file descriptors, each
+/// catalogue of the program's folder and those of the user's, with its size or why it does not open.
+std::string FilesState(const std::filesystem::path& dataFolder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto descriptors = std::distance(fs::directory_iterator("/proc/self/fd", error), {});
+    std::string state = "open file descriptors: " + std::to_string(descriptors) + "\n";
+    for (const bool user : {false, true})
+        for (const std::string_view name : kCatalogueFiles) {
+            const fs::path file = (user ? UserStandardsFolder(dataFolder) : SupportFolder(dataFolder)) / name;
+            if (user && !fs::exists(file, error))
+                continue; // the user's own are seldom there
+            errno = 0;
+            const std::ifstream in(file, std::ios::binary);
+            state += "  " + file.string() + ": " +
+                     (in.is_open() ? std::to_string(fs::file_size(file, error)) + " bytes"
+                                   : "does not open (" + std::string(std::strerror(errno)) + ")") +
+                     "\n";
+        }
+    return state;
+}
+
 std::string Peaks(const CQnDocument& document)
 {
     std::ostringstream out;
@@ -145,13 +172,21 @@ class RandomWalk : public testing::Test
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("coolload-walk-" + std::to_string(QCoreApplication::applicationPid()));
+        // A folder that no other program or test can have, rather than one named by the process: the
+        // walk's data folder must hold the catalogues that it prepared for all its steps.
+        std::string made = (std::filesystem::temp_directory_path() / "coolload-walk-XXXXXX").string();
+        ASSERT_NE(mkdtemp(made.data()), nullptr) << std::strerror(errno);
+        folder = made;
         std::filesystem::create_directories(folder / "data");
         QnHost& host = QnHost::Instance();
         host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";
         host.Settings().dataFolder = folder / "data";
         ASSERT_FALSE(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder));
+        for (const std::string_view name : kCatalogueFiles) {
+            shipped[name] = Bytes(host.Settings().resourceFolder / "catalogues" / name);
+            ASSERT_FALSE(shipped[name].empty()) << "the program has no catalogue " << name;
+        }
+        ASSERT_EQ(ChangedCatalogue(), "");
         // Odd seeds walk in the diagnostic mode, whose project page offers the tests dialog.
         host.Settings().diagnostic = Seed() % 2 == 1;
         for (const char* scheme : {"file", "http", "https"})
@@ -189,9 +224,22 @@ protected:
             std::filesystem::remove_all(folder);
     }
 
-    /// After each step: no failure (a support report is one), every result a finite number.
+    /// The first of the program's catalogues in the data folder that is no longer the one shipped;
+    /// empty when none is. No step may write, move or remove one, and a read must find it whole.
+    std::string ChangedCatalogue() const
+    {
+        for (const auto& [name, bytes] : shipped)
+            if (Bytes(SupportFolder(QnHost::Instance().Settings().dataFolder) / name) != bytes)
+                return std::string(name);
+        return {};
+    }
+
+    /// After each step: no failure (a support report is one), the program's catalogues as shipped,
+    /// every result a finite number.
     bool StepIsSound(const Walk& walk)
     {
+        if (const std::string changed = ChangedCatalogue(); !changed.empty())
+            ADD_FAILURE() << "the program's catalogue " << changed << " in the data folder has changed";
         if (const CQnDocument* document = window->GetDocument()) {
             const std::string wrong = FirstNonFiniteResult(*document);
             if (!wrong.empty())
@@ -200,7 +248,7 @@ protected:
             ADD_FAILURE() << "the window holds no project";
         }
         if (HasFailure()) {
-            std::cerr << walk.Trace();
+            std::cerr << walk.Trace() << FilesState(QnHost::Instance().Settings().dataFolder);
             return false;
         }
         return true;
@@ -208,6 +256,7 @@ protected:
 
     LinkSink links;
     std::filesystem::path folder;
+    std::map<std::string_view, std::string> shipped; ///< the program's catalogues, by name
     std::unique_ptr<HostWindow> window;
 };
 

@@ -1,6 +1,5 @@
 #include "calculation/RadiationSetup.h"
 
-#include "LogRegistry.h"
 #include "solar/WdRadiation.h"
 
 void ConfigureRadiation(const RadiationSetup& setup)
@@ -9,9 +8,4 @@ void ConfigureRadiation(const RadiationSetup& setup)
     radiation.SetDebugOutput(setup.diagnostic, setup.diagnostic, setup.channel,
                              setup.diagnostic ? setup.file : std::filesystem::path());
     radiation.SetConfig(setup.timeMode, setup.solarModel, setup.stepsPerHour);
-}
-
-void CloseRadiationLog()
-{
-    LogRegistry().CloseLog(WdRadiation::GetInstance().GetChannelName());
 }

@@ -16,5 +16,3 @@ struct RadiationSetup
 };
 
 void ConfigureRadiation(const RadiationSetup& setup);
-/// Closes the calculator's log channel after a room's calculation.
-void CloseRadiationLog();

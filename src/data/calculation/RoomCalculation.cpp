@@ -1,7 +1,6 @@
 #include "calculation/RoomCalculation.h"
 
 #include "calculation/HumidCoolingLoad.h"
-#include "calculation/RadiationSetup.h"
 #include "calculation/SurfaceBuilder.h"
 #include "calculation/WindowShading.h"
 #include "calculation/ZoneSetup.h"
@@ -277,5 +276,7 @@ void RoomCalculation::CloseLogs()
 {
     if (!m_room.m_logChannel.empty())
         LogRegistry().CloseLog(m_room.m_logChannel);
-    CloseRadiationLog();
+    // The room's own solar log, not the calculator's channel of the moment: every room's zone has run
+    // before the first room stores its results, so the calculator holds the last room's channel.
+    LogRegistry().CloseLog(SolarLogChannel(m_room));
 }

@@ -39,7 +39,7 @@ void TakeSwitches(const KXGebDaten& building, WdZone& zone)
 void ConfigureRoomRadiation(const KXGebDaten& building, const KXRaumDaten& room)
 {
     const bool diagnostic = room.m_diagnostic;
-    ::ConfigureRadiation({diagnostic, "SOL" + room.m_logChannel,
+    ::ConfigureRadiation({diagnostic, SolarLogChannel(room),
                           diagnostic ? room.MakeLogFileName(kSolarLogTitle) : std::filesystem::path(),
                           building.m_solarTimeMode, building.m_solarModel, building.m_solarStepsPerHour});
 }
@@ -135,6 +135,11 @@ void TakeInternalGains(const KXGebDaten& building, RoomLoads& loads, float area,
 }
 
 } // namespace
+
+std::string SolarLogChannel(const KXRaumDaten& room)
+{
+    return "SOL" + room.m_logChannel;
+}
 
 double StartThreshold(double stored)
 {

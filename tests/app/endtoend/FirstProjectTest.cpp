@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("coolload-walk-" + std::to_string(QCoreApplication::applicationPid()));
+                 ("coolload-first-project-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::create_directories(folder / "data");
         weather = WalkWeatherFile();
         if (weather) {

@@ -4,6 +4,7 @@
 #include "records/KXAusPageInfo.h"
 
 #include "calculation/WindowShading.h"
+#include "calculation/ZoneSetup.h"
 
 #include "CShadowManager.h"
 
@@ -11,6 +12,7 @@
 #include "../records/RecordBuilding.h"
 #include "elements/ModuleFolders.h"
 
+#include "LogRegistry.h"
 #include "QnHost.h"
 #include "zone/WdZone.h"
 
@@ -33,9 +35,10 @@ struct WallRoom
         project.Document().Constructions().push_back(HeavyOuterWall("S Außenwand"));
     }
 
-    CQnBauteil& AddWall(ComponentType type, int medium)
+    CQnBauteil& AddWall(ComponentType type, int medium) { return AddWallTo(element, type, medium); }
+    CQnBauteil& AddWallTo(Raum& to, ComponentType type, int medium)
     {
-        CQnBauteil& wall = project.AddComponent(element, type, 1.0, 1.0);
+        CQnBauteil& wall = project.AddComponent(to, type, 1.0, 1.0);
         wall.SetArea(10.0);
         wall.SetOrientation(180.0);
         wall.SetTilt(90.0);
@@ -189,6 +192,31 @@ TEST(RoomCalculation, WritesTheLogsOfAnyRoomNameInsideTheUserStandards)
     const std::string preparation = folder.Read(kPreparationLogTitle);
     EXPECT_NE(preparation.find("Übernommene Orts-/Klimadaten:"), std::string::npos);
     EXPECT_NE(preparation.find("Berechnungsmethode: "), std::string::npos); // the room's settings
+}
+
+TEST(RoomCalculation, ClosesTheSolarLogOfEveryRoomWhenItsResultsAreStored)
+{
+    // The project runs the zones of all rooms before the first room stores its results, as here.
+    const LogFolder folder;
+    WallRoom first;
+    Raum& element = first.project.AddRoom(17.5);
+    element.CoolingDesignTemperature() = CTemperatur(22.0);
+    KXRaumDaten& room = RecordBuilding::RoomRecord(element);
+    RoomLoads loads(room);
+    RoomCalculation second(room, loads);
+    first.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    first.AddWallTo(element, ComponentType::OuterWall, int(Medium::OutsideAir));
+    first.room.m_diagnostic = room.m_diagnostic = true;
+    for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums}) {
+        first.calculation.Calculate(phase);
+        second.Calculate(phase);
+    }
+    ASSERT_NE(first.room.m_logChannel, room.m_logChannel);
+    for (const KXRaumDaten* each : {&first.room, &room}) {
+        EXPECT_TRUE(each->m_hasResults);
+        EXPECT_FALSE(LogRegistry().HasLog(SolarLogChannel(*each))) << SolarLogChannel(*each);
+        EXPECT_FALSE(LogRegistry().HasLog(each->m_logChannel));
+    }
 }
 
 TEST(RoomCalculation, RetriesOnceFromInitialValuesOnlyAfterAWarmStartFails)

@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -265,18 +266,19 @@ void PrintJob::PaintPage(QPainter& painter, int page) const
     if (inSection + 1 == section->pages)
         section->body->ForgetPictures(); // a job prints its pages in order
 
-    const int number = inSection + 1;
+    // The pages are numbered through the whole job, over all its trees: a client's copy of a
+    // report of many rooms is one document.
+    const int number = page + 1;
+    const int pages = PageCount();
     if (m_layout.HasHeader()) {
-        const auto header =
-            MakeDocument(m_layout.HeaderHtml(*section->tree, number, section->pages), body.width());
+        const auto header = MakeDocument(m_layout.HeaderHtml(*section->tree, number, pages), body.width());
         painter.save();
         painter.translate(body.left(), body.top() - kRunningGap - header->size().height());
         header->drawContents(&painter);
         painter.restore();
     }
     if (m_layout.HasFooter()) {
-        const auto footer =
-            MakeDocument(m_layout.FooterHtml(*section->tree, number, section->pages), body.width());
+        const auto footer = MakeDocument(m_layout.FooterHtml(*section->tree, number, pages), body.width());
         painter.save();
         painter.translate(body.left(), body.bottom() + kRunningGap);
         footer->drawContents(&painter);
@@ -284,12 +286,14 @@ void PrintJob::PaintPage(QPainter& painter, int page) const
     }
 }
 
-void PrintJob::Print(QPagedPaintDevice& device) const
+bool PrintJob::Print(QPagedPaintDevice& device) const
 {
     device.setPageSize(QPageSize(SizeId(Page().size)));
     device.setPageOrientation(Page().landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     const double scale = device.logicalDpiX() / kPointsPerInch;
     for (int page = 0; page < PageCount(); ++page) {
         if (page > 0)
@@ -299,6 +303,26 @@ void PrintJob::Print(QPagedPaintDevice& device) const
         PaintPage(painter, page);
         painter.restore();
     }
+    return painter.end();
+}
+
+bool PrintJob::PrintOn(QPrinter& printer, std::string& error) const
+{
+    // The layout's margins are the job's own: the printer's sheet is painted from its corner.
+    printer.setFullPage(true);
+    if (!printer.isValid()) {
+        error = "the printer " + printer.printerName().toStdString() + " is not available";
+        return false;
+    }
+    const bool printed = Print(printer);
+    if (!printed || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted) {
+        error = printer.printerState() == QPrinter::Aborted
+                    ? "the printer cancelled the job"
+                    : "the printer " + printer.printerName().toStdString() + " failed on the job";
+        return false;
+    }
+    return true;
 }
 
 bool PrintJob::WritePdf(const std::string& path, std::string& error) const
@@ -306,8 +330,7 @@ bool PrintJob::WritePdf(const std::string& path, std::string& error) const
     QPdfWriter writer(QString::fromStdString(path));
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("coolload"));
-    Print(writer);
-    if (!QFile::exists(QString::fromStdString(path))) {
+    if (!Print(writer) || !QFile::exists(QString::fromStdString(path))) {
         error = "the file " + path + " cannot be written; choose a folder that you may write to";
         return false;
     }

@@ -15,6 +15,7 @@
 class CPrintEngine;
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 
 namespace print {
 
@@ -34,8 +35,13 @@ public:
     int PageCount() const;
     const PageSetup& Page() const { return m_layout.Page(); }
 
-    /// Every page onto the device (a QPdfWriter or QPrinter), one device page each.
-    void Print(QPagedPaintDevice& device) const;
+    /// Every page onto the device (a QPdfWriter or QPrinter), one device page each; false when the
+    /// device could not be painted on.
+    bool Print(QPagedPaintDevice& device) const;
+    /// Every page onto the printer, on the whole sheet, as in the PDF; false, with the reason, when
+    /// the printer refused the job or failed on it. A printer that writes a file (PDF) is the
+    /// same path.
+    bool PrintOn(QPrinter& printer, std::string& error) const;
     /// The job as a PDF file; false, with the reason, when it cannot be written.
     bool WritePdf(const std::string& path, std::string& error) const;
     /// One page (from 0) as an image of that resolution, white behind.

@@ -5,7 +5,7 @@
 //
 //     {{page size=A4 orientation=portrait top=20 right=15 bottom=18 left=20}}   millimetres
 //     {{#header}} ... {{/header}}       drawn at the top of every page (bound to the root node)
-//     {{#footer}} Seite {{@page}} von {{@pages}} {{/footer}}
+//     {{#footer}} Seite {{@page}} von {{@pages}} {{/footer}}   numbered through the whole job
 //     {{KEY}}                           the value of KEY in the current node; blank when absent
 //     {{../KEY}}                        the value in the parent node (each ../ one level up)
 //     {{sub KEY}}                       the value with its <sub>…</sub> as markup: for the module's

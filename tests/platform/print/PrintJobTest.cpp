@@ -71,12 +71,22 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-TEST(PrintJob, EachTreeStartsAPageAndAPageBreakStartsAnother)
+TEST(PrintJob, EachTreeStartsAPageAndThePagesAreNumberedThroughTheWholeJob)
 {
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const auto first = Room("1.01", 5);
     const auto second = Room("1.02", 5);
     const PrintJob job = Job({first.get(), second.get()});
-    EXPECT_EQ(job.PageCount(), 4); // each room: its table, then the appendix after the break
+    ASSERT_EQ(job.PageCount(), 4); // each room: its table, then the appendix after the break
+    QTemporaryDir folder;
+    const std::string pdf = folder.filePath("rooms.pdf").toStdString();
+    std::string error;
+    ASSERT_TRUE(job.WritePdf(pdf, error)) << error;
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_NE(PdfPageText(pdf, page).find("Seite " + std::to_string(page) + " von 4"), std::string::npos)
+            << PdfPageText(pdf, page);
+    EXPECT_NE(PdfPageText(pdf, 3).find("Raum 1.02"), std::string::npos); // the second room's first page
 }
 
 TEST(PrintJob, ALongTableRepeatsItsHeadingAndThePagesAreNumbered)

@@ -37,7 +37,8 @@ void CDataTree::AddValue(std::string key, int value)
 
 void CDataTree::AddValue(std::string key, double value, std::string_view format)
 {
-    AddValue(std::move(key), FormatText(format, {value}));
+    // A value that rounds to zero prints as 0, never as "-0".
+    AddValue(std::move(key), WithoutNegativeZero(FormatText(format, {value})));
 }
 
 void CDataTree::cleanUp()

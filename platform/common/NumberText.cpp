@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -65,17 +66,19 @@ std::optional<double> ParseEditNumber(std::string_view typed)
 
 std::string WithoutNegativeZero(std::string text)
 {
-    const std::size_t minus = text.find('-');
-    if (minus == std::string::npos)
-        return text;
-    std::size_t end = minus + 1;
-    bool digits = false;
-    while (end < text.size() && (text[end] == '0' || text[end] == '.' || text[end] == ',')) {
-        digits = digits || text[end] == '0';
-        ++end;
+    const auto isAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t minus = text.find('-'); minus != std::string::npos; minus = text.find('-', minus + 1)) {
+        if (minus > 0 && (isAlnum(text[minus - 1]) || text[minus - 1] == '.' || text[minus - 1] == ','))
+            continue; // a hyphen within a word or a number, not a sign
+        std::size_t end = minus + 1;
+        bool digits = false;
+        while (end < text.size() && (text[end] == '0' || text[end] == '.' || text[end] == ',')) {
+            digits = digits || text[end] == '0';
+            ++end;
+        }
+        const bool moreDigits = end < text.size() && text[end] >= '1' && text[end] <= '9';
+        if (digits && !moreDigits)
+            text.erase(minus, 1);
     }
-    const bool moreDigits = end < text.size() && text[end] >= '1' && text[end] <= '9';
-    if (digits && !moreDigits)
-        text.erase(minus, 1);
     return text;
 }

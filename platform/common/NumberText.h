@@ -41,6 +41,7 @@ template <class T> bool ParseNumber(std::string_view text, T& value)
 /// double, and texts with two separators ("1.234,5"), which could mean two different numbers.
 std::optional<double> ParseEditNumber(std::string_view text);
 
-/// A formatted number without the sign of a value that rounded to zero: "-0" and "-0.00 W" become "0" and
-/// "0.00 W"; "-0.01" stays.
+/// Formatted numbers without the sign of a value that rounded to zero: "-0" and "-0.00 W" become "0" and
+/// "0.00 W", and so does each such number of a longer text ("-0.0 - 2.5 °C"); "-0.01" and a hyphen
+/// within a word ("AW-0") stay.
 std::string WithoutNegativeZero(std::string text);

@@ -26,7 +26,7 @@ CDataTree& root()
 /// The whole number, or the empty text when the condition fails.
 std::string WholeIf(bool shown, double value)
 {
-    return shown ? FormatText("%.0f", {value}) : std::string();
+    return shown ? ReportNumber("%.0f", {value}) : std::string();
 }
 
 std::string Quoted(const std::string& text)

@@ -38,7 +38,8 @@ std::string TimePointNote(const KXGebDaten& building)
     const int point = building.m_solarTimeMode;
     if (point < 0 || point >= int(kTimePoints.size()))
         return ReportText("Fehler!");
-    return kIndent + FormatText(ReportText(kTimePoints[std::size_t(point)]), {building.m_solarStepsPerHour});
+    return kIndent +
+           ReportNumber(ReportText(kTimePoints[std::size_t(point)]), {building.m_solarStepsPerHour});
 }
 
 /// Both optical depths stored and 0 or more (NaN is not).
@@ -57,7 +58,7 @@ void AddOpticalDepthWarning(CDataTree& notes, const ClimateDay& day)
         warning = "Warnung (Orts-/Klimadaten): Trübungsfaktoren 1!%s<sub>b</sub> und 2!%s<sub>d</sub> wurden "
                   "noch nicht definiert.";
     if (warning)
-        Note(notes, FormatText(ReportText(warning), {kTau, kTau}));
+        Note(notes, ReportNumber(ReportText(warning), {kTau, kTau}));
 }
 
 void AddSolarNotes(CDataTree& notes, const KXGebDaten& building)
@@ -76,8 +77,8 @@ void AddSolarNotes(CDataTree& notes, const KXGebDaten& building)
         Note(notes, ReportText("Verwendetes solares Berechnungsmodell: ASHRAE 2005"));
     if (building.m_solarModel == int(SolarModel::Ashrae2013Tau))
         AddOpticalDepthWarning(notes, building.GetClimateSetting().m_designDay);
-    Note(notes, FormatText(ReportText("@rho_g@Reflexionskoeffizient 1!%s<sub>g</sub>: 2!%.2f"),
-                           {kRho, building.m_groundReflectance}));
+    Note(notes, ReportNumber(ReportText("@rho_g@Reflexionskoeffizient 1!%s<sub>g</sub>: 2!%.2f"),
+                             {kRho, building.m_groundReflectance}));
 }
 
 /// A switch of the project and the note that it gives when it is on.
@@ -98,16 +99,16 @@ constexpr std::array<SwitchNote, 6> kSwitchedOff{{
 void AddShadingNotes(CDataTree& notes, const KXGebDaten& building)
 {
     if (building.m_useGlobalIac)
-        Note(notes, FormatText(ReportText("Globaler Wert für die interne Verschattung (IAC): 1!%d%"),
-                               {building.m_globalIac}));
+        Note(notes, ReportNumber(ReportText("Globaler Wert für die interne Verschattung (IAC): 1!%d%"),
+                                 {building.m_globalIac}));
     if (building.m_useGlobalConvectiveShare)
-        Note(notes, FormatText(ReportText("Globaler Konvektivanteil a<sub>konv</sub> für die in Räume "
-                                          "eintretende solare Strahlung: 1!%d%"),
-                               {building.m_globalConvectiveShare}));
+        Note(notes, ReportNumber(ReportText("Globaler Konvektivanteil a<sub>konv</sub> für die in Räume "
+                                            "eintretende solare Strahlung: 1!%d%"),
+                                 {building.m_globalConvectiveShare}));
     if (building.m_iacThresholdOn)
-        Note(notes, FormatText(ReportText("Die interne Verschattung (IAC) wird erst ab einer solaren "
-                                          "Strahlungsstärke von 1!%.0f W/m² angewendet."),
-                               {building.m_iacThreshold}));
+        Note(notes, ReportNumber(ReportText("Die interne Verschattung (IAC) wird erst ab einer solaren "
+                                            "Strahlungsstärke von 1!%.0f W/m² angewendet."),
+                                 {building.m_iacThreshold}));
 }
 
 } // namespace

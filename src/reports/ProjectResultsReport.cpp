@@ -78,21 +78,22 @@ void AddSite(CDataTree& node, const KXGebDaten& building)
     node.AddValue("ORTSBEZ", site.GetDisplayName());
     node.AddValue("LATITUDE", site.FormatLatitudeDegMin());
     node.AddValue("LONGITUDE", site.FormatLongitudeDegMin());
-    node.AddValue("HOEHE_NN", FormatText("1!%.0f2!%s", {site.m_elevation, ReportUnit("m")}));
+    node.AddValue("HOEHE_NN", ReportNumber("1!%.0f2!%s", {site.m_elevation, ReportUnit("m")}));
     node.AddValue("ZEITZONE", site.FormatTimeZone());
     const int coldest = day.GetColdestHour();
     const int warmest = day.GetWarmestHour();
     const int dayOfMonth = day.GetDay() > 0 ? day.GetDay() : kFirstDayOfDesignMonth;
-    node.AddValue("DD_DATUM", FormatText("%d. %s", {dayOfMonth, day.GetMonthName()}));
+    node.AddValue("DD_DATUM", ReportNumber("%d. %s", {dayOfMonth, day.GetMonthName()}));
     node.AddValue("DD_MINTEMP",
-                  FormatText(ReportText("@Druckmaske: min. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
-                             {day.GetDryBulb(coldest), ClockHour(building, coldest)}));
+                  ReportNumber(ReportText("@Druckmaske: min. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
+                               {day.GetDryBulb(coldest), ClockHour(building, coldest)}));
     node.AddValue("DD_MAXTEMP",
-                  FormatText(ReportText("@Druckmaske: max. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
-                             {day.GetDryBulb(warmest), ClockHour(building, warmest)}));
-    node.AddValue("KORR_SOMMERZEIT", building.m_daylightSaving ? FormatText(ReportText("@ja (+1h)@ja (%+dh)"),
-                                                                            {building.m_daylightSavingHours})
-                                                               : ReportText("nein"));
+                  ReportNumber(ReportText("@Druckmaske: max. Lufttemperatur (Uhrzeit)@1!%.0f°C (2!%dUhr)"),
+                               {day.GetDryBulb(warmest), ClockHour(building, warmest)}));
+    node.AddValue("KORR_SOMMERZEIT",
+                  building.m_daylightSaving
+                      ? ReportNumber(ReportText("@ja (+1h)@ja (%+dh)"), {building.m_daylightSavingHours})
+                      : ReportText("nein"));
 }
 
 void AddMeasure(CDataTree& node, const char* key, double value, std::string_view unit)

@@ -99,5 +99,5 @@ void ReportChart::WriteFailure(CDataTree& node, const ReportChartPlan& plan)
 
 std::string ChartInfoLine(std::string_view pattern, double value, std::string_view unit, int shownHour)
 {
-    return FormatText(ReportText(pattern), {value, unit, shownHour});
+    return ReportNumber(ReportText(pattern), {value, unit, shownHour});
 }

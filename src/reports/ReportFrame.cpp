@@ -14,6 +14,7 @@
 #include "CQnDocument.h"
 #include "FormatText.h"
 #include "ModuleTranslation.h"
+#include "NumberText.h"
 #include "PrintEngine.h"
 #include "QnHost.h"
 #include "Rounding.h"
@@ -99,8 +100,8 @@ std::string FormatHourlyRangeText(std::span<const float, 24> values, int decimal
         resolution /= 10.0f;
     const std::string format = "%." + std::to_string(decimals) + "f";
     if (highest - lowest >= resolution)
-        return FormatText(format + " - " + format, {lowest, highest});
-    return FormatText(format, {highest});
+        return ReportNumber(format + " - " + format, {lowest, highest});
+    return ReportNumber(format, {highest});
 }
 
 double PerUnit(double value, double divisor)
@@ -116,4 +117,9 @@ std::string ReportText(std::string_view key)
 std::string ReportUnit(std::string_view unit)
 {
     return ModuleTranslation().TranslateUnits(unit);
+}
+
+std::string ReportNumber(std::string_view format, const std::vector<FmtPar>& arguments)
+{
+    return WithoutNegativeZero(FormatText(format, arguments));
 }

@@ -2,6 +2,7 @@
 // What the reports share: the host queries they rely on, the layout of a report, the shown hours of
 // the results and the texts of hourly ranges. Every report reads the open document of the host.
 
+#include "FormatText.h"
 #include "PrintMenuEntry.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CDataTree;
 class CPrintEngine;
@@ -65,3 +67,7 @@ double PerUnit(double value, double divisor);
 std::string ReportText(std::string_view key);
 /// A unit's text in the module's language ("W", "kg/h").
 std::string ReportUnit(std::string_view unit);
+
+/// A text of the report with numbers, as FormatText fills it, but a number that rounded to zero
+/// without its sign: a load of -0.3 W prints as "0", never as "-0".
+std::string ReportNumber(std::string_view format, const std::vector<FmtPar>& arguments);

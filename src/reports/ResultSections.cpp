@@ -67,7 +67,7 @@ std::string Mark(bool marked)
 
 std::string Watts(double value)
 {
-    return FormatText("%.0f", {value});
+    return ReportNumber("%.0f", {value});
 }
 
 /// A peak block: its heading, the load per area and volume, its symbol and the load.
@@ -76,9 +76,9 @@ void AddBlock(CDataTree& parent, const std::string& heading, double load, const 
 {
     CDataTree& block = parent.AddChild();
     block.AddValue("STATIC_BEZ", heading);
-    block.AddValue("TK0", FormatText("%.0f%s", {PerUnit(load, results.m_floorArea), ReportUnit("W/m²")}));
-    block.AddValue("TK1", FormatText("%.0f%s", {PerUnit(load, results.m_volume), ReportUnit("W/m³")}));
-    block.AddValue("STATIC_KL", FormatText(ReportText(symbol), {kPhi}));
+    block.AddValue("TK0", ReportNumber("%.0f%s", {PerUnit(load, results.m_floorArea), ReportUnit("W/m²")}));
+    block.AddValue("TK1", ReportNumber("%.0f%s", {PerUnit(load, results.m_volume), ReportUnit("W/m³")}));
+    block.AddValue("STATIC_KL", ReportNumber(ReportText(symbol), {kPhi}));
     block.AddValue("KL", Watts(load));
 }
 
@@ -92,7 +92,7 @@ void AddBlocks(CDataTree& total, const HourlyLoadResults& results, std::size_t p
         return;
     }
     const float humid = results[R::LatentDehumidification][peak] - results[R::LatentHumidification][peak];
-    const auto heading = [&](std::string_view key) { return FormatText(ReportText(key), {shownHour}); };
+    const auto heading = [&](std::string_view key) { return ReportNumber(ReportText(key), {shownHour}); };
     AddBlock(total, heading("Trockene Kühllast (%dUhr)"), dry, results,
              "@Phi(Kühllast,trocken)@%s<sub>Kühllast,tr</sub>");
     AddBlock(total, heading("Feuchte Kühllast (%dUhr)"), humid, results,
@@ -107,10 +107,10 @@ std::string PowerLimitText(const CalculationKonfigData& method)
 {
     const std::string format = ReportText("Max. Kühlleistung: 1!%.2f2!%s");
     if (method.coolingLimit >= 0.0f)
-        return FormatText(format, {method.coolingLimit, ReportUnit("W")});
+        return ReportNumber(format, {method.coolingLimit, ReportUnit("W")});
     if (method.coolingLimitSpecific >= 0.0f)
-        return FormatText(format, {method.coolingLimitSpecific, ReportUnit("W/m²")});
-    return FormatText(format, {0.0f, ReportUnit("W")});
+        return ReportNumber(format, {method.coolingLimitSpecific, ReportUnit("W/m²")});
+    return ReportNumber(format, {0.0f, ReportUnit("W")});
 }
 
 void AddMethodKeys(CDataTree& node, const CalculationKonfigData& method)
@@ -147,8 +147,8 @@ void AddTargetKeys(CDataTree& node, const CalculationKonfigData& method)
     node.AddValue("X_BERZIEL_1", Mark(air));
     node.AddValue("X_BERZIEL_2", Mark(operative));
     node.AddValue("ZIEL_ZUS1", "");
-    node.AddValue("ZIEL_ZUS2", operative ? FormatText(ReportText("Gewichtsfaktor Lufttemp.: 1!%d2!%s"),
-                                                      {method.airTemperatureWeight, ReportUnit("%")})
+    node.AddValue("ZIEL_ZUS2", operative ? ReportNumber(ReportText("Gewichtsfaktor Lufttemp.: 1!%d2!%s"),
+                                                        {method.airTemperatureWeight, ReportUnit("%")})
                                          : std::string());
 }
 
@@ -159,7 +159,7 @@ void AddPeakLoads(CDataTree& node, const HourlyLoadResults& results, const KXGeb
     const int shownHour = ShownHour(&building, int(peak));
     const bool hasLoad = results[R::CoolingLoad][peak] > 0.0f;
     node.AddValue("MAX_ZEIT",
-                  FormatText(ReportText(hasLoad ? "Höchste Kühllast um 1!%dUhr" : noLoad), {shownHour}));
+                  ReportNumber(ReportText(hasLoad ? "Höchste Kühllast um 1!%dUhr" : noLoad), {shownHour}));
     double radiant = 0.0;
     double convective = 0.0;
     for (const LoadRow& row : kLoadRows) {
@@ -190,10 +190,10 @@ void AddHourlyRows(CDataTree& table, const KXGebDaten& building, const HourlyLoa
         CDataTree& row = table.AddChild();
         row.AddValue("VAR_STUNDE", shown);
         if (day.HasDryBulbs())
-            row.AddValue("VAR_TEMP_A", FormatText("%.1f", {double(day.GetDryBulb(c))}));
-        row.AddValue("VAR_TEMP_S", FormatText("%.1f", {setpoint.GetHourValue(c).GetCelsius()}));
+            row.AddValue("VAR_TEMP_A", ReportNumber("%.1f", {double(day.GetDryBulb(c))}));
+        row.AddValue("VAR_TEMP_S", ReportNumber("%.1f", {setpoint.GetHourValue(c).GetCelsius()}));
         for (const LoadColumn& column : kLoadColumns)
-            row.AddValue(column.key, FormatText("%.0f", {results[column.array][std::size_t(c)]}));
+            row.AddValue(column.key, ReportNumber("%.0f", {results[column.array][std::size_t(c)]}));
     }
 }
 
@@ -201,11 +201,11 @@ void AddHumidityLimitNotes(CDataTree& notes, const HumidityKonfigData& humidity)
 {
     notes.AddChild().AddValue("ZUS_INFO", ReportText("Einstellungsgrenzen für die Feuchtebilanz:"));
     notes.AddChild().AddValue(
-        "ZUS_INFO", kIndent + FormatText(ReportText("absolute Feuchtigkeit min.-max.: %.0f - %.0f %s"),
-                                         {humidity.minAbsoluteHumidity * 1000.0,
-                                          humidity.maxAbsoluteHumidity * 1000.0, ReportUnit("g/kg")}));
+        "ZUS_INFO", kIndent + ReportNumber(ReportText("absolute Feuchtigkeit min.-max.: %.0f - %.0f %s"),
+                                           {humidity.minAbsoluteHumidity * 1000.0,
+                                            humidity.maxAbsoluteHumidity * 1000.0, ReportUnit("g/kg")}));
     notes.AddChild().AddValue(
-        "ZUS_INFO", kIndent + FormatText(ReportText("relative Feuchtigkeit min.-max.: %.0f - %.0f %s"),
-                                         {humidity.minRelativeHumidity * 100.0,
-                                          humidity.maxRelativeHumidity * 100.0, ReportUnit("%")}));
+        "ZUS_INFO", kIndent + ReportNumber(ReportText("relative Feuchtigkeit min.-max.: %.0f - %.0f %s"),
+                                           {humidity.minRelativeHumidity * 100.0,
+                                            humidity.maxRelativeHumidity * 100.0, ReportUnit("%")}));
 }

@@ -65,9 +65,9 @@ private:
         const int high = ArgMaxFloat(values);
         const int low = ArgMinFloat(values);
         const std::string unit = ReportUnit("°C");
-        return FormatText(ReportText(pattern),
-                          {double(values[std::size_t(high)]), unit, ShownHour(&m_c.building, high),
-                           double(values[std::size_t(low)]), unit, ShownHour(&m_c.building, low)});
+        return ReportNumber(ReportText(pattern),
+                            {double(values[std::size_t(high)]), unit, ShownHour(&m_c.building, high),
+                             double(values[std::size_t(low)]), unit, ShownHour(&m_c.building, low)});
     }
 
     /// The power limit of method 1 in W: absolute, else specific times the floor area, else 0.

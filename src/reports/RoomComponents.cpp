@@ -36,7 +36,7 @@ std::string Orientation(const CQnBauteil& component)
     if (component.GetKind() == ComponentKind::Horizontal)
         return ReportText("@Horizontal@hor");
     if (component.GetOrientation() >= 0.0)
-        return FormatText("%d", {int(component.GetOrientation())});
+        return ReportNumber("%d", {int(component.GetOrientation())});
     return {};
 }
 
@@ -62,6 +62,17 @@ bool TakesSurfaceResistances(const CQnBauteil& component, const KXGebDaten& buil
     return inside + outside > 0.0;
 }
 
+/// What identifies the component: its designation, as the faces list shows it, followed by its name
+/// when it has one of its own. Faces made from the examples have a designation alone.
+std::string Identification(const CQnBauteil& component)
+{
+    const std::string& designation = component.GetShortName();
+    const std::string& name = component.GetName();
+    if (designation.empty() || name == designation)
+        return name;
+    return name.empty() ? designation : designation + " " + name;
+}
+
 void AddGlazing(CDataTree& row, const CQnBauteil& component, const KXBauteilDaten& record,
                 const KXGebDaten& building)
 {
@@ -76,7 +87,7 @@ void AddComponent(CDataTree& table, const CQnBauteil& component, const RoomConte
 {
     CDataTree& row = table.AddChild();
     auto* record = dynamic_cast<KXBauteilDaten*>(component.GetRecord(KX_BT_DATEN));
-    row.AddValue("BAUTEIL", component.GetName());
+    row.AddValue("BAUTEIL", Identification(component));
     row.AddValue("ANZAHL", component.GetCount(), "%.0f");
     row.AddValue("OR", Orientation(component));
     row.AddValue("NEIGUNG", component.GetTilt(), "%.0f");

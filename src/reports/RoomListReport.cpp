@@ -181,7 +181,7 @@ private:
 std::string FormatMoistureFlow(double kilogramsPerHour)
 {
     const char* format = kilogramsPerHour >= 100.0 ? "%.1f" : kilogramsPerHour >= 10.0 ? "%.2f" : "%.3f";
-    return FormatText(format, {kilogramsPerHour});
+    return ReportNumber(format, {kilogramsPerHour});
 }
 
 bool PrintRoomListReport(int mode, void*, CPrintEngine* engine)

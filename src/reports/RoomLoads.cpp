@@ -173,8 +173,8 @@ private:
         const double flow = Flow(load);
         row.AddValue("VOLSTROM", flow, "%.2f");
         row.AddValue("VOLSTROMSPEZ", PerUnit(flow, m_area), "%.2f");
-        row.AddValue("DICHTE", FormatText("%.2f", {load.m_density}));
-        row.AddValue("WKAP", FormatText("%.2f", {load.m_heatCapacity}));
+        row.AddValue("DICHTE", ReportNumber("%.2f", {load.m_density}));
+        row.AddValue("WKAP", ReportNumber("%.2f", {load.m_heatCapacity}));
         row.AddValue("TEIN", SupplyText(load));
         if (r.hourly) {
             row.AddValue("WABGABE_GES", "VAR");

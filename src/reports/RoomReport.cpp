@@ -36,7 +36,7 @@ std::string AncestorNumber(const CProElement* element, int generations, const st
 
 std::string Metres(double value)
 {
-    return FormatText("%.2f", {value});
+    return ReportNumber("%.2f", {value});
 }
 
 void AddExtremes(CDataTree& node, const HourlyLoadResults::Series& values, const char* minKey,

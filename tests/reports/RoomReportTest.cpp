@@ -211,3 +211,47 @@ TEST_F(RoomReport, IsAvailableWhileARoomIsMarkedForPrint)
 }
 
 } // namespace
+
+TEST_F(RoomReport, AComponentIsNamedAsTheFacesListShowsIt)
+{
+    const struct
+    {
+        const char* designation;
+        const char* name;
+        const char* printed;
+    } cases[] = {
+        {"AW", "", "AW"}, // as the example faces are made
+        {"AF", "Fenster Süd", "AF Fenster Süd"},
+        {"", "Innenwand", "Innenwand"},
+        {"DE", "DE", "DE"},
+    };
+    for (const auto& c : cases) {
+        CProElement& component = project.Add(room, ElementType::Component);
+        component.SetShortName(c.designation);
+        component.SetName(c.name);
+    }
+    const CDataTree& table = Tree().GetChild(1).GetChild(0).GetChild(0);
+    ASSERT_EQ(table.GetChildCount(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Value(table.GetChild(i), "BAUTEIL"), cases[i].printed);
+}
+
+TEST_F(RoomReport, ALoadThatRoundsToZeroPrintsWithoutSign)
+{
+    HourlyLoadResults& results = project.Results(room);
+    for (std::size_t h = 0; h < 24; ++h) {
+        results[ResultArray::CoolingLoad][h] = h == 14 ? 800.0f : 100.0f;
+        results[ResultArray::SurfaceConvection][h] = -0.3f; // the inside faces, slightly cooler
+        results[ResultArray::LightingRadiative][h] = -0.2f;
+        results[ResultArray::LightingGain][h] = -0.4f;
+        results[ResultArray::AirTemperature][h] = -0.04f;
+    }
+    const CDataTree& tree = Tree();
+    for (const std::string_view key : {"LAST_RAD", "LAST_KONV", "LAST_GES", "ITEMP_MIN", "ITEMP_MAX"})
+        for (const std::string& value : ValuesOf(tree, key))
+            EXPECT_NE(value.rfind("-0", 0), 0u) << key << " " << value;
+    EXPECT_EQ(ValuesOf(tree, "ITEMP_MAX"), Strings{"0.0"});
+    const Strings konv = ValuesOf(tree.GetChild(2), "LAST_KONV");
+    ASSERT_GE(konv.size(), 7u);
+    EXPECT_EQ(konv[6], "0"); // the inside faces' convection
+}

@@ -55,9 +55,19 @@ namespace {
 TEST(WithoutNegativeZero, DropsTheSignOfAValueThatRoundedToZeroOnly)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"-0", "0"},      {"-0 W", "0 W"},    {"-0.00 W/m²", "0.00 W/m²"},
-        {"-0,0", "0,0"},  {"-0.01", "-0.01"}, {"-10 W", "-10 W"},
-        {"-0,5", "-0,5"}, {"12", "12"},
+        {"-0", "0"},
+        {"-0 W", "0 W"},
+        {"-0.00 W/m²", "0.00 W/m²"},
+        {"-0,0", "0,0"},
+        {"-0.01", "-0.01"},
+        {"-10 W", "-10 W"},
+        {"-0,5", "-0,5"},
+        {"12", "12"},
+        {"-0.0 - 2.5 °C", "0.0 - 2.5 °C"},
+        {"max. Kühllast -0 W (14Uhr)", "max. Kühllast 0 W (14Uhr)"},
+        {"-3 - -0", "-3 - 0"},
+        {"AW-0", "AW-0"},
+        {"1.5-0", "1.5-0"},
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(WithoutNegativeZero(text), shown) << text;

@@ -7,8 +7,14 @@
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
 
 #include <optional>
 #include <string>
@@ -17,6 +23,7 @@ namespace {
 
 constexpr int kAskWhetherPossible = 0; ///< the callback's mode that only asks
 constexpr int kProduce = 1;
+constexpr int kStatusMilliseconds = 10000;
 
 bool CanProduce(const PrintMenuEntry& entry)
 {
@@ -29,6 +36,20 @@ void SayNotMade(const std::string& why = {})
     if (!why.empty())
         text += "\n" + why;
     CurrentUserDialogs().ShowMessage(Tr("Drucken").toStdString(), text, MessageIcon::Warning);
+}
+
+void SayNotPrinted(const std::string& why)
+{
+    const std::string text = Tr("Der Bericht wurde nicht gedruckt.").toStdString() + "\n" + why + "\n" +
+                             Tr("Er kann erneut gedruckt oder als PDF gespeichert werden.").toStdString();
+    CurrentUserDialogs().ShowMessage(Tr("Drucken").toStdString(), text, MessageIcon::Warning);
+}
+
+/// A line in the window's status bar, when the window has one.
+void ShowStatus(QWidget& window, const QString& text)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(&window))
+        main->statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
 /// The report's title as a file name: its separators replaced.
@@ -52,25 +73,85 @@ std::optional<std::string> ChoosePdfFile(const PrintMenuEntry& entry, QWidget& w
     return dialog.selectedFiles().front().toStdString();
 }
 
-/// The job that the module put into the engine, written to a PDF file that the user names.
-void WriteReport(const PrintMenuEntry& entry, QWidget& window)
+/// The module fills the entry's engine; the job that it then holds, or none when the report could
+/// not be made (which the user has been told).
+std::optional<print::PrintJob> MakeJob(const PrintMenuEntry& entry)
 {
+    if (!entry.callback || !entry.engine || !entry.callback(kProduce, nullptr, entry.engine)) {
+        SayNotMade();
+        return std::nullopt;
+    }
     auto job = print::PrintJob::FromEngine(*entry.engine);
-    if (const auto* error = std::get_if<print::LayoutError>(&job))
-        return SayNotMade(error->ToText());
-    const std::optional<std::string> file = ChoosePdfFile(entry, window);
-    std::string problem;
-    if (file && !std::get<print::PrintJob>(job).WritePdf(*file, problem))
-        SayNotMade(problem);
+    if (const auto* error = std::get_if<print::LayoutError>(&job)) {
+        SayNotMade(error->ToText());
+        return std::nullopt;
+    }
+    return std::move(std::get<print::PrintJob>(job));
 }
 
-void Produce(const PrintMenuEntry& entry, QWidget& window)
+void SavePdf(const PrintMenuEntry& entry, QWidget& window)
 {
-    if (!entry.callback || !entry.callback(kProduce, nullptr, entry.engine))
-        return SayNotMade();
-    // A module without an engine prints on its own.
-    if (entry.engine)
-        WriteReport(entry, window);
+    const std::optional<print::PrintJob> job = MakeJob(entry);
+    if (!job)
+        return;
+    const std::optional<std::string> file = ChoosePdfFile(entry, window);
+    if (!file)
+        return;
+    std::string problem;
+    if (!job->WritePdf(*file, problem))
+        return SayNotMade(problem);
+    ShowStatus(window, Tr("PDF gespeichert: %1 (%2 Seiten)")
+                           .arg(QDir::toNativeSeparators(QString::fromStdString(*file)))
+                           .arg(job->PageCount()));
+}
+
+/// Qt's print preview of the pages that the PDF would hold; its print button prints them.
+void Preview(const PrintMenuEntry& entry, QWidget& window)
+{
+    const std::optional<print::PrintJob> job = MakeJob(entry);
+    if (!job)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(entry.title).trimmed());
+    QPrintPreviewDialog dialog(&printer, &window);
+    dialog.setWindowTitle(Tr("Druckvorschau") + " – " + printer.docName());
+    std::string problem;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&job, &problem](QPrinter* device) {
+                         std::string error;
+                         if (!job->PrintOn(*device, error))
+                             problem = error;
+                     });
+    dialog.resize(window.size() * 0.9);
+    dialog.exec();
+    if (!problem.empty())
+        SayNotPrinted(problem);
+}
+
+/// The system's print dialog and printer.
+void Print(const PrintMenuEntry& entry, QWidget& window)
+{
+    const std::optional<print::PrintJob> job = MakeJob(entry);
+    if (!job)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(entry.title).trimmed());
+    QPrintDialog dialog(&printer, &window);
+    dialog.setWindowTitle(Tr("Drucken") + " – " + printer.docName());
+    dialog.setMinMax(1, job->PageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        ShowStatus(window, Tr("Drucken abgebrochen: %1").arg(printer.docName()));
+        return;
+    }
+    std::string problem;
+    if (!job->PrintOn(printer, problem))
+        return SayNotPrinted(problem);
+    ShowStatus(window, Tr("%1 an %2 gesendet (%3 Seiten)")
+                           .arg(printer.docName(), printer.outputFileName().isEmpty()
+                                                       ? printer.printerName()
+                                                       : QDir::toNativeSeparators(printer.outputFileName()))
+                           .arg(job->PageCount()));
 }
 
 QString Title(const PrintMenuEntry& entry)
@@ -78,17 +159,41 @@ QString Title(const PrintMenuEntry& entry)
     return QString::fromStdString(entry.title).trimmed().replace('&', "&&");
 }
 
+/// A report: its submenu with the preview, the printer and the PDF file. A module without an
+/// engine prints on its own: its entry is one action.
 void AddReport(QMenu& menu, const PrintMenuEntry& entry, QWidget& window)
 {
-    QAction* action = menu.addAction(Title(entry));
-    action->setEnabled(CanProduce(entry));
-    QObject::connect(action, &QAction::triggered, &menu, [&entry, &window] { Produce(entry, window); });
+    const bool possible = CanProduce(entry);
+    if (!entry.engine) {
+        QAction* action = menu.addAction(Title(entry));
+        action->setEnabled(possible);
+        QObject::connect(action, &QAction::triggered, &menu, [&entry] {
+            if (!entry.callback || !entry.callback(kProduce, nullptr, nullptr))
+                SayNotMade();
+        });
+        return;
+    }
+    QMenu* report = menu.addMenu(Title(entry));
+    report->setEnabled(possible);
+    const auto add = [&](const char* text, void (*what)(const PrintMenuEntry&, QWidget&)) {
+        QAction* action = report->addAction(Tr(text));
+        QObject::connect(action, &QAction::triggered, &menu,
+                         [&entry, &window, what] { what(entry, window); });
+    };
+    add("Druckvorschau …", Preview);
+    add("Drucken …", Print);
+    add("Als PDF speichern …", SavePdf);
 }
 
 } // namespace
 
 void FillPrintMenu(QMenu& menu, const HostRegistry& registry, QWidget& window)
 {
+    // The submenus of the last fill belong to the menu, not to its actions: clear() keeps them.
+    for (QMenu* old : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     menu.clear();
     for (const PrintMenuEntry* entry : registry.PrintEntries()) {
         if (!entry->isGroup) {

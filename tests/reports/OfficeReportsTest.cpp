@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +135,60 @@ TEST_F(OfficeReports, TheRoomListShowsEachRoomsPeakAtItsHourWithAndWithoutDaylig
             EXPECT_EQ(words[load + 3], std::to_string((peak + shift) % 24 + 1)) << room->GetName();
         }
     }
+}
+
+/// The pages of a text that pdftotext read: each page ends with a form feed.
+std::size_t PageCountOf(const std::string& text)
+{
+    return std::size_t(std::count(text.begin(), text.end(), '\f'));
+}
+
+TEST_F(OfficeReports, EveryReportIsNumberedThroughAndPrintsNoNegativeZero)
+{
+    if (!HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::regex negativeZero(R"((^|[^\w.,-])-0([.,]0*)?([^\d.,]|$))");
+    for (const Report& report : kReports) {
+        SCOPED_TRACE(report.name);
+        const std::string text = Text(report.callback);
+        const std::size_t pages = PageCountOf(text);
+        ASSERT_GT(pages, 0u);
+        // Every page, in order, of one count: "Seite 1 von 49" once, on the first page.
+        const std::regex number(R"(Seite (\d+) von (\d+))");
+        std::vector<std::string> numbers;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator();
+             ++it)
+            numbers.push_back((*it)[1].str() + "/" + (*it)[2].str());
+        std::vector<std::string> expected;
+        for (std::size_t page = 1; page <= pages; ++page)
+            expected.push_back(std::to_string(page) + "/" + std::to_string(pages));
+        EXPECT_EQ(numbers, expected);
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(text, found, negativeZero)) << "\"" << found.str() << "\"";
+    }
+}
+
+TEST_F(OfficeReports, ThePrinterPrintsThePagesOfThePdf)
+{
+    if (!HasPdfToText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    auto made = print::PrintJob::FromEngine(project.Build(PrintRoomReportWithCharts));
+    ASSERT_TRUE(std::holds_alternative<print::PrintJob>(made));
+    const auto& job = std::get<print::PrintJob>(made);
+    const auto saved = project.DataFolder() / "saved.pdf";
+    const auto printed = project.DataFolder() / "printed.pdf";
+    std::string problem;
+    ASSERT_TRUE(job.WritePdf(saved.string(), problem)) << problem;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printed.string()));
+    ASSERT_TRUE(job.PrintOn(printer, problem)) << problem;
+
+    const std::string fromPdf = PdfText(saved);
+    const std::string fromPrinter = PdfText(printed);
+    EXPECT_EQ(PageCountOf(fromPdf), std::size_t(job.PageCount()));
+    EXPECT_EQ(PageCountOf(fromPrinter), PageCountOf(fromPdf));
+    EXPECT_EQ(fromPrinter, fromPdf); // the same text at the same places
 }
 
 std::string Whole(float value)

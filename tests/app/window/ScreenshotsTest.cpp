@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -61,6 +63,39 @@ QWidget* TakeModal(HostWindow& window, const std::function<void()>& ask, const Q
     return label;
 }
 
+/// The print menu's preview of a report, at its first or its last page.
+QWidget* TakePreview(HostWindow& window, const QString& report, bool last)
+{
+    QAction* preview = nullptr;
+    for (QMenu* menu : window.PrintMenu().findChildren<QMenu*>())
+        if (menu->title() == report)
+            for (QAction* action : menu->actions())
+                if (action->text() == "Druckvorschau …")
+                    preview = action;
+    if (!preview) {
+        ADD_FAILURE() << "no preview of " << report.toStdString();
+        return new QLabel(&window, Qt::Window);
+    }
+    std::unique_ptr<QPixmap> taken;
+    WhenModal([&taken, last](QWidget& dialog) {
+        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) {
+            pages->fitInView();
+            if (last)
+                pages->setCurrentPage(pages->pageCount());
+        }
+        QApplication::processEvents();
+        taken = std::make_unique<QPixmap>(dialog.grab());
+        dynamic_cast<QDialog&>(dialog).reject();
+    });
+    preview->trigger();
+    auto* label = new QLabel(&window, Qt::Window);
+    if (taken) {
+        label->setPixmap(*taken);
+        label->resize(taken->size());
+    }
+    return label;
+}
+
 const Shot kShots[] = {
     {"window-project",
      [](HostWindow& window) {
@@ -92,6 +127,14 @@ const Shot kShots[] = {
      [](HostWindow& window) {
          window.PrintMenu().popup(window.mapToGlobal(QPoint(40, 40)));
          return static_cast<QWidget*>(&window.PrintMenu());
+     }},
+    {"print-preview-first",
+     [](HostWindow& window) {
+         return TakePreview(window, "Kühllast raumweise detailliert mit Grafik", false);
+     }},
+    {"print-preview-last",
+     [](HostWindow& window) {
+         return TakePreview(window, "Kühllast raumweise detailliert mit Grafik", true);
      }},
     {"question-remove",
      [](HostWindow& window) {

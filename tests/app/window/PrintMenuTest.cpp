@@ -52,7 +52,8 @@ protected:
         WindowTest::SetUp();
         TwoPageReport::layout = folder / "Probe.prx";
         std::ofstream(TwoPageReport::layout)
-            << "{{#footer}}Seite {{@page}} von {{@pages}}{{/footer}}<p>{{TITEL}}</p>{{pagebreak}}<p>Anhang</p>";
+            << "{{#footer}}Seite {{@page}} von "
+               "{{@pages}}{{/footer}}<p>{{TITEL}}</p>{{pagebreak}}<p>Anhang</p>";
         entry.title = "Probebericht mit Seiten";
         entry.engine = engine.get();
         entry.callback = TwoPageReport::Callback;

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -78,12 +77,12 @@ QWidget* TakePreview(HostWindow& window, const QString& report, bool last)
     }
     std::unique_ptr<QPixmap> taken;
     WhenModal([&taken, last](QWidget& dialog) {
-        if (auto* pages = dialog.findChild<QPrintPreviewWidget*>()) {
-            pages->fitInView();
-            if (last)
-                pages->setCurrentPage(pages->pageCount());
-        }
-        QApplication::processEvents();
+        if (last) // as the user goes there: the toolbar's page number follows
+            for (QAction* action : dialog.findChildren<QAction*>())
+                if (action->text() == "Last page")
+                    action->trigger();
+        for (int round = 0; round < 5; ++round)
+            QApplication::processEvents();
         taken = std::make_unique<QPixmap>(dialog.grab());
         dynamic_cast<QDialog&>(dialog).reject();
     });

@@ -381,7 +381,8 @@ QString FirstProject::PeakInResults()
 void FirstProject::PrintReport(const std::filesystem::path& pdf)
 {
     AnswerFileDialog(pdf);
-    ClickMenuPath(*window, {"Drucken", "Kühllastberechnung nach ASHRAE", "Projektergebnisse"});
+    ClickMenuPath(*window,
+                  {"Drucken", "Kühllastberechnung nach ASHRAE", "Projektergebnisse", "Als PDF speichern …"});
     ASSERT_TRUE(QTest::qWaitFor([&pdf] { return std::filesystem::exists(pdf); }));
     EXPECT_GE(PdfPageCount(pdf), 1);
 }

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -105,53 +106,59 @@ void SavePdf(const PrintMenuEntry& entry, QWidget& window)
                            .arg(job->PageCount()));
 }
 
+/// The report's job and a printer named after the report, for `use`; nothing when the report could
+/// not be made.
+void WithPrinter(const PrintMenuEntry& entry,
+                 const std::function<void(const print::PrintJob&, QPrinter&)>& use)
+{
+    const std::optional<print::PrintJob> job = MakeJob(entry);
+    if (!job)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(entry.title).trimmed());
+    use(*job, printer);
+}
+
 /// Qt's print preview of the pages that the PDF would hold; its print button prints them.
 void Preview(const PrintMenuEntry& entry, QWidget& window)
 {
-    const std::optional<print::PrintJob> job = MakeJob(entry);
-    if (!job)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(entry.title).trimmed());
-    QPrintPreviewDialog dialog(&printer, &window);
-    dialog.setWindowTitle(Tr("Druckvorschau") + " – " + printer.docName());
-    std::string problem;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&job, &problem](QPrinter* device) {
-                         std::string error;
-                         if (!job->PrintOn(*device, error))
-                             problem = error;
-                     });
-    dialog.resize(window.size() * 0.9);
-    dialog.exec();
-    if (!problem.empty())
-        SayNotPrinted(problem);
+    WithPrinter(entry, [&window](const print::PrintJob& job, QPrinter& printer) {
+        QPrintPreviewDialog dialog(&printer, &window);
+        dialog.setWindowTitle(Tr("Druckvorschau") + " – " + printer.docName());
+        std::string problem;
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&job, &problem](QPrinter* device) {
+                             std::string error;
+                             if (!job.PrintOn(*device, error))
+                                 problem = error;
+                         });
+        dialog.resize(window.size() * 0.9);
+        dialog.exec();
+        if (!problem.empty())
+            SayNotPrinted(problem);
+    });
 }
 
-/// The system's print dialog and printer.
+/// The system's print dialog and printer. A cancelled dialog says so in the status bar; a printer
+/// that fails says so in a message, and the report can be printed or saved again.
 void Print(const PrintMenuEntry& entry, QWidget& window)
 {
-    const std::optional<print::PrintJob> job = MakeJob(entry);
-    if (!job)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(entry.title).trimmed());
-    QPrintDialog dialog(&printer, &window);
-    dialog.setWindowTitle(Tr("Drucken") + " – " + printer.docName());
-    dialog.setMinMax(1, job->PageCount());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted) {
-        ShowStatus(window, Tr("Drucken abgebrochen: %1").arg(printer.docName()));
-        return;
-    }
-    std::string problem;
-    if (!job->PrintOn(printer, problem))
-        return SayNotPrinted(problem);
-    ShowStatus(window, Tr("%1 an %2 gesendet (%3 Seiten)")
-                           .arg(printer.docName(), printer.outputFileName().isEmpty()
-                                                       ? printer.printerName()
-                                                       : QDir::toNativeSeparators(printer.outputFileName()))
-                           .arg(job->PageCount()));
+    WithPrinter(entry, [&window](const print::PrintJob& job, QPrinter& printer) {
+        QPrintDialog dialog(&printer, &window);
+        dialog.setWindowTitle(Tr("Drucken") + " – " + printer.docName());
+        dialog.setMinMax(1, job.PageCount());
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialog.exec() != QDialog::Accepted)
+            return ShowStatus(window, Tr("Drucken abgebrochen: %1").arg(printer.docName()));
+        std::string problem;
+        if (!job.PrintOn(printer, problem))
+            return SayNotPrinted(problem);
+        const QString where = printer.outputFileName().isEmpty()
+                                  ? printer.printerName()
+                                  : QDir::toNativeSeparators(printer.outputFileName());
+        ShowStatus(window,
+                   Tr("%1 an %2 gesendet (%3 Seiten)").arg(printer.docName(), where).arg(job.PageCount()));
+    });
 }
 
 QString Title(const PrintMenuEntry& entry)

@@ -73,6 +73,17 @@ protected:
         return nullptr;
     }
 
+    /// "Als PDF speichern …", the file dialog answered with that file.
+    void SavePdf(const std::filesystem::path& pdf)
+    {
+        WhenModal([pdf](QWidget& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            files.selectFile(QString::fromStdString(pdf.string()));
+            static_cast<QDialog&>(files).accept(); // QFileDialog::accept, as its button does
+        });
+        Action("Als PDF speichern …")->trigger();
+    }
+
     CTranslationModule translation{"test"};
     std::unique_ptr<CPrintEngine> engine = CPrintEngine::newInstance(translation);
     PrintMenuEntry entry;
@@ -95,12 +106,7 @@ TEST_F(PrintMenu, EachReportOffersPreviewPrinterAndPdf)
 TEST_F(PrintMenu, ASavedPdfIsNamedInTheStatusBar)
 {
     const std::filesystem::path pdf = folder / "Bericht.pdf";
-    WhenModal([&](QWidget& dialog) {
-        auto& files = dynamic_cast<QFileDialog&>(dialog);
-        files.selectFile(QString::fromStdString(pdf.string()));
-        static_cast<QDialog&>(files).accept(); // QFileDialog::accept, as its button does
-    });
-    Action("Als PDF speichern …")->trigger();
+    SavePdf(pdf);
     EXPECT_TRUE(std::filesystem::exists(pdf));
     const QString status = window->statusBar()->currentMessage();
     EXPECT_TRUE(status.contains(QString::fromStdString(pdf.string()))) << status.toStdString();
@@ -116,12 +122,7 @@ TEST_F(PrintMenu, ACancelledPrintSaysSoAndTheReportCanBeSavedAfterIt)
     EXPECT_TRUE(Dialogs().messages.empty());
 
     const std::filesystem::path pdf = folder / "danach.pdf";
-    WhenModal([&](QWidget& dialog) {
-        auto& files = dynamic_cast<QFileDialog&>(dialog);
-        files.selectFile(QString::fromStdString(pdf.string()));
-        static_cast<QDialog&>(files).accept(); // QFileDialog::accept, as its button does
-    });
-    Action("Als PDF speichern …")->trigger();
+    SavePdf(pdf);
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 

@@ -75,7 +75,8 @@ bool LiesFlat(int type)
 }
 
 /// The example faces of an empty room: designation, orientation (degrees, -1 none) and whether
-/// the width is the room's first side (else its second).
+/// the width is the room's first side (else its second). Opposite walls take the same side: the
+/// south and north walls the first, the west and east walls the second.
 struct ExampleFace
 {
     std::string_view designation;
@@ -83,8 +84,8 @@ struct ExampleFace
     bool firstSide;
 };
 constexpr ExampleFace kExampleFaces[] = {
-    {"AW", 180.0, true}, {"IW", 270.0, false}, {"IW", 90.0, true},
-    {"IW", 0.0, false},  {"DE", -1.0, false},  {"FB", -1.0, false},
+    {"AW", 180.0, true}, {"IW", 270.0, false}, {"IW", 90.0, false},
+    {"IW", 0.0, true},   {"DE", -1.0, false},  {"FB", -1.0, false},
 };
 
 } // namespace

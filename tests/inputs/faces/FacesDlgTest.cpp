@@ -194,6 +194,17 @@ TEST(FacesDlg, ExampleFacesOfAnEmptyRoomCalculateOnceTheirConstructionsAreChosen
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(6)->GetTilt(), 180.0);
     EXPECT_FALSE(button->isEnabled());
     faces.Save("faces-example");
+    // Opposite walls are equally long: south and north take the first side, west and east the second.
+    const struct
+    {
+        int row;
+        double orientation;
+        double width;
+    } walls[] = {{0, 180.0, 4.0}, {2, 270.0, 5.0}, {3, 90.0, 5.0}, {4, 0.0, 4.0}};
+    for (const auto& wall : walls) {
+        EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(wall.row)->GetOrientation(), wall.orientation) << wall.row;
+        EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(wall.row)->GetWidth(), wall.width) << wall.row;
+    }
 
     const char* constructions[] = {"Wand außen", "Fenster", "Wand innen", "Wand innen",
                                    "Wand innen", "Decke",   "Decke"};

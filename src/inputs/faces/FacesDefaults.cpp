@@ -263,11 +263,13 @@ void CFacesDlg::GenerateExampleFaces()
 bool CFacesDlg::IsCommandEnabled(int command) const
 {
     const int column = GetGrid() ? GetGrid()->CurrentColumn() : -1;
+    // Lengths and areas come from a drawing only where the host offers one.
+    const bool measures = CurrentHostDialogs().OffersInteractiveInput();
     switch (command) {
     case kPickLength:
-        return column == int(FacesColumn::Width) || column == int(FacesColumn::Height);
+        return measures && (column == int(FacesColumn::Width) || column == int(FacesColumn::Height));
     case kPickArea:
-        return column == int(FacesColumn::Area);
+        return measures && column == int(FacesColumn::Area);
     default:
         return true;
     }

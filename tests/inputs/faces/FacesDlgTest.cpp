@@ -59,7 +59,8 @@ class AnsweringHost final : public HostDialogs
 {
 public:
     std::optional<std::string> ChooseLayeredComponent(std::string_view) override { return next; }
-    std::optional<double> MeasureInDrawing(bool area) override { return area ? 7.5 : 2.5; }
+    bool OffersInteractiveInput() const override { return measures; }
+    std::optional<double> MeasureInDrawing(bool area) override { return ++measured, area ? 7.5 : 2.5; }
     bool EditRoomGeometry(CProElement&) override { return ++geometryEdits, false; }
     std::optional<std::string> ChooseDesignation(const CProElement&, std::string_view) override
     {
@@ -67,6 +68,8 @@ public:
         return std::nullopt;
     }
     std::string next;
+    bool measures = true;
+    int measured = 0;
     int geometryEdits = 0;
     int designationChoices = 0;
 };
@@ -589,6 +592,33 @@ TEST(FacesDlg, F3OpensTheRoomsGeometryAndF9MeasuresTheCurrentCellsLengthOrArea)
     QTest::keyClick(faces.Grid(), Qt::Key_F9);
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetArea(), 7.5);
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 0.0);
+}
+
+// A host without a drawing to measure in: the hints name F8 alone, and F9 measures nothing.
+TEST(FacesDlg, WithoutAHostThatMeasuresTheHintsLeaveOutF9AndTheKeyDoesNothing)
+{
+    EmptyRoom room;
+    room.host.measures = false;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    auto tip = [&faces](FacesColumn column) {
+        grid::GridNotification n;
+        n.code = grid::Code::CellTooltip;
+        n.column = int(column);
+        n.row = 2;
+        faces.dialog.OnGridNotify(n);
+        return n.text;
+    };
+    EXPECT_EQ(tip(FacesColumn::Width), "Breite = 5.00m\nsiehe auch F8");
+    EXPECT_EQ(tip(FacesColumn::Area), "Fläche = 15.00 m²");
+    for (const FacesColumn column : {FacesColumn::Width, FacesColumn::Height, FacesColumn::Area}) {
+        faces.Go(column, 2);
+        QTest::keyClick(faces.Grid(), Qt::Key_F9);
+        EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(column));
+    }
+    EXPECT_EQ(room.host.measured, 0);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 5.0);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetArea(), 15.0);
 }
 
 // F8 on a direction opens the cell's editor with the direction as it stands; a window faces with

@@ -62,6 +62,7 @@ public:
     std::vector<int> hostCommands;
     bool takesHostCommands = false;
     static std::vector<std::pair<int, MessageEntry>>& Received(); ///< element id, entry
+    static int summaryLines; ///< lines of values that the summary adds under the floor area
 
 private:
     std::string m_name;

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -46,6 +48,31 @@ TEST_F(WindowTest, ShowsTheSelectedElementsPageWithItsSummaryAndTheHelpLine)
     edit->setToolTip("Der Name\ndes Elements"); // a tool tip broken into lines is one help line
     QApplication::sendEvent(edit, &enter);
     EXPECT_EQ(help->text(), "Der Name des Elements");
+}
+
+TEST_F(WindowTest, TheSummaryOfEachElementChosenStartsAtItsTop)
+{
+    StandInPage::summaryLines = 80;
+    Raum& first = AddRoom(20.0);
+    Raum& second = AddRoom(30.0);
+    window->Select(first);
+    QScrollArea* summary = nullptr;
+    for (QScrollArea* area : window->Pages().findChildren<QScrollArea*>())
+        if (qobject_cast<QLabel*>(area->widget()))
+            summary = area;
+    ASSERT_NE(summary, nullptr);
+    QApplication::processEvents();
+    QScrollBar& bar = *summary->verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    bar.setValue(bar.maximum()); // read down to the last line
+    window->Refresh();           // the same element: the summary stays where it was
+    EXPECT_EQ(bar.value(), bar.maximum());
+    for (Raum* room : {&second, &first}) {
+        window->Select(*room);
+        QApplication::processEvents();
+        EXPECT_EQ(bar.value(), 0);
+        bar.setValue(bar.maximum());
+    }
 }
 
 TEST_F(WindowTest, GoingToAMessageHandsItToItsRoomPageElseToTheProjectPage)

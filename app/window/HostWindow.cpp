@@ -2,6 +2,7 @@
 
 #include "BuildingTreeModel.h"
 #include "CQnDocument.h"
+#include "HelpKey.h"
 #include "HostDialogs.h"
 #include "MessageListView.h"
 #include "Messages.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -200,6 +202,12 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter)
         ShowHelpLine(watched);
+    // F1 in any window of the program: the help text of the focused control.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && ShowFocusedHelp())
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

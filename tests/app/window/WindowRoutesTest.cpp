@@ -3,6 +3,8 @@
 
 #include "BuildingTreeModel.h"
 #include "BulkEditor.h"
+#include "ControlIds.h"
+#include "HelpKey.h"
 #include "MessageListView.h"
 #include "OptionsSheet.h"
 #include "PageFrame.h"
@@ -225,6 +227,31 @@ TEST_F(WindowTest, AModulesUpdatesCalculateOnceTheEditIsDone)
     EXPECT_TRUE(StandInModule::waitCursorSeen.empty()); // not inside the module's edit
     QApplication::processEvents();
     EXPECT_EQ(StandInModule::waitCursorSeen.size(), 1u); // one calculation of the one room
+}
+
+TEST_F(WindowTest, F1ShowsTheHelpTextOfTheFocusedControlBesideIt)
+{
+    const auto shownHelp = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->inherits("QWhatsThat"))
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    Raum& room = AddRoom(20.0);
+    window->Select(room);
+    QWidget* edit = window->Pages().GetPage()->GetDlgItem(kNameEdit);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    edit->setFocus();
+    EXPECT_EQ(HelpTextOf(*edit), "Der Name des Elements");
+    ASSERT_EQ(shownHelp(), nullptr);
+    PressInWindow(Qt::Key_F1);
+    QWidget* help = shownHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_GE(help->geometry().top(), edit->mapToGlobal(QPoint(0, edit->height())).y() - 1);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(shownHelp(), nullptr);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "records/ZoneLevels.h"
 
 #include "ControlIds.h"
+#include "HelpKey.h"
 #include "TestDialogs.h"
 
 #include "CQnDocument.h"
@@ -640,6 +641,19 @@ TEST(FacesDlg, F8OnTheDirectionOffersItToBeTypedOver)
     for (int turn = 0; turn < 4; ++turn)
         QApplication::processEvents();
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(0)->GetOrientation(), 90.0);
+}
+
+// F1 in the list shows the help text of its current cell, as its tool tip does.
+TEST(FacesDlg, F1ShowsTheCurrentCellsHelpText)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Go(FacesColumn::Width, 2);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(HelpTextOf(*QApplication::focusWidget()).toStdString(), "Breite = 5.00m\nsiehe auch F8/F9");
+    faces.Go(FacesColumn::Count, 3);
+    EXPECT_EQ(HelpTextOf(*QApplication::focusWidget()).toStdString(), "Anzahl der Bauteile");
 }
 
 TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)

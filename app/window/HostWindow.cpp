@@ -171,11 +171,14 @@ void HostWindow::UpdateTitle()
 }
 
 // Going to a message: its element's page (a component's room) gets a copy of the entry first, the
-// project page when that page does not handle it.
+// project page when that page does not handle it. A message on a room or a component that no page
+// opens a dialog for is mended in the element's own properties (a room's sizes and floor area, a
+// component's direction): the element is chosen again and they open.
 void HostWindow::GoToMessage(const MessageEntry& entry)
 {
     const MessageEntry copy = entry;
-    const CProElement* element = GetDocument()->FindElement(copy.elementId);
+    CProElement* named = GetDocument()->FindElement(copy.elementId);
+    const CProElement* element = named;
     if (element && element->GetType() == ElementType::Component)
         element = static_cast<const CQnBauteil*>(element)->GetRoom();
     if (element) {
@@ -184,7 +187,12 @@ void HostWindow::GoToMessage(const MessageEntry& entry)
             return;
     }
     Select(GetDocument()->GetProjectElement());
-    m_pages->ShowMessageEntry(copy);
+    if (m_pages->ShowMessageEntry(copy) || !element || !named ||
+        (named->GetType() != ElementType::Room && named->GetType() != ElementType::Component))
+        return;
+    Select(*element);
+    if (EditElementProperties(*this, *GetDocument(), *named))
+        DataChanged();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)

@@ -185,7 +185,8 @@ void StandInPage::DoDataExchange(DataExchange& exchange)
 bool StandInPage::ShowMessageEntry(const MessageEntry& entry)
 {
     const bool handled =
-        GetElement()->GetType() != ElementType::Room || entry.controlId == kRoomMessageControl;
+        entry.controlId != kUnhandledMessageControl &&
+        (GetElement()->GetType() != ElementType::Room || entry.controlId == kRoomMessageControl);
     if (handled)
         Received().emplace_back(GetElement()->GetId(), entry);
     return handled;

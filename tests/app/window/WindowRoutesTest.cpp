@@ -8,6 +8,7 @@
 #include "MessageListView.h"
 #include "OptionsSheet.h"
 #include "PageFrame.h"
+#include "RoomDialog.h"
 #include "StandIns.h"
 #include "WindowDialogs.h"
 #include "WindowFixture.h"
@@ -101,6 +102,47 @@ TEST_F(WindowTest, GoingToAMessageHandsItToItsRoomPageElseToTheProjectPage)
     ASSERT_EQ(StandInPage::Received().size(), 2u);
     EXPECT_EQ(StandInPage::Received()[1].first, Document().GetProjectElement().GetId());
     EXPECT_EQ(StandInPage::Received()[1].second.text, "Raum ohne Lasten");
+}
+
+// A room without floor area: no page has a dialog for it, so the double click leads to the room
+// and its properties, where the sizes are typed.
+TEST_F(WindowTest, AMessageThatNoPageOpensLeadsToItsElementsProperties)
+{
+    Raum& room = AddRoom(0.0);
+    Document().AddError(room, kStandInModuleId, "Raum hat noch keine Fläche!", kUnhandledMessageControl,
+                        nullptr, 0, 0);
+    Document().AddError(Document().GetProjectElement(), kStandInModuleId,
+                        "Chart konnte nicht erzeugt werden.", kUnhandledMessageControl, nullptr, 0, 0);
+    window->Refresh();
+    MessageListView& list = window->MessageList();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    QString opened;
+    WhenModal([&](QWidget& dialog) {
+        opened = dialog.windowTitle();
+        for (const int id : {int(RoomDialog::kLengthEdit), int(RoomDialog::kWidthEdit)}) {
+            auto* edit = FindControlAs<QLineEdit>(dialog, id);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, id == RoomDialog::kLengthEdit ? "4" : "5");
+        }
+        ClickButton(dialog, "OK");
+    });
+    // A double click as the mouse gives it: a click, then the second press within the interval.
+    const auto doubleClick = [&list](int row) {
+        const QPoint line = list.visualItemRect(list.topLevelItem(row)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, line);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, line);
+    };
+    // The project's own message stays with the project: it has no properties that mend it.
+    doubleClick(1);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(window->SelectedElement(), &Document().GetProjectElement());
+
+    doubleClick(0); // the sizes typed, the room calculates again
+    EXPECT_EQ(opened, "Raum");
+    EXPECT_EQ(window->SelectedElement(), &room);
+    EXPECT_DOUBLE_EQ(room.GetFloorArea(), 20.0);
 }
 
 TEST_F(WindowTest, ActivationAsksTheModulesQuestion)

@@ -153,6 +153,28 @@ void HostWindow::Recalculate()
     Refresh();
 }
 
+void HostWindow::CalculateOnRequest()
+{
+    Recalculate();
+    const CQnDocument& document = *GetDocument();
+    const auto rooms = document.GetElementsOfType(ElementType::Room).size();
+    const auto errors = document.Messages().ErrorCount();
+    const auto warnings = document.Messages().WarningCount();
+    QString text =
+        rooms == 1 ? Tr("Projekt berechnet: 1 Raum") : Tr("Projekt berechnet: %1 Räume").arg(rooms);
+    if (errors + warnings == 0)
+        text += Tr(", keine Meldungen.");
+    else
+        text += Tr(", %1 Fehler und %2 Warnungen, siehe Meldungen.").arg(errors).arg(warnings);
+    ShowStatus(text);
+}
+
+void HostWindow::ShowStatus(const QString& text)
+{
+    constexpr int kShownMilliseconds = 15000;
+    statusBar()->showMessage(text, kShownMilliseconds);
+}
+
 void HostWindow::Refresh()
 {
     m_model->RefreshValues();

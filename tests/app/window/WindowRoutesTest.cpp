@@ -231,6 +231,15 @@ TEST_F(WindowTest, TheWaitCursorShowsWhileTheProjectCalculates)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(WindowTest, CalculatingSaysInTheStatusBarWhatWasDone)
+{
+    ClickMenu(*window, "Projekt", "Berechnen");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Projekt berechnet: 0 Räume, keine Meldungen.");
+    AddRoom(20.0);
+    PressInWindow(Qt::Key_F5);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Projekt berechnet: 1 Raum, keine Meldungen.");
+}
+
 TEST_F(WindowTest, TheProjectMenusEditorsGoFirstToThePageThatTakesThem)
 {
     const auto trigger = [this](const QString& text) {

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "PageFrame.h"
 #include "QnHost.h"
+#include "QtTranslations.h"
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
 #include "WindowDialogs.h"
@@ -258,6 +259,7 @@ void HostWindow::ShowHelpLine(QObject* watched)
 
 int RunHostWindow(QnHost& host, const std::filesystem::path& project)
 {
+    InstallQtTranslations();
     HostWindow window(host);
     WindowDialogs dialogs;
     UserDialogs& before = CurrentUserDialogs();

@@ -18,7 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QWhatsThis>
@@ -151,10 +151,17 @@ const Shot kShots[] = {
          EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
          window.Tree().setFocus();
          EXPECT_TRUE(ShowFocusedHelp());
-         // The help stands beside the control: the window with it, taken from the screen.
+         // The help stands beside the control: the window with the help drawn where it shows.
          QApplication::processEvents();
+         QPixmap picture = window.grab();
+         for (QWidget* shown : QApplication::topLevelWidgets())
+             if (shown->isVisible() && shown->inherits("QWhatsThat")) {
+                 QPainter painter(&picture);
+                 painter.drawPixmap(window.mapFromGlobal(shown->pos()), shown->grab());
+             }
          auto* label = new QLabel(&window, Qt::Window);
-         label->setPixmap(window.screen()->grabWindow(0));
+         label->setPixmap(picture);
+         label->resize(picture.size());
          QWhatsThis::hideText();
          return label;
      }},

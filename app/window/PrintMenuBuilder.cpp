@@ -53,6 +53,12 @@ void ShowStatus(QWidget& window, const QString& text)
         main->statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
+/// The job's page count for the status bar: "1 Seite", "5 Seiten".
+QString Pages(const print::PrintJob& job)
+{
+    return job.PageCount() == 1 ? Tr("1 Seite") : Tr("%1 Seiten").arg(job.PageCount());
+}
+
 /// The report's title as a file name: its separators replaced.
 QString FileNameOf(const PrintMenuEntry& entry)
 {
@@ -101,9 +107,8 @@ void SavePdf(const PrintMenuEntry& entry, QWidget& window)
     std::string problem;
     if (!job->WritePdf(*file, problem))
         return SayNotMade(problem);
-    ShowStatus(window, Tr("PDF gespeichert: %1 (%2 Seiten)")
-                           .arg(QDir::toNativeSeparators(QString::fromStdString(*file)))
-                           .arg(job->PageCount()));
+    ShowStatus(window, Tr("PDF gespeichert: %1 (%2)")
+                           .arg(QDir::toNativeSeparators(QString::fromStdString(*file)), Pages(*job)));
 }
 
 /// The report's job and a printer named after the report, for `use`; nothing when the report could
@@ -156,8 +161,7 @@ void Print(const PrintMenuEntry& entry, QWidget& window)
         const QString where = printer.outputFileName().isEmpty()
                                   ? printer.printerName()
                                   : QDir::toNativeSeparators(printer.outputFileName());
-        ShowStatus(window,
-                   Tr("%1 an %2 gesendet (%3 Seiten)").arg(printer.docName(), where).arg(job.PageCount()));
+        ShowStatus(window, Tr("%1 an %2 gesendet (%3)").arg(printer.docName(), where, Pages(job)));
     });
 }
 

@@ -187,6 +187,15 @@ void KeepHeadingsWithTheirPictures(QTextDocument& document)
         document.markContentsDirty(0, document.characterCount());
 }
 
+/// Where a printer sends the job, for a message: the printer's name, or the file that a file
+/// printer (PDF) writes.
+std::string Destination(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return "the file " + printer.outputFileName().toStdString();
+    return "the printer " + printer.printerName().toStdString();
+}
+
 } // namespace
 
 /// One tree's pages.
@@ -311,15 +320,14 @@ bool PrintJob::PrintOn(QPrinter& printer, std::string& error) const
     // The layout's margins are the job's own: the printer's sheet is painted from its corner.
     printer.setFullPage(true);
     if (!printer.isValid()) {
-        error = "the printer " + printer.printerName().toStdString() + " is not available";
+        error = Destination(printer) + " is not available";
         return false;
     }
     const bool printed = Print(printer);
     if (!printed || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted) {
-        error = printer.printerState() == QPrinter::Aborted
-                    ? "the printer cancelled the job"
-                    : "the printer " + printer.printerName().toStdString() + " failed on the job";
+        error = printer.printerState() == QPrinter::Aborted ? "the printer cancelled the job"
+                                                            : Destination(printer) + " failed on the job";
         return false;
     }
     return true;

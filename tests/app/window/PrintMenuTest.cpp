@@ -110,7 +110,13 @@ TEST_F(PrintMenu, ASavedPdfIsNamedInTheStatusBar)
     EXPECT_TRUE(std::filesystem::exists(pdf));
     const QString status = window->statusBar()->currentMessage();
     EXPECT_TRUE(status.contains(QString::fromStdString(pdf.string()))) << status.toStdString();
-    EXPECT_TRUE(status.contains("2 Seiten")) << status.toStdString();
+    EXPECT_TRUE(status.contains("(2 Seiten)")) << status.toStdString();
+
+    TwoPageReport::layout = folder / "Eine.prx";
+    std::ofstream(TwoPageReport::layout) << "<p>{{TITEL}}</p>";
+    SavePdf(folder / "Eine.pdf");
+    EXPECT_TRUE(window->statusBar()->currentMessage().endsWith("(1 Seite)"))
+        << window->statusBar()->currentMessage().toStdString();
 }
 
 TEST_F(PrintMenu, ACancelledPrintSaysSoAndTheReportCanBeSavedAfterIt)

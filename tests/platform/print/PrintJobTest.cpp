@@ -3,6 +3,8 @@
 #include "PrintEngine.h"
 #include "Translation.h"
 
+#include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,24 @@ TEST(PrintJob, ALongTableRepeatsItsHeadingAndThePagesAreNumbered)
     EXPECT_NE(second.find("Verwaltung Nord"), std::string::npos);
     EXPECT_NE(second.find("Seite 2 von " + std::to_string(job.PageCount())), std::string::npos);
     EXPECT_NE(PdfPageText(pdf, job.PageCount()).find("Anhang"), std::string::npos);
+}
+
+TEST(PrintJob, APrinterThatCannotPrintSaysWhyAndTheJobPrintsAfterwards)
+{
+    const auto room = Room("1.01", 5);
+    const PrintJob job = Job({room.get()});
+    QTemporaryDir folder;
+    const QString lost = folder.filePath("fehlt/rooms.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(lost);
+    std::string error;
+    EXPECT_FALSE(job.PrintOn(printer, error));
+    EXPECT_NE(error.find(lost.toStdString()), std::string::npos) << error; // names where it went
+
+    printer.setOutputFileName(folder.filePath("rooms.pdf"));
+    EXPECT_TRUE(job.PrintOn(printer, error)) << error;
+    EXPECT_TRUE(QFile::exists(folder.filePath("rooms.pdf")));
 }
 
 TEST(PrintJob, APageRendersAtTheAskedResolution)

@@ -165,6 +165,9 @@ protected:
     {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The new element's page comes with the next events; on a desktop it would take the focus
+        // from the editor that F2 opens before.
+        QTest::qWait(100);
         window->Tree().setFocus();
         QTest::keyClick(&window->Tree(), Qt::Key_F2);
         QLineEdit* editor = nullptr;
@@ -315,7 +318,7 @@ void FirstProject::MakeOwnDesignDay()
 void FirstProject::SwitchOnTheHumidityBalance()
 {
     const Tutorial::Step& step = Step("Humidity.");
-    ClickInTree(Document().GetProjectElement());
+    step.Mentions("Still on the project's page");
     ClickPageButton(*window, step.Says("Berechnungsmethode"));
     QWidget* settings = WaitForShown("CKonfigDlg");
     ASSERT_NE(settings, nullptr);
@@ -336,7 +339,8 @@ void FirstProject::SwitchOnTheHumidityBalance()
     QTest::mouseClick(enabled, Qt::LeftButton, {}, QPoint(enabled->height() / 2, enabled->height() / 2));
     EXPECT_TRUE(enabled->isChecked());
     PictureOf(*settings, "humidity-balance");
-    ClickPageButton(*window, step.Mentions("a click on \"Berechnungsmethode\" closes").section('"', 1, 1));
+    step.Mentions("a click on the page beside the dialog closes it");
+    QTest::mouseClick(window->Pages().GetPage(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(settings->isVisible());
     Took("humidity");
 }
@@ -539,13 +543,21 @@ void FirstProject::SetCoolingSetpoint()
               step.Mentions("26 °C in the upper field"));
     EXPECT_TRUE(Shows(*editor, step.Says("untere Temperaturgrenze aktivieren")));
     EXPECT_TRUE(Shows(*editor, step.Says("Temperaturgrenze erweitern")));
+    // A click into the field, which brings its dialog to the front.
+    QTest::mouseClick(&upper, Qt::LeftButton, {}, upper.rect().center());
+    setpoints->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(setpoints));
     upper.setFocus();
     QTest::keyClick(&upper, Qt::Key_A, Qt::ControlModifier);
     TypeKeys(step.Mentions("e.g. 25").mid(5), &upper);
-    QTest::keyClick(&upper, Qt::Key_Tab);
+    QTest::keyClick(&upper, Qt::Key_Return);
     PictureOf(*setpoints, "setpoints");
-    EXPECT_EQ(PageButtonCaption(*window, kSetpointsCommand), "Solltemp. 24h (25.0°C)");
     Took("setpoint");
+    // A click on the page beside the dialog closes it, as in the humidity step.
+    QTest::mouseClick(window->Pages().GetPage(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return PageButtonCaption(*window, kSetpointsCommand) == "Solltemp. 24h (25.0°C)";
+    })) << PageButtonCaption(*window, kSetpointsCommand).toStdString();
 }
 
 void FirstProject::Calculate()

@@ -13,23 +13,23 @@ constexpr auto kSection = "## A first calculation in five minutes";
 
 QString Tutorial::Step::Says(const QString& words) const
 {
-    EXPECT_TRUE(text.contains('"' + words + '"')) << "step " << title.toStdString() << " does not say \""
-                                                  << words.toStdString() << '"';
+    EXPECT_TRUE(text.contains('"' + words + '"'))
+        << "step " << title.toStdString() << " does not say \"" << words.toStdString() << '"';
     return words;
 }
 
 QStringList Tutorial::Step::Says(const QStringList& path) const
 {
     const QString written = '"' + path.join(QStringLiteral("\" › \"")) + '"';
-    EXPECT_TRUE(text.contains(written)) << "step " << title.toStdString() << " does not say "
-                                        << written.toStdString();
+    EXPECT_TRUE(text.contains(written))
+        << "step " << title.toStdString() << " does not say " << written.toStdString();
     return path;
 }
 
 QString Tutorial::Step::Mentions(const QString& words) const
 {
-    EXPECT_TRUE(text.contains(words)) << "step " << title.toStdString() << " does not mention "
-                                      << words.toStdString();
+    EXPECT_TRUE(text.contains(words))
+        << "step " << title.toStdString() << " does not mention " << words.toStdString();
     return words;
 }
 

@@ -13,14 +13,16 @@ build: deps
 	@tools/refresh-autogen.sh build
 	@cmake --build --preset default -j $(JOBS)
 
+# The tests on real weather files take COOLLOAD_WEATHER_DIR, else ../shared/weather where it is
+# there; each skipped test says why.
 test: build
-	@ctest --preset default -j $(JOBS)
+	@tools/run-tests.sh build default $(JOBS)
 
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@tools/refresh-autogen.sh build/sanitize
 	@cmake --build --preset sanitize -j $(JOBS)
-	@ctest --preset sanitize -j $(JOBS)
+	@tools/run-tests.sh build/sanitize sanitize $(JOBS)
 
 # The libFuzzer targets (clang 16, AddressSanitizer and UBSan, build/fuzz), each run for
 # FUZZ_SECONDS on its seeds; FUZZERS names some of them (e.g. FUZZERS="weather layouts").

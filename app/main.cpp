@@ -9,6 +9,7 @@
 #include "ModuleLoader.h"
 #include "PrintCommand.h"
 #include "QnHost.h"
+#include "RuntimeFolder.h"
 
 #include <QApplication>
 
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
     if (options.command == Command::Window && !HasDisplay())
         return Fail(
             "the window needs a display; without one use coolload calc PROJECT (see coolload --help)");
+    PrepareRuntimeFolder();
     const auto application = CreateApplication(argc, argv, options); // sets the process locale
     switch (options.command) {
     case Command::Help:

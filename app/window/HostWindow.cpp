@@ -2,11 +2,13 @@
 
 #include "BuildingTreeModel.h"
 #include "CQnDocument.h"
+#include "HelpKey.h"
 #include "HostDialogs.h"
 #include "MessageListView.h"
 #include "Messages.h"
 #include "PageFrame.h"
 #include "QnHost.h"
+#include "QtTranslations.h"
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
 #include "WindowDialogs.h"
@@ -16,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -151,6 +154,28 @@ void HostWindow::Recalculate()
     Refresh();
 }
 
+void HostWindow::CalculateOnRequest()
+{
+    Recalculate();
+    const CQnDocument& document = *GetDocument();
+    const auto rooms = document.GetElementsOfType(ElementType::Room).size();
+    const auto errors = document.Messages().ErrorCount();
+    const auto warnings = document.Messages().WarningCount();
+    QString text =
+        rooms == 1 ? Tr("Projekt berechnet: 1 Raum") : Tr("Projekt berechnet: %1 Räume").arg(rooms);
+    if (errors + warnings == 0)
+        text += Tr(", keine Meldungen.");
+    else
+        text += Tr(", %1 Fehler und %2 Warnungen, siehe Meldungen.").arg(errors).arg(warnings);
+    ShowStatus(text);
+}
+
+void HostWindow::ShowStatus(const QString& text)
+{
+    constexpr int kShownMilliseconds = 15000;
+    statusBar()->showMessage(text, kShownMilliseconds);
+}
+
 void HostWindow::Refresh()
 {
     m_model->RefreshValues();
@@ -169,11 +194,14 @@ void HostWindow::UpdateTitle()
 }
 
 // Going to a message: its element's page (a component's room) gets a copy of the entry first, the
-// project page when that page does not handle it.
+// project page when that page does not handle it. A message on a room or a component that no page
+// opens a dialog for is mended in the element's own properties (a room's sizes and floor area, a
+// component's direction): the element is chosen again and they open.
 void HostWindow::GoToMessage(const MessageEntry& entry)
 {
     const MessageEntry copy = entry;
-    const CProElement* element = GetDocument()->FindElement(copy.elementId);
+    CProElement* named = GetDocument()->FindElement(copy.elementId);
+    const CProElement* element = named;
     if (element && element->GetType() == ElementType::Component)
         element = static_cast<const CQnBauteil*>(element)->GetRoom();
     if (element) {
@@ -182,7 +210,12 @@ void HostWindow::GoToMessage(const MessageEntry& entry)
             return;
     }
     Select(GetDocument()->GetProjectElement());
-    m_pages->ShowMessageEntry(copy);
+    if (m_pages->ShowMessageEntry(copy) || !element || !named ||
+        (named->GetType() != ElementType::Room && named->GetType() != ElementType::Component))
+        return;
+    Select(*element);
+    if (EditElementProperties(*this, *GetDocument(), *named))
+        DataChanged();
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)
@@ -200,6 +233,12 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter)
         ShowHelpLine(watched);
+    // F1 in any window of the program: the help text of the focused control.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && ShowFocusedHelp())
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -220,6 +259,7 @@ void HostWindow::ShowHelpLine(QObject* watched)
 
 int RunHostWindow(QnHost& host, const std::filesystem::path& project)
 {
+    InstallQtTranslations();
     HostWindow window(host);
     WindowDialogs dialogs;
     UserDialogs& before = CurrentUserDialogs();

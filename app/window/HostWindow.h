@@ -70,7 +70,11 @@ public:
     /// The data changed: marks the document modified, calculates and refreshes.
     void DataChanged();
     void Recalculate();
+    /// "Berechnen": calculates and says in the status bar what came of it.
+    void CalculateOnRequest();
     void Refresh();
+    /// A note in the status bar on what was just done; for a while it stands in the help line's place.
+    void ShowStatus(const QString& text);
 
     QTreeView& Tree() const { return *m_tree; }
     PageFrame& Pages() const { return *m_pages; }

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -82,6 +83,11 @@ void PageFrame::Show(CProElement& element)
     }
     ShowSummary(m_page ? m_page->GetSummaryText() : QString());
     m_summaryArea->setVisible(!m_summary->text().isEmpty());
+    // Another element's page and summary start at their tops; a refresh keeps where they were.
+    for (QScrollArea* area : {m_area, m_summaryArea}) {
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+    }
 }
 
 /// The page's summary with each line's value aligned at its tab, as a two-column table; a line

@@ -108,7 +108,7 @@ void HostWindow::BuildProjectMenu()
     }
     menu.addSeparator();
     connect(AddAction(menu, "&Berechnen", "Berechnet das Projekt neu.", Qt::Key_F5), &QAction::triggered,
-            this, &HostWindow::Recalculate);
+            this, &HostWindow::CalculateOnRequest);
     m_actions.options = AddAction(menu, "&Optionen …", "Die Einstellungen der Module.");
     connect(m_actions.options, &QAction::triggered, this, &HostWindow::OpenOptions);
 }

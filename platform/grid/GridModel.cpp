@@ -297,6 +297,13 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::WhatsThisRole && index.isValid()) {
+        // The cell's help text, as its tool tip shows it.
+        GridNotification request = MakeRequest(Code::CellTooltip, index.column(), index.row());
+        if (const_cast<GridModel*>(this)->Send(request) && !request.text.empty())
+            return QString::fromStdString(request.text);
+        return {};
+    }
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     const Answer answer = const_cast<GridModel*>(this)->Ask(index.column(), index.row());

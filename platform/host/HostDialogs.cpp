@@ -25,6 +25,11 @@ std::optional<std::string> HostDialogs::ChooseVariable(std::string_view, std::st
     return std::nullopt;
 }
 
+bool HostDialogs::OffersInteractiveInput() const
+{
+    return false;
+}
+
 std::optional<double> HostDialogs::MeasureInDrawing(bool)
 {
     return std::nullopt;

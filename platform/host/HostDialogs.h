@@ -27,6 +27,9 @@ public:
                                               int current);
     /// A variable of the kind ("T" temperature, "H" height), `current` preselected; its name.
     virtual std::optional<std::string> ChooseVariable(std::string_view kind, std::string_view current);
+    /// Whether the host takes lengths and areas from a drawing; without it the lists neither offer
+    /// the key for it nor name it in their hints.
+    virtual bool OffersInteractiveInput() const;
     /// A length (m) or, with `area`, an area (m²) measured in a drawing.
     virtual std::optional<double> MeasureInDrawing(bool area);
 

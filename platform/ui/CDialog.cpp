@@ -103,6 +103,12 @@ void CDialog::closeEvent(QCloseEvent* event)
 void CDialog::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A dialog embedded in another one is no window of its own: Escape and Enter belong to the
+    // window around it, which ends as a whole, rather than leave its frame empty.
+    if (!isWindow() && (enter || event->key() == Qt::Key_Escape)) {
+        event->ignore();
+        return;
+    }
     const auto buttons = findChildren<QPushButton*>();
     const bool hasDefault = std::any_of(buttons.begin(), buttons.end(),
                                         [](const QPushButton* button) { return button->isDefault(); });

@@ -92,6 +92,10 @@ void AddLoadResults(const HourlyLoadResults& results, const KXGebDaten& building
     const auto title = [&](std::string_view key, int hour) {
         return FormatText(TranslateText(key), {month, CalcHourToDisplayHour(&building, hour) + 1});
     };
+    // Without a design day every load is 0 W in an unknown month: that is said before the values.
+    if (!building.GetClimateSetting().m_designDay.HasDryBulbs())
+        lines.push_back(
+            TranslateText("Noch keine Orts-/Klimadaten gefunden. Bitte Orts- und Klimadaten einstellen"));
     const float cooling = std::max(results[ResultArray::CoolingLoad][std::size_t(peaks.cooling)], 0.0f);
     AddPeakLines(title("Kühllastergebnis (%s, %dUhr)", peaks.cooling), cooling, results, "- Kühllast pro m²",
                  "- Kühllast pro m³", formats, lines);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <pwd.h>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +50,27 @@ TEST_F(PrintCommand, WritesTheReportOfATitleWithOrWithoutItsTrailingBlank)
         pdf.read(head.data(), 5);
         EXPECT_EQ(head, "%PDF-") << title;
     }
+}
+
+// Outside a desktop session no runtime folder is set: the program makes the user's own and says
+// nothing of it; a folder of that name that others may enter is not taken.
+TEST_F(PrintCommand, SaysNothingOfAMissingRuntimeFolder)
+{
+    const std::map<std::string, std::string> session = {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", folder.string()}};
+    const std::vector<std::string> print = {"print",        kOffice.string(), "Kühllast Raumliste",      "-o",
+                                            Pdf().string(), "--data-dir",     (folder / "data").string()};
+    const std::filesystem::path runtime = folder / ("runtime-" + std::string(getpwuid(geteuid())->pw_name));
+    const ProgramRun run = RunProgram(BuiltProgram(), print, session);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(std::filesystem::status(runtime).permissions(), std::filesystem::perms::owner_all);
+
+    std::filesystem::permissions(runtime, std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove(Pdf());
+    const ProgramRun shared = RunProgram(BuiltProgram(), print, session);
+    EXPECT_EQ(shared.status, 0) << shared.err;
+    EXPECT_EQ(LinesWith(shared.err, "XDG_RUNTIME_DIR not set"), 1) << shared.err;
 }
 
 TEST_F(PrintCommand, AnUnknownTitleListsTheKnownOnes)

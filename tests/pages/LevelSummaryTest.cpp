@@ -86,3 +86,23 @@ TEST(LevelSummary, ALevelWithoutSizeOrHeatingShowsZerosAndTheFirstHourOfEqualLoa
                          "- Heizlast pro m³ \t      0 $ W/m³",
                      }));
 }
+
+// A new project: no climate data and no room with components. The summary says both before its
+// loads of 0 W, the climate data also in each room's summary.
+TEST(LevelSummary, AProjectWithoutClimateDataOrComponentsSaysSo)
+{
+    RoomProject project;
+    const HourlyLoadResults results = SummedResults();
+    EXPECT_EQ(BuildLevelSummary(results, project.Building(), "").levelLines.size(), 9u);
+    EXPECT_EQ(BuildLevelSummary(results, project.Building(), "").resultLines[1].rfind("Kühllastergebnis", 0),
+              0u);
+
+    project.Building().SetClimateSetting(ClimateSetting{});
+    project.Document().RemoveElement(project.Wall());
+    const PageSummary summary = BuildLevelSummary(results, project.Building(), "Neu");
+    EXPECT_EQ(summary.levelLines[0], "Projekt: Neu");
+    EXPECT_EQ(summary.levelLines[1], "Das Projekt hat noch keine Räume mit Raumbauteilen.");
+    EXPECT_EQ(summary.resultLines[1],
+              "Noch keine Orts-/Klimadaten gefunden. Bitte Orts- und Klimadaten einstellen");
+    EXPECT_EQ(summary.resultLines[2].rfind("Kühllastergebnis", 0), 0u);
+}

@@ -15,6 +15,7 @@
 #include "CProElement.h"
 #include "CQnDocument.h"
 #include "FormatText.h"
+#include "HostDialogs.h"
 #include "NumberText.h"
 #include "Translation.h"
 #include "Utf8.h"
@@ -264,7 +265,9 @@ std::string CFacesDlg::HelpText(int column, const Row& row) const
         return T(
             "Absorptions- / Emissionsfaktor der Außenfläche für den Strahlungsaustausch mit der Umgebung");
     case FacesColumn::Width:
-        return FormatText("%s = %.2f%s\n%s", {T("Breite"), c.GetWidth(), "m", T("siehe auch F8/F9")});
+        return FormatText("%s = %.2f%s\n%s",
+                          {T("Breite"), c.GetWidth(), "m",
+                           CurrentHostDialogs().OffersInteractiveInput() ? T("siehe auch F8/F9") : hint});
     case FacesColumn::Height:
         return FormatText("%s = %.2f %s\n%s", {T("Höhe"), c.GetHeight(), "m", hint});
     case FacesColumn::Area:
@@ -305,7 +308,7 @@ std::string CFacesDlg::AreaHelp(const CQnBauteil& c) const
         text += FormatText(format, {T("Glasflächenanteil"), area * share, "m²"});
         text += FormatText(format, {T("Rahmenflächenanteil"), area * (1.0 - share), "m²"});
     }
-    return text + "\n" + T("siehe auch F9");
+    return CurrentHostDialogs().OffersInteractiveInput() ? text + "\n" + T("siehe auch F9") : text;
 }
 
 std::string CFacesDlg::UValueHelp(const Row& row) const

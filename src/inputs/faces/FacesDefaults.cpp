@@ -75,7 +75,8 @@ bool LiesFlat(int type)
 }
 
 /// The example faces of an empty room: designation, orientation (degrees, -1 none) and whether
-/// the width is the room's first side (else its second).
+/// the width is the room's first side (else its second). Opposite walls take the same side: the
+/// south and north walls the first, the west and east walls the second.
 struct ExampleFace
 {
     std::string_view designation;
@@ -83,8 +84,8 @@ struct ExampleFace
     bool firstSide;
 };
 constexpr ExampleFace kExampleFaces[] = {
-    {"AW", 180.0, true}, {"IW", 270.0, false}, {"IW", 90.0, true},
-    {"IW", 0.0, false},  {"DE", -1.0, false},  {"FB", -1.0, false},
+    {"AW", 180.0, true}, {"IW", 270.0, false}, {"IW", 90.0, false},
+    {"IW", 0.0, true},   {"DE", -1.0, false},  {"FB", -1.0, false},
 };
 
 } // namespace
@@ -262,11 +263,13 @@ void CFacesDlg::GenerateExampleFaces()
 bool CFacesDlg::IsCommandEnabled(int command) const
 {
     const int column = GetGrid() ? GetGrid()->CurrentColumn() : -1;
+    // Lengths and areas come from a drawing only where the host offers one.
+    const bool measures = CurrentHostDialogs().OffersInteractiveInput();
     switch (command) {
     case kPickLength:
-        return column == int(FacesColumn::Width) || column == int(FacesColumn::Height);
+        return measures && (column == int(FacesColumn::Width) || column == int(FacesColumn::Height));
     case kPickArea:
-        return column == int(FacesColumn::Area);
+        return measures && column == int(FacesColumn::Area);
     default:
         return true;
     }

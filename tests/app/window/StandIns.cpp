@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 int StandInModule::printRuns = 0;
+int StandInPage::summaryLines = 0;
 std::vector<bool> StandInModule::waitCursorSeen;
 
 namespace {
@@ -184,7 +185,8 @@ void StandInPage::DoDataExchange(DataExchange& exchange)
 bool StandInPage::ShowMessageEntry(const MessageEntry& entry)
 {
     const bool handled =
-        GetElement()->GetType() != ElementType::Room || entry.controlId == kRoomMessageControl;
+        entry.controlId != kUnhandledMessageControl &&
+        (GetElement()->GetType() != ElementType::Room || entry.controlId == kRoomMessageControl);
     if (handled)
         Received().emplace_back(GetElement()->GetId(), entry);
     return handled;
@@ -198,7 +200,10 @@ bool StandInPage::OnHostCommand(int command)
 
 QString StandInPage::GetSummaryText() const
 {
-    return QString("Fläche: %1 m²").arg(GetElement()->SumOfRoomFloorAreas());
+    QString text = QString("Fläche: %1 m²").arg(GetElement()->SumOfRoomFloorAreas());
+    for (int line = 1; line <= summaryLines; ++line)
+        text += QString("\nZeile %1\t%1 W").arg(line);
+    return text;
 }
 
 std::vector<std::pair<int, MessageEntry>>& StandInPage::Received()
@@ -221,6 +226,7 @@ void StandInModule::Register(HostRegistry& registry)
     printRuns = 0;
     waitCursorSeen.clear();
     StandInPage::Received().clear();
+    StandInPage::summaryLines = 0;
 }
 
 QObject* WhenModal(std::function<void(QWidget&)> answer)

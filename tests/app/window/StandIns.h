@@ -24,6 +24,8 @@ inline constexpr int kOpenDialogButton = 1001;
 inline constexpr int kNameEdit = 1002;
 /// The control that the room page shows for a message; others it leaves to the project page.
 inline constexpr int kRoomMessageControl = 1003;
+/// A message with this control that no page opens a dialog for.
+inline constexpr int kUnhandledMessageControl = 1004;
 /// W per m² of floor area: the stand-in room's peak load.
 inline constexpr double kPeakLoadPerSquareMetre = 50.0;
 
@@ -62,6 +64,7 @@ public:
     std::vector<int> hostCommands;
     bool takesHostCommands = false;
     static std::vector<std::pair<int, MessageEntry>>& Received(); ///< element id, entry
+    static int summaryLines; ///< lines of values that the summary adds under the floor area
 
 private:
     std::string m_name;

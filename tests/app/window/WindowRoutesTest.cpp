@@ -3,9 +3,12 @@
 
 #include "BuildingTreeModel.h"
 #include "BulkEditor.h"
+#include "ControlIds.h"
+#include "HelpKey.h"
 #include "MessageListView.h"
 #include "OptionsSheet.h"
 #include "PageFrame.h"
+#include "RoomDialog.h"
 #include "StandIns.h"
 #include "WindowDialogs.h"
 #include "WindowFixture.h"
@@ -16,6 +19,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,6 +53,31 @@ TEST_F(WindowTest, ShowsTheSelectedElementsPageWithItsSummaryAndTheHelpLine)
     EXPECT_EQ(help->text(), "Der Name des Elements");
 }
 
+TEST_F(WindowTest, TheSummaryOfEachElementChosenStartsAtItsTop)
+{
+    StandInPage::summaryLines = 80;
+    Raum& first = AddRoom(20.0);
+    Raum& second = AddRoom(30.0);
+    window->Select(first);
+    QScrollArea* summary = nullptr;
+    for (QScrollArea* area : window->Pages().findChildren<QScrollArea*>())
+        if (qobject_cast<QLabel*>(area->widget()))
+            summary = area;
+    ASSERT_NE(summary, nullptr);
+    QApplication::processEvents();
+    QScrollBar& bar = *summary->verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    bar.setValue(bar.maximum()); // read down to the last line
+    window->Refresh();           // the same element: the summary stays where it was
+    EXPECT_EQ(bar.value(), bar.maximum());
+    for (Raum* room : {&second, &first}) {
+        window->Select(*room);
+        QApplication::processEvents();
+        EXPECT_EQ(bar.value(), 0);
+        bar.setValue(bar.maximum());
+    }
+}
+
 TEST_F(WindowTest, GoingToAMessageHandsItToItsRoomPageElseToTheProjectPage)
 {
     Raum& room = AddRoom(20.0);
@@ -72,6 +102,47 @@ TEST_F(WindowTest, GoingToAMessageHandsItToItsRoomPageElseToTheProjectPage)
     ASSERT_EQ(StandInPage::Received().size(), 2u);
     EXPECT_EQ(StandInPage::Received()[1].first, Document().GetProjectElement().GetId());
     EXPECT_EQ(StandInPage::Received()[1].second.text, "Raum ohne Lasten");
+}
+
+// A room without floor area: no page has a dialog for it, so the double click leads to the room
+// and its properties, where the sizes are typed.
+TEST_F(WindowTest, AMessageThatNoPageOpensLeadsToItsElementsProperties)
+{
+    Raum& room = AddRoom(0.0);
+    Document().AddError(room, kStandInModuleId, "Raum hat noch keine Fläche!", kUnhandledMessageControl,
+                        nullptr, 0, 0);
+    Document().AddError(Document().GetProjectElement(), kStandInModuleId,
+                        "Chart konnte nicht erzeugt werden.", kUnhandledMessageControl, nullptr, 0, 0);
+    window->Refresh();
+    MessageListView& list = window->MessageList();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    QString opened;
+    WhenModal([&](QWidget& dialog) {
+        opened = dialog.windowTitle();
+        for (const int id : {int(RoomDialog::kLengthEdit), int(RoomDialog::kWidthEdit)}) {
+            auto* edit = FindControlAs<QLineEdit>(dialog, id);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, id == RoomDialog::kLengthEdit ? "4" : "5");
+        }
+        ClickButton(dialog, "OK");
+    });
+    // A double click as the mouse gives it: a click, then the second press within the interval.
+    const auto doubleClick = [&list](int row) {
+        const QPoint line = list.visualItemRect(list.topLevelItem(row)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, line);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, line);
+    };
+    // The project's own message stays with the project: it has no properties that mend it.
+    doubleClick(1);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(window->SelectedElement(), &Document().GetProjectElement());
+
+    doubleClick(0); // the sizes typed, the room calculates again
+    EXPECT_EQ(opened, "Raum");
+    EXPECT_EQ(window->SelectedElement(), &room);
+    EXPECT_DOUBLE_EQ(room.GetFloorArea(), 20.0);
 }
 
 TEST_F(WindowTest, ActivationAsksTheModulesQuestion)
@@ -160,6 +231,15 @@ TEST_F(WindowTest, TheWaitCursorShowsWhileTheProjectCalculates)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(WindowTest, CalculatingSaysInTheStatusBarWhatWasDone)
+{
+    ClickMenu(*window, "Projekt", "Berechnen");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Projekt berechnet: 0 Räume, keine Meldungen.");
+    AddRoom(20.0);
+    PressInWindow(Qt::Key_F5);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Projekt berechnet: 1 Raum, keine Meldungen.");
+}
+
 TEST_F(WindowTest, TheProjectMenusEditorsGoFirstToThePageThatTakesThem)
 {
     const auto trigger = [this](const QString& text) {
@@ -198,6 +278,31 @@ TEST_F(WindowTest, AModulesUpdatesCalculateOnceTheEditIsDone)
     EXPECT_TRUE(StandInModule::waitCursorSeen.empty()); // not inside the module's edit
     QApplication::processEvents();
     EXPECT_EQ(StandInModule::waitCursorSeen.size(), 1u); // one calculation of the one room
+}
+
+TEST_F(WindowTest, F1ShowsTheHelpTextOfTheFocusedControlBesideIt)
+{
+    const auto shownHelp = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->inherits("QWhatsThat"))
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    Raum& room = AddRoom(20.0);
+    window->Select(room);
+    QWidget* edit = window->Pages().GetPage()->GetDlgItem(kNameEdit);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    edit->setFocus();
+    EXPECT_EQ(HelpTextOf(*edit), "Der Name des Elements");
+    ASSERT_EQ(shownHelp(), nullptr);
+    PressInWindow(Qt::Key_F1);
+    QWidget* help = shownHelp();
+    ASSERT_NE(help, nullptr);
+    EXPECT_GE(help->geometry().top(), edit->mapToGlobal(QPoint(0, edit->height())).y() - 1);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(shownHelp(), nullptr);
 }
 
 } // namespace

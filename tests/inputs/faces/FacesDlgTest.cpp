@@ -15,6 +15,7 @@
 #include "records/ZoneLevels.h"
 
 #include "ControlIds.h"
+#include "HelpKey.h"
 #include "TestDialogs.h"
 
 #include "CQnDocument.h"
@@ -59,7 +60,8 @@ class AnsweringHost final : public HostDialogs
 {
 public:
     std::optional<std::string> ChooseLayeredComponent(std::string_view) override { return next; }
-    std::optional<double> MeasureInDrawing(bool area) override { return area ? 7.5 : 2.5; }
+    bool OffersInteractiveInput() const override { return measures; }
+    std::optional<double> MeasureInDrawing(bool area) override { return ++measured, area ? 7.5 : 2.5; }
     bool EditRoomGeometry(CProElement&) override { return ++geometryEdits, false; }
     std::optional<std::string> ChooseDesignation(const CProElement&, std::string_view) override
     {
@@ -67,6 +69,8 @@ public:
         return std::nullopt;
     }
     std::string next;
+    bool measures = true;
+    int measured = 0;
     int geometryEdits = 0;
     int designationChoices = 0;
 };
@@ -194,6 +198,17 @@ TEST(FacesDlg, ExampleFacesOfAnEmptyRoomCalculateOnceTheirConstructionsAreChosen
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(6)->GetTilt(), 180.0);
     EXPECT_FALSE(button->isEnabled());
     faces.Save("faces-example");
+    // Opposite walls are equally long: south and north take the first side, west and east the second.
+    const struct
+    {
+        int row;
+        double orientation;
+        double width;
+    } walls[] = {{0, 180.0, 4.0}, {2, 270.0, 5.0}, {3, 90.0, 5.0}, {4, 0.0, 4.0}};
+    for (const auto& wall : walls) {
+        EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(wall.row)->GetOrientation(), wall.orientation) << wall.row;
+        EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(wall.row)->GetWidth(), wall.width) << wall.row;
+    }
 
     const char* constructions[] = {"Wand außen", "Fenster", "Wand innen", "Wand innen",
                                    "Wand innen", "Decke",   "Decke"};
@@ -580,6 +595,33 @@ TEST(FacesDlg, F3OpensTheRoomsGeometryAndF9MeasuresTheCurrentCellsLengthOrArea)
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 0.0);
 }
 
+// A host without a drawing to measure in: the hints name F8 alone, and F9 measures nothing.
+TEST(FacesDlg, WithoutAHostThatMeasuresTheHintsLeaveOutF9AndTheKeyDoesNothing)
+{
+    EmptyRoom room;
+    room.host.measures = false;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    auto tip = [&faces](FacesColumn column) {
+        grid::GridNotification n;
+        n.code = grid::Code::CellTooltip;
+        n.column = int(column);
+        n.row = 2;
+        faces.dialog.OnGridNotify(n);
+        return n.text;
+    };
+    EXPECT_EQ(tip(FacesColumn::Width), "Breite = 5.00m\nsiehe auch F8");
+    EXPECT_EQ(tip(FacesColumn::Area), "Fläche = 15.00 m²");
+    for (const FacesColumn column : {FacesColumn::Width, FacesColumn::Height, FacesColumn::Area}) {
+        faces.Go(column, 2);
+        QTest::keyClick(faces.Grid(), Qt::Key_F9);
+        EXPECT_EQ(faces.dialog.GetGrid()->CurrentColumn(), int(column));
+    }
+    EXPECT_EQ(room.host.measured, 0);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetWidth(), 5.0);
+    EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(2)->GetArea(), 15.0);
+}
+
 // F8 on a direction opens the cell's editor with the direction as it stands; a window faces with
 // its wall, and what is typed there turns the wall.
 TEST(FacesDlg, F8OnTheDirectionOffersItToBeTypedOver)
@@ -599,6 +641,19 @@ TEST(FacesDlg, F8OnTheDirectionOffersItToBeTypedOver)
     for (int turn = 0; turn < 4; ++turn)
         QApplication::processEvents();
     EXPECT_DOUBLE_EQ(faces.dialog.ComponentAt(0)->GetOrientation(), 90.0);
+}
+
+// F1 in the list shows the help text of its current cell, as its tool tip does.
+TEST(FacesDlg, F1ShowsTheCurrentCellsHelpText)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    faces.Go(FacesColumn::Width, 2);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(HelpTextOf(*QApplication::focusWidget()).toStdString(), "Breite = 5.00m\nsiehe auch F8/F9");
+    faces.Go(FacesColumn::Count, 3);
+    EXPECT_EQ(HelpTextOf(*QApplication::focusWidget()).toStdString(), "Anzahl der Bauteile");
 }
 
 TEST(FacesDlg, TheAreaHelpOfAWindowSplitsGlassAndFrame)

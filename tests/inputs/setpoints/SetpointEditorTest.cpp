@@ -118,6 +118,24 @@ std::string PicturePath(const char* name)
 
 } // namespace
 
+// Escape on a box of the embedded editor closes the whole dialog, which shows its editor again
+// when it opens next; no empty frame stays behind.
+TEST(SetpointEditor, EscapeAfterTickingTheLowerLimitClosesTheWholeDialog)
+{
+    SetpointProject project;
+    OpenDialog open(project.building);
+    open.Tick(kLowerActiveBox);
+    open.Tick(kLowerActiveBox);
+    auto* box = open.ItemAs<QCheckBox>(kLowerActiveBox);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(open.dialog.isVisible());
+    EXPECT_FALSE(open.dialog.Editor().isHidden());
+    open.dialog.Toggle(nullptr);
+    EXPECT_TRUE(open.dialog.isVisible());
+    EXPECT_TRUE(open.dialog.Editor().isVisible());
+}
+
 TEST(SetpointEditor, AnUpperLimitBelowTheLowerOnePullsItAlongAndTheReverse)
 {
     SetpointProject project;

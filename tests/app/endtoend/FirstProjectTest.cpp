@@ -369,6 +369,7 @@ void FirstProject::MakeConstruction()
     ClickMenuPath(*window, step.Says({"Projekt", "Konstruktionen …"}));
     ASSERT_EQ(Document().Constructions().size(), 1u);
     EXPECT_EQ(Document().Constructions().front().name, construction.toStdString());
+    Took("constructions");
 }
 
 void FirstProject::AddRoom()
@@ -546,8 +547,8 @@ void FirstProject::SetCoolingSetpoint()
     // A click into the field, which brings its dialog to the front.
     QTest::mouseClick(&upper, Qt::LeftButton, {}, upper.rect().center());
     setpoints->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(setpoints));
     upper.setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&upper] { return upper.hasFocus(); }));
     QTest::keyClick(&upper, Qt::Key_A, Qt::ControlModifier);
     TypeKeys(step.Mentions("e.g. 25").mid(5), &upper);
     QTest::keyClick(&upper, Qt::Key_Return);
@@ -594,6 +595,7 @@ QString FirstProject::PeakInResults()
          {"Kühllast", "Temperaturen", "Tabelle", "Wandsimulation", "Feuchtebilanz", "h,x-Diagramm"})
         named << step.Says(tab);
     EXPECT_EQ(shown, named);
+    Took("results");
     QAbstractItemView* table = nullptr;
     for (int tab = 0; tab < tabs->count(); ++tab)
         if (tabs->tabText(tab) == step.Says("Tabelle"))
@@ -634,6 +636,7 @@ void FirstProject::PrintAndSave(const std::filesystem::path& pdf, const std::fil
                             step.Says("Kühllast raumweise detailliert mit Grafik")});
     ASSERT_TRUE(QTest::qWaitFor([&pdf] { return std::filesystem::exists(pdf); }));
     EXPECT_GE(PdfPageCount(pdf), 1);
+    Took("printed");
     if (const char* shots = std::getenv("COOLLOAD_SCREENSHOT_DIR"); shots && *shots)
         std::filesystem::copy_file(pdf, std::filesystem::path(shots) / "walk-report.pdf",
                                    std::filesystem::copy_options::overwrite_existing);

@@ -637,9 +637,11 @@ void FirstProject::PrintAndSave(const std::filesystem::path& pdf, const std::fil
     ASSERT_TRUE(QTest::qWaitFor([&pdf] { return std::filesystem::exists(pdf); }));
     EXPECT_GE(PdfPageCount(pdf), 1);
     Took("printed");
+    // Beside the pictures, the report and the project, to be read again.
     if (const char* shots = std::getenv("COOLLOAD_SCREENSHOT_DIR"); shots && *shots)
-        std::filesystem::copy_file(pdf, std::filesystem::path(shots) / "walk-report.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const auto& [file, name] : {std::pair{pdf, "walk-report.pdf"}, {project, "walk-project.clproj"}})
+            std::filesystem::copy_file(file, std::filesystem::path(shots) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
 }
 
 void FirstProject::CloseAndReopen(const std::filesystem::path& project)
@@ -670,6 +672,9 @@ TEST_F(FirstProject, FollowsTheReadmeFromAnEmptyProjectToAPrintedReportAndBackWi
     Calculate();
     const QStringList inputs = PageButtonCaptions(*window);
     const QString summary = window->Pages().GetPage()->GetSummaryText();
+    if (QFile text(ShotFolder() + "/walk-summary.txt");
+        !ShotFolder().isEmpty() && text.open(QIODevice::WriteOnly))
+        text.write(summary.toUtf8());
     // The summary's results, as the README names them: the dry and the latent load at their peaks.
     const Tutorial::Step& read = Step("Read the peak.");
     for (const QString& result :

@@ -193,6 +193,8 @@ protected:
     void GiveTheRoomExampleFaces();
     void ChooseTheGlazing(QAbstractItemView& faces, int row);
     void ShadeTheWindow(QAbstractItemView& faces, int row);
+    QAbstractItemView* OpenListWithANewRow(const Tutorial::Step& step, const QString& button,
+                                           const char* dialogClass);
     void AddPeople();
     void LetAirIn();
     void SetCoolingSetpoint();
@@ -478,15 +480,28 @@ void FirstProject::ShadeTheWindow(QAbstractItemView& faces, int row)
     EXPECT_EQ(CellText(faces, ColumnOf(faces, "EAC"), row), blinds.section(' ', 0, 0));
 }
 
+/// Opens the list of the page's button that the step names, and adds a row there with F5.
+QAbstractItemView* FirstProject::OpenListWithANewRow(const Tutorial::Step& step, const QString& button,
+                                                     const char* dialogClass)
+{
+    ClickPageButton(*window, step.Says(button));
+    QWidget* list = WaitForShown(dialogClass);
+    if (!list) {
+        ADD_FAILURE() << "no " << dialogClass;
+        return nullptr;
+    }
+    QAbstractItemView& grid = GridOf(*list);
+    step.Mentions("F5 adds a row");
+    PressInCell(grid, 0, 0, Qt::Key_F5);
+    return &grid;
+}
+
 void FirstProject::AddPeople()
 {
     const Tutorial::Step& step = Step("People.");
-    ClickPageButton(*window, step.Says("Personen"));
-    QWidget* loads = WaitForShown("CInnerLoadsDlg");
-    ASSERT_NE(loads, nullptr);
-    QAbstractItemView& grid = GridOf(*loads);
-    step.Mentions("F5 adds a row");
-    PressInCell(grid, 0, 0, Qt::Key_F5);
+    QAbstractItemView* list = OpenListWithANewRow(step, "Personen", "CInnerLoadsDlg");
+    ASSERT_NE(list, nullptr);
+    QAbstractItemView& grid = *list;
     const int name = ColumnOf(grid, step.Says("Name"));
     const QString work = step.Says("Büroarbeit");
     OnNextModal<CDialog>([&work](CDialog& catalogue) {
@@ -498,7 +513,7 @@ void FirstProject::AddPeople()
     const int count = ColumnOf(grid, step.Says("Anzahl"));
     TypeIntoCell(grid, count, 0, step.Mentions("type 2").mid(5));
     EXPECT_EQ(CellText(grid, count, 0), "2,0");
-    PictureOf(*loads, "people");
+    PictureOf(*grid.window(), "people");
     // Two people of 75 W sensible each.
     step.Mentions("75 W sensible, 79 g/h of vapour");
     EXPECT_TRUE(PageButtonCaption(*window, kPeopleCommand).startsWith("Personen (2.0St, 150W)"))
@@ -509,17 +524,14 @@ void FirstProject::AddPeople()
 void FirstProject::LetAirIn()
 {
     const Tutorial::Step& step = Step("Air.");
-    ClickPageButton(*window, step.Says("Infiltration"));
-    QWidget* flows = WaitForShown("CInfiltrationDlg");
-    ASSERT_NE(flows, nullptr);
-    QAbstractItemView& grid = GridOf(*flows);
-    step.Mentions("F5 adds a row");
-    PressInCell(grid, 0, 0, Qt::Key_F5);
+    QAbstractItemView* list = OpenListWithANewRow(step, "Infiltration", "CInfiltrationDlg");
+    ASSERT_NE(list, nullptr);
+    QAbstractItemView& grid = *list;
     EXPECT_EQ(CellText(grid, ColumnOf(grid, "Name"), 0), step.Says("Luftvolumenstrom"));
     const int change = ColumnOf(grid, step.Says("Luftwechsel"));
     TypeIntoCell(grid, change, 0, step.Mentions("e.g. 0,5").mid(5));
     EXPECT_DOUBLE_EQ(Number(CellText(grid, change, 0)), 0.5);
-    PictureOf(*flows, "air");
+    PictureOf(*grid.window(), "air");
     Took("air");
 }
 

@@ -102,6 +102,7 @@ void HostWindow::AttachViews()
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &HostWindow::ShowSelectedPage, Qt::UniqueConnection);
     Select(document->GetProjectElement());
+    statusBar()->clearMessage(); // what was done concerned the project before
     Refresh();
 }
 
@@ -166,7 +167,9 @@ void HostWindow::CalculateOnRequest()
     if (errors + warnings == 0)
         text += Tr(", keine Meldungen.");
     else
-        text += Tr(", %1 Fehler und %2 Warnungen, siehe Meldungen.").arg(errors).arg(warnings);
+        text += Tr(", %1 Fehler und %2, siehe Meldungen.")
+                    .arg(errors)
+                    .arg(warnings == 1 ? Tr("1 Warnung") : Tr("%1 Warnungen").arg(warnings));
     ShowStatus(text);
 }
 

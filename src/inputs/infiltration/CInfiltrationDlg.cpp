@@ -160,6 +160,8 @@ CInfiltrationDlg::Handler CInfiltrationDlg::HandlerOf(int controlId, grid::Code 
         return &CInfiltrationDlg::OnCopy;
     case Code::Paste:
         return &CInfiltrationDlg::OnPaste;
+    case Code::CellTooltip:
+        return &CInfiltrationDlg::OnCellHelp;
     default:
         return nullptr;
     }
@@ -198,6 +200,14 @@ bool CInfiltrationDlg::GetHelpText(int controlId, std::string& text) const
     int column = -1;
     int row = -1;
     grid->GetHelpCell(column, row);
+    return GetHelpTextAt(controlId, column, row, text);
+}
+
+bool CInfiltrationDlg::GetHelpTextAt(int controlId, int column, int row, std::string& text) const
+{
+    const int type = LoadTypeOf(controlId);
+    if (!m_room || type < 0)
+        return false;
     const CInternalLoad* load = m_room->GetInternalLoadsOfType(type).GetAt(row);
     const auto* air = dynamic_cast<const CInternalInfLoad*>(load);
     const auto* mass = dynamic_cast<const CInternalInfMassLoad*>(load);
@@ -208,6 +218,12 @@ bool CInfiltrationDlg::GetHelpText(int controlId, std::string& text) const
     else
         return false;
     return !text.empty();
+}
+
+void CInfiltrationDlg::OnCellHelp(grid::GridNotification& request, CInternalLoads&)
+{
+    if (GetHelpTextAt(request.controlId, request.column, request.row, request.text))
+        request.handled = 1;
 }
 
 /// The grid sends F8 as it is pressed; the list's own turn of a released F8 into a cell action

@@ -53,6 +53,8 @@ public:
     /// The help text of the grid cell that a help request refers to (under the mouse, else the
     /// current one); false when there is none.
     bool GetHelpText(int controlId, std::string& text) const;
+    /// The help text of a cell of one of the grids; false when there is none.
+    bool GetHelpTextAt(int controlId, int column, int row, std::string& text) const;
 
     KXRaumDaten* GetRoomRecord() const { return m_room; }
 
@@ -90,6 +92,8 @@ private:
     void OnEditStarted(grid::GridNotification& request, CInternalLoads& loads);
     void OnCopy(grid::GridNotification& request, CInternalLoads& loads);
     void OnPaste(grid::GridNotification& request, CInternalLoads& loads);
+    /// The tool tip of the mouse's cell, or F1's text of the current one.
+    void OnCellHelp(grid::GridNotification& request, CInternalLoads& loads);
 
     int m_upperType = -1;
     int m_lowerType = -1;

@@ -136,6 +136,8 @@ CInnerLoadsDlg::Handler CInnerLoadsDlg::HandlerOf(grid::Code code)
     case Code::CellActivate:
     case Code::CellAction:
         return &CInnerLoadsDlg::OnCellAction;
+    case Code::CellTooltip:
+        return &CInnerLoadsDlg::OnCellHelp;
     default:
         return nullptr;
     }
@@ -163,13 +165,24 @@ bool CInnerLoadsDlg::GetHelpText(int controlId, std::string& text) const
     int column = -1;
     int row = -1;
     GetGrid()->GetHelpCell(column, row);
-    if (!m_room->GetInternalLoadsOfType(m_loadType).IsValidIndex(row))
+    return GetHelpTextAt(column, row, text);
+}
+
+bool CInnerLoadsDlg::GetHelpTextAt(int column, int row, std::string& text) const
+{
+    if (!m_room || !m_room->GetInternalLoadsOfType(m_loadType).IsValidIndex(row))
         return false;
     const std::string_view help = LoadColumnHelp(column, m_loadType);
     if (help.empty())
         return false;
     text = Tr(help, Translations()).toStdString();
     return true;
+}
+
+void CInnerLoadsDlg::OnCellHelp(grid::GridNotification& request, CInternalLoads&)
+{
+    if (GetHelpTextAt(request.column, request.row, request.text))
+        request.handled = 1;
 }
 
 bool CInnerLoadsDlg::GoToMessageCell(const MessageEntry& entry)

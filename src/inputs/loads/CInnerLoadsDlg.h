@@ -47,6 +47,8 @@ public:
     /// The help text of the grid cell that a help request refers to (under the mouse, else the
     /// current one); false when there is none.
     bool GetHelpText(int controlId, std::string& text) const;
+    /// The help text of a cell of the grid; false when there is none.
+    bool GetHelpTextAt(int column, int row, std::string& text) const;
     /// Makes the cell that a message of this list names the current one; false when the message
     /// belongs to another grid or its cell lies outside the list.
     bool GoToMessageCell(const MessageEntry& entry);
@@ -72,6 +74,8 @@ private:
     void OnCopy(grid::GridNotification& request, CInternalLoads& loads);
     void OnPaste(grid::GridNotification& request, CInternalLoads& loads);
     void OnCellAction(grid::GridNotification& request, CInternalLoads& loads);
+    /// The tool tip of the mouse's cell, or F1's text of the current one.
+    void OnCellHelp(grid::GridNotification& request, CInternalLoads& loads);
 
     HeatLoadCellContext CellContext() const;
 

@@ -122,6 +122,10 @@ void CResultFrameTab::OnGridNotify(grid::GridNotification& notification)
         notification.text = ClipboardText(notification.column, notification.row);
         notification.handled = 1;
         return;
+    case grid::Code::CellTooltip: // the mouse's cell, or the current one for F1
+        if (GetData() && GetHelpTextAt(notification.column, notification.text))
+            notification.handled = 1;
+        return;
     case kEditStarted:
         notification.handled = 1;
         return;
@@ -174,6 +178,11 @@ bool CResultFrameTab::GetHelpText(int controlId, std::string& text) const
     int column = -1;
     int row = -1;
     table->GetHelpCell(column, row);
+    return GetHelpTextAt(column, text);
+}
+
+bool CResultFrameTab::GetHelpTextAt(int column, std::string& text) const
+{
     if (column < 0)
         return false;
     text = Tr(ColumnHelpText(column), Translations()).toStdString();

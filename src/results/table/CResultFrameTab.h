@@ -36,6 +36,8 @@ public:
     /// The help text of the grid's cell that a help request names; false for another control, and
     /// without a record or grid.
     bool GetHelpText(int controlId, std::string& text) const;
+    /// The help text of a column of the grid; false outside it.
+    bool GetHelpTextAt(int column, std::string& text) const;
 
     /// The value of a cell as the grid shows it; NaN outside the table or without a record.
     double CellValue(int column, int row) const;

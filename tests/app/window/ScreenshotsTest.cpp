@@ -4,19 +4,24 @@
 // A new window joins with one row of kShots.
 
 #include "BulkEditor.h"
+#include "HelpKey.h"
 #include "HostWindow.h"
 #include "OptionsSheet.h"
 #include "QnHost.h"
+#include "QtTranslations.h"
 #include "StandIns.h"
 #include "TestDialogs.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QWhatsThis>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +137,47 @@ const Shot kShots[] = {
      [](HostWindow& window) {
          return TakeModal(
              window, [&window] { window.OpenVariableEditor(); }, "Abbrechen");
+     }},
+    {"window-calculated",
+     [](HostWindow& window) {
+         window.Select(FirstRoom(window));
+         window.CalculateOnRequest();
+         return &window;
+     }},
+    {"help-f1",
+     [](HostWindow& window) {
+         window.Select(FirstRoom(window));
+         window.activateWindow();
+         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+         window.Tree().setFocus();
+         EXPECT_TRUE(ShowFocusedHelp());
+         // The help stands beside the control: the window with the help drawn where it shows.
+         QApplication::processEvents();
+         QPixmap picture = window.grab();
+         for (QWidget* shown : QApplication::topLevelWidgets())
+             if (shown->isVisible() && shown->inherits("QWhatsThat")) {
+                 QPainter painter(&picture);
+                 painter.drawPixmap(window.mapFromGlobal(shown->pos()), shown->grab());
+             }
+         auto* label = new QLabel(&window, Qt::Window);
+         label->setPixmap(picture);
+         label->resize(picture.size());
+         QWhatsThis::hideText();
+         return label;
+     }},
+    {"file-dialog",
+     [](HostWindow& window) {
+         EXPECT_TRUE(InstallQtTranslations());
+         auto* dialog = new QFileDialog(&window, "Projekt öffnen");
+         dialog->setOption(QFileDialog::DontUseNativeDialog);
+         return static_cast<QWidget*>(dialog);
+     }},
+    {"window-new-project", // last: it leaves the example office
+     [](HostWindow& window) {
+         window.GetDocument()->SetModified(false);
+         EXPECT_TRUE(window.NewProject());
+         window.Select(window.GetDocument()->GetProjectElement());
+         return &window;
      }},
 };
 

@@ -1,6 +1,7 @@
 #include "StandIns.h"
 
 #include "CProElement.h"
+#include "CQnDocument.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "HostRegistry.h"
@@ -55,6 +56,10 @@ public:
             return true;
         const QCursor* cursor = QApplication::overrideCursor();
         StandInModule::waitCursorSeen.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        if (static_cast<const Raum&>(*GetElement()).GetFloorArea() <= 0.0)
+            GetElement()->GetDocument().AddWarning(*GetElement(), kStandInModuleId,
+                                                   "Raum hat noch keine Fläche!", kUnhandledMessageControl,
+                                                   nullptr, 0, 0);
         m_calculated = true;
         return true;
     }

@@ -108,9 +108,7 @@ TEST_F(WindowTest, GoingToAMessageHandsItToItsRoomPageElseToTheProjectPage)
 // and its properties, where the sizes are typed.
 TEST_F(WindowTest, AMessageThatNoPageOpensLeadsToItsElementsProperties)
 {
-    Raum& room = AddRoom(0.0);
-    Document().AddError(room, kStandInModuleId, "Raum hat noch keine Fläche!", kUnhandledMessageControl,
-                        nullptr, 0, 0);
+    Raum& room = AddRoom(0.0); // its calculation says so
     Document().AddError(Document().GetProjectElement(), kStandInModuleId,
                         "Chart konnte nicht erzeugt werden.", kUnhandledMessageControl, nullptr, 0, 0);
     window->Refresh();
@@ -238,6 +236,13 @@ TEST_F(WindowTest, CalculatingSaysInTheStatusBarWhatWasDone)
     AddRoom(20.0);
     PressInWindow(Qt::Key_F5);
     EXPECT_EQ(window->statusBar()->currentMessage(), "Projekt berechnet: 1 Raum, keine Meldungen.");
+    AddRoom(0.0); // a room without floor area is warned of
+    PressInWindow(Qt::Key_F5);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Projekt berechnet: 2 Räume, 0 Fehler und 1 Warnung, siehe Meldungen.");
+    Document().SetModified(false);
+    ASSERT_TRUE(window->NewProject());
+    EXPECT_EQ(window->statusBar()->currentMessage(), ""); // it spoke of the project before
 }
 
 TEST_F(WindowTest, TheProjectMenusEditorsGoFirstToThePageThatTakesThem)

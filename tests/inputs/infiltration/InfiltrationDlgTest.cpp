@@ -11,6 +11,7 @@
 #include "Construction.h"
 #include "ControlIds.h"
 #include "DataTree.h"
+#include "HelpKey.h"
 #include "HostDialogs.h"
 #include "TestDialogs.h"
 
@@ -337,9 +338,11 @@ TEST(InfiltrationDlg, GivesTheHelpOfEachGridsCellsUnderItsCaption)
     ClickCell(flows.Mass(), int(MassFlowColumn::EntryTemperature), mass);
     ASSERT_TRUE(flows.dialog.GetHelpText(CListDlg::kSecondGrid, text));
     EXPECT_EQ(text, "Eintrittstemperatur des Massenstroms\n35.0°C");
+    EXPECT_EQ(HelpTextOf(*flows.Mass().Widget()).toStdString(), text); // what F1 shows of the current cell
     ClickCell(flows.Air(), int(AirFlowColumn::SupplyTemperature), 0);
     ASSERT_TRUE(flows.dialog.GetHelpText(CListDlg::kFirstGrid, text));
     EXPECT_EQ(text, "Eintrittstemperatur des Luftvolumenstroms\nAußentemperatur");
+    EXPECT_EQ(HelpTextOf(*flows.Air().Widget()).toStdString(), text);
     EXPECT_EQ(AirFlowHelp(int(AirFlowColumn::Id), "Außentemperatur"), "");
     EXPECT_EQ(flows.dialog.windowTitle(), "Infiltration und Stoffdurchsatz");
     EXPECT_EQ(FindControlAs<QLabel>(flows.dialog, CListDlg::kSecondGridCaption)->text(),

@@ -11,6 +11,7 @@
 #include "CQnExtensionModule.h"
 #include "ControlIds.h"
 #include "DataTree.h"
+#include "HelpKey.h"
 #include "QnHost.h"
 #include "TestDialogs.h"
 
@@ -103,6 +104,11 @@ TEST(InnerLoadsDlg, F5AppendsADefaultRowThatMarksNothingUntilItIsEdited)
     EXPECT_EQ(machines.Load(0).m_id, 0u);
     EXPECT_EQ(machines.Load(0).m_count, 1.0f);
     EXPECT_EQ(CellText(machines.Grid(), int(LoadColumn::Name), 0), "<Unbenannt>");
+    machines.Grid().SetCurrentCell(int(LoadColumn::Name), 0); // F1 shows the current cell's help
+    std::string help;
+    ASSERT_TRUE(machines.dialog.GetHelpTextAt(int(LoadColumn::Name), 0, help));
+    EXPECT_FALSE(help.empty());
+    EXPECT_EQ(HelpTextOf(GridView(machines.Grid())).toStdString(), help);
     EXPECT_EQ(module.flags, kLoadListHoldsLoads);
     EXPECT_FALSE(project.Document().IsModified());
 }

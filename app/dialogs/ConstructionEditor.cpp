@@ -136,6 +136,7 @@ QWidget* ConstructionEditor::BuildConstructionSide()
 
     BuildLayerPart(*side, *layout);
     m_uValue = new QLabel(side);
+    m_uValue->setWordWrap(true); // the three U-values in full, on two lines where the dialog is narrow
     SetControlId(*m_uValue, kUValueLabel);
     layout->addWidget(m_uValue);
     return side;

@@ -165,7 +165,11 @@ void CellDelegate::PaintContent(QPainter& painter, const QStyleOptionViewItem& o
     }
     if ((look.rowFlags & kSubordinateRow) != 0 && index.column() == 0)
         area.setLeft(area.left() + kIndentCharacters * option.fontMetrics.horizontalAdvance(u'0'));
-    PaintText(painter, area, m_model.DisplayText(index.column(), answer), look, column.kind);
+    const QString text = m_model.DisplayText(index.column(), answer);
+    if (const int lacking = option.fontMetrics.horizontalAdvance(text) + 2 * kPadding + 1 - area.width();
+        lacking > 0)
+        m_shortfalls[index.column()] = std::max(m_shortfalls[index.column()], lacking);
+    PaintText(painter, area, text, look, column.kind);
 }
 
 void CellDelegate::PaintText(QPainter& painter, QRect area, const QString& text, const GridModel::Look& look,

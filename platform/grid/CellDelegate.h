@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace grid {
 
@@ -26,6 +28,9 @@ public:
     QModelIndex EditIndex() const { return m_editIndex; }
     /// Puts the text into the open editor; false when it needs an editor of another kind.
     bool SetEditorText(const std::string& text);
+
+    /// The pixels that each column lacked for the widest text it painted since the last call.
+    std::map<int, int> TakeShortfalls() const { return std::exchange(m_shortfalls, {}); }
 
     /// The "..." button of a button cell, or the whole cell of a narrow one.
     static QRect ButtonRect(const QRect& cell);
@@ -63,6 +68,7 @@ private:
     mutable QPointer<QWidget> m_editor;
     mutable QPersistentModelIndex m_editIndex;
     mutable EditStart m_edit;
+    mutable std::map<int, int> m_shortfalls;
 };
 
 /// A 0xBBGGRR value as a colour.

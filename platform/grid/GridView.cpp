@@ -277,6 +277,10 @@ void GridView::ApplyWidth(int column)
     m_applyingWidths = true;
     setColumnWidth(column, stored ? int(std::lround(*stored * CharacterWidth())) : DefaultWidth(column));
     m_applyingWidths = false;
+    if (stored)
+        m_userWidths.insert(column);
+    else
+        m_userWidths.erase(column);
 }
 
 void GridView::ApplyWidths()
@@ -290,7 +294,26 @@ void GridView::StoreWidth(int column, int pixels)
     if (m_applyingWidths || WidthKey().isEmpty() || column >= m_model.Columns() || pixels <= 0 ||
         (m_model.ColumnAt(column).style & (kHidden | kFixedWidth)) != 0)
         return;
+    m_userWidths.insert(column);
     StoreColumnWidth(WidthKey(), column, static_cast<double>(pixels) / CharacterWidth());
+}
+
+/// A column that a user did not size grows, once painted, to the widest text it showed cut off,
+/// up to a limit: its values are read, not guessed from an ellipsis.
+void GridView::WidenClippedColumns()
+{
+    constexpr int kWidestCharacters = 60;
+    for (const auto& [column, lacking] : m_delegate.TakeShortfalls()) {
+        if (column >= m_model.Columns() || m_userWidths.contains(column) ||
+            (m_model.ColumnAt(column).style & (kHidden | kFixedWidth)) != 0)
+            continue;
+        const int wanted = std::min(columnWidth(column) + lacking, kWidestCharacters * CharacterWidth());
+        if (wanted <= columnWidth(column))
+            continue;
+        m_applyingWidths = true;
+        setColumnWidth(column, wanted);
+        m_applyingWidths = false;
+    }
 }
 
 /// Room for the header of most lines.

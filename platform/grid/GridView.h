@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <array>
+#include <set>
 
 namespace grid {
 
@@ -85,6 +86,7 @@ private:
     void ApplyWidths();
     void StoreWidth(int column, int pixels);
     void FitHeaderHeight();
+    void WidenClippedColumns();
 
     GridModel m_model;
     CellDelegate m_delegate;
@@ -95,6 +97,7 @@ private:
     int m_layoutFlag = 0;
     std::array<int, 3> m_finishValues{};
     bool m_applyingWidths = false;
+    std::set<int> m_userWidths; ///< columns that a user sized, now or in an earlier session
     bool m_placingCurrent = false;
     bool m_repaintAskedInPaint = false; ///< a handler asked for a repaint while cells were painted
     bool m_paintAskedByPaint = false;   ///< this paint was asked for by the one before

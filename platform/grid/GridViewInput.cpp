@@ -155,6 +155,9 @@ void GridView::paintEvent(QPaintEvent* event)
     m_model.SetPainting(true);
     QTableView::paintEvent(event);
     m_model.SetPainting(false);
+    // Widened after the paint, which then paints again with the text in full.
+    QMetaObject::invokeMethod(
+        this, [this] { WidenClippedColumns(); }, Qt::QueuedConnection);
 }
 
 bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -14,6 +14,7 @@
 #include "records/RecordKeys.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -72,8 +73,12 @@ void RQResultDlg::BuildControls()
 
 bool RQResultDlg::OnInitDialog()
 {
-    // The first size of a floating dialog; a stored place replaces it in the base's initialisation.
-    resize(ScaleHelper().Scale(kPreferredWidth), ScaleHelper().Scale(kPreferredHeight));
+    // The first size of a floating dialog: two thirds of its screen, and never less than the size
+    // that its charts want; a stored place replaces it in the base's initialisation.
+    QSize first(ScaleHelper().Scale(kPreferredWidth), ScaleHelper().Scale(kPreferredHeight));
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        first = first.expandedTo(screen->availableGeometry().size() * 2 / 3);
+    resize(first);
     const bool result = CModelessBaseDlg::OnInitDialog();
     SetTitle();
     CreatePages();

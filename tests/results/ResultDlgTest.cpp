@@ -10,6 +10,7 @@
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 
@@ -123,6 +124,18 @@ TEST(ResultDlg, AFloatingDialogKeepsAStripForItsCloseButtonAndADockedOneGivesThe
     docked.SetData(&project.Room());
     docked.Toggle(&page);
     EXPECT_EQ(docked.GetTabs().geometry().bottom() + 1, docked.height() - 4);
+}
+
+TEST(ResultDlg, AFloatingDialogOpensOnTwoThirdsOfItsScreen)
+{
+    ResultProject project;
+    OpenBuilding().m_dialogsDocked = 0;
+    RQResultDlg dialog;
+    dialog.SetData(&project.Room());
+    dialog.Toggle(nullptr);
+    const QSize screen = dialog.screen()->availableGeometry().size();
+    EXPECT_GE(dialog.width(), screen.width() * 2 / 3);
+    EXPECT_GE(dialog.height(), screen.height() * 2 / 3);
 }
 
 TEST(ResultDlg, PicturesOfEachTab)

@@ -188,6 +188,11 @@ void KXSolarHeatGainCoeffDlg::DoDataExchange(DataExchange& exchange)
         m_shown = m_values;
     }
     exchange.Text(kNameEdit, m_shgc.name);
+    // The glazing's name in full: the dialog grows with it.
+    if (auto* name = FindControlAs<QLineEdit>(*this, kNameEdit); name && exchange.IsLoading())
+        name->setMinimumWidth(
+            std::max(Across(*this, kNameWidth), name->fontMetrics().horizontalAdvance(name->text()) +
+                                                    4 * name->fontMetrics().averageCharWidth()));
     for (std::size_t i = 0; i < kAngles.size(); ++i)
         exchange.Integer(kAngleEdits[i], m_values[i], kMinPercent, kMaxPercent);
     exchange.Integer(kDiffuseEdit, m_shgc.shgcDiffuse, kMinPercent, kMaxPercent);

@@ -102,6 +102,7 @@ public:
     void FitToClientSize() override;
     void OnShowWindow(bool shown) override;
     void OnSize(int width, int height) override;
+    void WidenTo(int needed);
     virtual void SetupGrid();
     void OnGridNotify(grid::GridNotification& notification) override;
 

@@ -11,7 +11,11 @@
 #include "ScaleHelper.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -91,8 +95,15 @@ void CShadowViewDlg::OnSize(int width, int height)
         x += row + kGap;
     }
     x += kWideGap - kGap;
+    int needed = x; // the width that shows every control and the table's columns in full
+    if (m_grid)
+        if (auto* table = qobject_cast<QTableView*>(m_grid->Widget()))
+            needed =
+                std::max(needed, kMargin + table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                                     table->verticalScrollBar()->sizeHint().width());
     if (QWidget* sample = item(kShadowSampleLabel)) {
         const int sampleWidth = FitWidth(sample, px(kLabelWidth));
+        needed = std::max(needed, x + sampleWidth);
         sample->setGeometry(x, listTop, sampleWidth, row);
         const int narrow =
             std::max(FitWidth(item(kShadowSampleWidthLabel), px(kLabelWidth) - kSampleNarrowing),
@@ -105,7 +116,9 @@ void CShadowViewDlg::OnSize(int width, int height)
             item(labelId)->setGeometry(x, top, narrow, row);
             item(editId)->setGeometry(x + narrow + kWideGap, top, editWidth, row);
         }
+        needed = std::max(needed, x + narrow + kWideGap + editWidth);
     }
+    WidenTo(needed + kMargin);
     const int column = width - kMargin - row;
     int top = kMargin;
     for (int id : {kShadowPauseBox, kShadowFastForwardButton, kShadowRewindButton}) {
@@ -119,4 +132,22 @@ void CShadowViewDlg::OnSize(int width, int height)
         m_viewPlace->setGeometry(view);
     if (m_view)
         m_view->setGeometry(view);
+}
+
+// A dialog too narrow for its labels and its table grows to them, docked or floating; the user
+// may still make it wider.
+void CShadowViewDlg::WidenTo(int needed)
+{
+    if (needed <= m_minimumWidth)
+        return;
+    m_minimumWidth = needed;
+    m_preferredClientWidth = std::max(m_preferredClientWidth, needed);
+    QTimer::singleShot(0, this, [this] {
+        if (!HasWindow())
+            return;
+        FitToClientSize();
+        if (width() < m_minimumWidth)
+            resize(m_minimumWidth, height());
+        Reposition();
+    });
 }

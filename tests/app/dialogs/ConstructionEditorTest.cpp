@@ -6,6 +6,7 @@
 #include "LayerTable.h"
 #include "TestDialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -38,7 +39,14 @@ TEST(ConstructionEditor, ShowsTheUValueOfANewConstructionWithTwoLayers)
         Click(editor, Editor::kInsertLayerButton);
         TypeCells(layers, 1, 0, {"EPS", "0.1", "0,04", "20", "1500"});
         // R = 0.13 + 0.2 / 2 + 0.1 / 0.04 + 0.04 = 2.77 m² K/W for a wall (DIN EN ISO 6946)
-        EXPECT_TRUE(FindControlAs<QLabel>(editor, Editor::kUValueLabel)->text().contains("Wand 0,361"));
+        auto& uValues = *FindControlAs<QLabel>(editor, Editor::kUValueLabel);
+        EXPECT_TRUE(uValues.text().contains("Wand 0,361"));
+        // All three values in sight, on as many lines as the label needs.
+        QApplication::processEvents();
+        const QFontMetrics metrics = uValues.fontMetrics();
+        const int lines = (metrics.horizontalAdvance(uValues.text()) + uValues.width() - 1) / uValues.width();
+        EXPECT_TRUE(lines <= 1 || (uValues.wordWrap() && uValues.height() >= lines * metrics.height()))
+            << uValues.text().toStdString() << " in " << uValues.width() << " x " << uValues.height();
         Click(editor, kOkButton);
     });
     EditConstructions(project.window, *project.document);

@@ -11,13 +11,17 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,15 @@ void ClickPageButton(HostWindow& window, int command)
     QCoreApplication::processEvents(); // the button's command is posted
 }
 
+void ClickPageButton(HostWindow& window, const QString& caption)
+{
+    window.Pages().GetPage()->grab(); // a paint builds the captions
+    for (const auto& button : NavigationPageOf(window).Buttons())
+        if (QString::fromStdString(button->caption).startsWith(caption) && !button->polygons.empty())
+            return ClickPageButton(window, button->commandId);
+    ADD_FAILURE() << "the page has no button " << caption.toStdString();
+}
+
 QString PageButtonCaption(HostWindow& window, int command)
 {
     window.Pages().GetPage()->grab(); // a paint builds the captions
@@ -132,6 +145,48 @@ QStringList PageButtonCaptions(HostWindow& window)
     return captions;
 }
 
+void ClickButton(const QWidget& window, const QString& text)
+{
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible() && WithoutMnemonic(button->text()) == text) {
+            EXPECT_TRUE(button->isEnabled()) << text.toStdString();
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            QCoreApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << window.metaObject()->className() << " shows no button " << text.toStdString();
+}
+
+bool Shows(const QWidget& window, const QString& text)
+{
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && WithoutMnemonic(label->text()) == text)
+            return true;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible() && WithoutMnemonic(button->text()) == text)
+            return true;
+    for (QGroupBox* box : window.findChildren<QGroupBox*>())
+        if (box->isVisible() && WithoutMnemonic(box->title()) == text)
+            return true;
+    for (QTabBar* tabs : window.findChildren<QTabBar*>())
+        for (int tab = 0; tabs->isVisible() && tab < tabs->count(); ++tab)
+            if (tabs->isTabVisible(tab) && WithoutMnemonic(tabs->tabText(tab)) == text)
+                return true;
+    return false;
+}
+
+void ChooseFromCatalogue(QWidget& catalogue, const QString& name)
+{
+    auto* tree = catalogue.findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr) << "the catalogue shows no tree";
+    const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << "the catalogue has no " << name.toStdString();
+    tree->scrollToItem(found.front());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
+    ASSERT_EQ(tree->currentItem(), found.front());
+    ClickButton(catalogue, QStringLiteral("OK"));
+}
+
 QAbstractItemView& GridOf(const QWidget& dialog)
 {
     for (auto* view : dialog.findChildren<QAbstractItemView*>())
@@ -143,6 +198,15 @@ QAbstractItemView& GridOf(const QWidget& dialog)
 QString CellText(const QAbstractItemView& grid, int column, int row)
 {
     return grid.model()->data(grid.model()->index(row, column)).toString();
+}
+
+int ColumnOf(const QAbstractItemView& grid, const QString& header)
+{
+    for (int column = 0; column < grid.model()->columnCount(); ++column)
+        if (grid.model()->headerData(column, Qt::Horizontal).toString().section('\n', 0, 0) == header)
+            return column;
+    ADD_FAILURE() << "the grid has no column " << header.toStdString();
+    return -1;
 }
 
 void ClickCell(QAbstractItemView& grid, int column, int row)

@@ -27,14 +27,27 @@ QWidget* WaitForShown(const char* className);
 
 /// Clicks the button of that command on the window's page with the mouse; its command has run.
 void ClickPageButton(HostWindow& window, int command);
+/// Clicks the button of the window's page whose caption starts with that text ("Personen" for
+/// "Personen (2.0St, 150W)"); a failure when the page has none.
+void ClickPageButton(HostWindow& window, const QString& caption);
 /// The caption of that button on the window's page, as the page paints it.
 QString PageButtonCaption(HostWindow& window, int command);
 /// The captions of all buttons of the window's page, in their order.
 QStringList PageButtonCaptions(HostWindow& window);
 
+/// Clicks the shown button of that text (without its mnemonic) in the window with the mouse; a
+/// failure when there is none.
+void ClickButton(const QWidget& window, const QString& text);
+/// Whether the window shows a label, button, group box or tab of that text (without its mnemonic).
+bool Shows(const QWidget& window, const QString& text);
+/// Chooses the item of that name in a catalogue's tree and takes it with "OK".
+void ChooseFromCatalogue(QWidget& catalogue, const QString& name);
+
 /// The grid of a dialog: its first item view.
 QAbstractItemView& GridOf(const QWidget& dialog);
 QString CellText(const QAbstractItemView& grid, int column, int row);
+/// The column whose header's first line is that text; a failure and -1 when there is none.
+int ColumnOf(const QAbstractItemView& grid, const QString& header);
 /// Clicks the cell with the mouse, which makes it current.
 void ClickCell(QAbstractItemView& grid, int column, int row);
 /// Clicks the cell and presses a key in the grid (F5, F8 ...).

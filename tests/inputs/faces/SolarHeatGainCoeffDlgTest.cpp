@@ -168,3 +168,12 @@ TEST(SolarHeatGainCoeffDlg, TheCatalogueButtonFillsTheValuesOfTheChosenGlazing)
     EXPECT_EQ(shown.Values(), (std::vector<QString>{"76", "74", "71", "64", "50", "26", "66"}));
     EXPECT_EQ(shown.Edit(KXSolarHeatGainCoeffDlg::kNameEdit).text(), "Zweifachglas 3 mm (5a)");
 }
+
+TEST(SolarHeatGainCoeffDlg, TheNameOfALongGlazingIsShownInFull)
+{
+    SHGCData optics;
+    optics.name = "Zweifach-Wärmeschutzglas, ε=0.1 (21c) mit außenliegendem Sonnenschutz";
+    ShownDialog shown{optics};
+    QLineEdit& name = shown.Edit(KXSolarHeatGainCoeffDlg::kNameEdit);
+    EXPECT_GT(name.width(), name.fontMetrics().horizontalAdvance(name.text()));
+}

@@ -124,6 +124,30 @@ TEST_F(StoredWidths, AColumnWidthThatTheUserSetSurvivesANewGridOfTheSameName)
     EXPECT_EQ(other.View().columnWidth(kNumber), standard);
 }
 
+TEST_F(StoredWidths, AColumnGrowsToATextThatItWouldCutOffUnlessTheUserSizedIt)
+{
+    const std::string longName = "Außenwand Beton mit Wärmedämmverbundsystem";
+    GridFixture fixture(3, "GROWINGWIDTHS");
+    const int standard = fixture.View().columnWidth(kName);
+    fixture.list.rows[0].name = longName;
+    fixture.grid->RefreshCell(-1, -1);
+    fixture.View().viewport()->repaint();
+    GridFixture::Settle();
+    const int grown = fixture.View().columnWidth(kName);
+    EXPECT_GT(grown, standard);
+    EXPECT_GE(grown, fixture.View().fontMetrics().horizontalAdvance(QString::fromStdString(longName)));
+    // Grown by the grid, not stored as the user's: a new grid starts narrow again.
+    {
+        GridFixture again(3, "GROWINGWIDTHS");
+        EXPECT_EQ(again.View().columnWidth(kName), standard);
+    }
+    // A width that the user chose stays, whatever the column holds.
+    fixture.View().horizontalHeader()->resizeSection(kName, standard);
+    fixture.View().viewport()->repaint();
+    GridFixture::Settle();
+    EXPECT_EQ(fixture.View().columnWidth(kName), standard);
+}
+
 TEST(Grid, HiddenColumnsAreNeverShownAndWidthsCountCharacters)
 {
     GridFixture fixture;

@@ -1,12 +1,14 @@
 #include "PrintMenuBuilder.h"
 
 #include "HostRegistry.h"
+#include "HostWindow.h"
 #include "PrintEngine.h"
 #include "PrintJob.h"
 #include "PrintMenuEntry.h"
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 
@@ -60,8 +62,13 @@ void WriteReport(const PrintMenuEntry& entry, QWidget& window)
         return SayNotMade(error->ToText());
     const std::optional<std::string> file = ChoosePdfFile(entry, window);
     std::string problem;
-    if (file && !std::get<print::PrintJob>(job).WritePdf(*file, problem))
-        SayNotMade(problem);
+    if (!file)
+        return;
+    if (!std::get<print::PrintJob>(job).WritePdf(*file, problem))
+        return SayNotMade(problem);
+    if (auto* host = qobject_cast<HostWindow*>(&window))
+        host->ShowStatus(
+            Tr("Bericht gespeichert: %1").arg(QDir::toNativeSeparators(QString::fromStdString(*file))));
 }
 
 void Produce(const PrintMenuEntry& entry, QWidget& window)

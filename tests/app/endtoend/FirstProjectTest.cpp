@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -384,6 +385,9 @@ void FirstProject::PrintReport(const std::filesystem::path& pdf)
     ClickMenuPath(*window, {"Drucken", "Kühllastberechnung nach ASHRAE", "Projektergebnisse"});
     ASSERT_TRUE(QTest::qWaitFor([&pdf] { return std::filesystem::exists(pdf); }));
     EXPECT_GE(PdfPageCount(pdf), 1);
+    // The status bar says where the report went.
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Bericht gespeichert: " + QString::fromStdString(pdf.string()));
 }
 
 void FirstProject::SaveCloseAndReopen(const std::filesystem::path& project)

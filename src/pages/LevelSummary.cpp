@@ -7,28 +7,7 @@
 #include "ModuleTranslation.h"
 #include "records/KXGebDaten.h"
 
-#include "CProElement.h"
-#include "CQnDocument.h"
-
 #include <QStringList>
-
-#include <algorithm>
-
-namespace {
-
-/// Whether any room of the building's project has a component, without which nothing is calculated.
-bool HasRoomWithComponents(const KXGebDaten& building)
-{
-    const CProElement* project = building.GetElement();
-    if (!project)
-        return false;
-    const auto rooms = project->GetDocument().GetElementsOfType(ElementType::Room);
-    return std::any_of(rooms.begin(), rooms.end(), [](const CProElement* room) {
-        return !room->GetChildrenOfType(ElementType::Component).empty();
-    });
-}
-
-} // namespace
 
 PageSummary BuildLevelSummary(const HourlyLoadResults& results, const KXGebDaten& building,
                               const std::string& projectName)
@@ -37,8 +16,6 @@ PageSummary BuildLevelSummary(const HourlyLoadResults& results, const KXGebDaten
     const LoadPeaks peaks = FindLoadPeaks(results);
     const ValueFormats formats = MakeSummaryFormats();
     summary.levelLines.push_back(TranslateText("Projekt:") + " " + projectName);
-    if (!HasRoomWithComponents(building))
-        summary.levelLines.push_back(TranslateText("Das Projekt hat noch keine Räume mit Raumbauteilen."));
     AddComponentLines(results, peaks.cooling, building, formats, summary.levelLines);
     summary.resultLines.emplace_back();
     AddLoadResults(results, building, peaks, building.m_humidityKonfig.enabled != 0, formats,

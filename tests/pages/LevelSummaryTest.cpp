@@ -87,9 +87,9 @@ TEST(LevelSummary, ALevelWithoutSizeOrHeatingShowsZerosAndTheFirstHourOfEqualLoa
                      }));
 }
 
-// A new project: no climate data and no room with components. The summary says both before its
-// loads of 0 W, the climate data also in each room's summary.
-TEST(LevelSummary, AProjectWithoutClimateDataOrComponentsSaysSo)
+// A new project without climate data: the summary says so before its loads of 0 W, as each room's
+// summary does.
+TEST(LevelSummary, AProjectWithoutClimateDataSaysSo)
 {
     RoomProject project;
     const HourlyLoadResults results = SummedResults();
@@ -101,7 +101,6 @@ TEST(LevelSummary, AProjectWithoutClimateDataOrComponentsSaysSo)
     project.Document().RemoveElement(project.Wall());
     const PageSummary summary = BuildLevelSummary(results, project.Building(), "Neu");
     EXPECT_EQ(summary.levelLines[0], "Projekt: Neu");
-    EXPECT_EQ(summary.levelLines[1], "Das Projekt hat noch keine Räume mit Raumbauteilen.");
     EXPECT_EQ(summary.resultLines[1],
               "Noch keine Orts-/Klimadaten gefunden. Bitte Orts- und Klimadaten einstellen");
     EXPECT_EQ(summary.resultLines[2].rfind("Kühllastergebnis", 0), 0u);

@@ -3,6 +3,7 @@
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/NodeAttributes.h"
+#include "records/RoomSizes.h"
 #include "records/StoredSetpoint.h"
 
 #include "elements/Ancestors.h"
@@ -113,7 +114,8 @@ bool KXZoneDaten::Calculate(CalculationPhase phase)
         if (!record)
             continue;
         if (const auto* room = dynamic_cast<const KXRaumDaten*>(record);
-            room && !(room->IsActive() && room->m_hasResults))
+            room &&
+            !(room->IsActive() && room->m_hasResults && HasUsableSizes(static_cast<const Raum&>(*child))))
             continue;
         m_results.Add(record->m_results);
     }

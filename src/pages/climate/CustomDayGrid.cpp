@@ -12,6 +12,7 @@
 #include "Translation.h"
 #include "UserDialogs.h"
 #include "air/MoistAir.h"
+#include "climate/DesignDayCheck.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -46,7 +47,7 @@ constexpr GridColumn kColumns[] = {
 constexpr unsigned kShownOnly = kReadOnly | kCentred;    // hours and humidities
 constexpr unsigned kTyped = kCentred;                    // temperatures of an own profile
 constexpr unsigned kGenerated = kChoicesOnly | kCentred; // temperatures of a generated profile
-constexpr double kHourlyLimit = 100.0;                   // °C, both signs
+constexpr double kHourlyLimit = DesignDayLimits::kHourlyTemperature;
 constexpr const char* kHourlyRangeMessage = "Es sind nur Werte zwischen -100.0 und 100.0 erlaubt.";
 constexpr int kRows = 24;
 

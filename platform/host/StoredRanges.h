@@ -40,9 +40,9 @@ inline constexpr StoredRange kSlabThickness{0.0, 10.0, false, "m"};
 /// A height variable, m.
 inline constexpr StoredRange kHeightVariable{0.0, 1000.0, false, "m"};
 // Components: sizes are not negative, a share of the area lies within the area.
-inline constexpr StoredRange kComponentSize{0.0, kUnbounded, false, "m"};    ///< width and height
-inline constexpr StoredRange kComponentArea{0.0, kUnbounded, false, "m²"};   ///< area, partial area
-inline constexpr StoredRange kGlassShare{0.0, 1.0, false, ""};               ///< of the area
+inline constexpr StoredRange kComponentSize{0.0, kUnbounded, false, "m"};  ///< width and height
+inline constexpr StoredRange kComponentArea{0.0, kUnbounded, false, "m²"}; ///< area, partial area
+inline constexpr StoredRange kGlassShare{0.0, 1.0, false, ""};             ///< of the area
 // Constructions
 inline constexpr StoredRange kDirectUValue{0.001, 100.0, false, "W/(m² K)"};
 inline constexpr StoredRange kLayerThickness{0.0001, 10.0, true, "m"};

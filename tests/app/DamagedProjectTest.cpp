@@ -12,14 +12,16 @@
 
 namespace {
 
-const std::filesystem::path kOffice = std::filesystem::path(COOLLOAD_SOURCE_DIR) / "examples" / "office.clproj";
+const std::filesystem::path kOffice =
+    std::filesystem::path(COOLLOAD_SOURCE_DIR) / "examples" / "office.clproj";
 
 constexpr const char* kDewPoints = "16.00,16.00,16.00,16.00,16.00,16.00,16.00,16.00,16.50,17.00,17.00,17.00,"
                                    "17.00,17.00,17.00,17.00,17.00,17.00,17.00,16.50,16.50,16.00,16.00,16.00:";
 constexpr const char* kDryBulbs = "20.00,19.50,19.00,18.50,18.00,18.50,19.50,21.00,23.00,25.00,27.00,28.50,"
                                   "30.00,31.00,31.50,32.00,31.50,30.50,29.00,27.00,25.00,23.50,22.00,21.00:";
 /// The hourly people profile of the first office rooms, and the fields after it.
-constexpr const char* kPeople = "\"0,0,0,0,0,0,0,50,100,100,100,100,50,100,100,100,100,50,0,0,0,0,0,0,:2:100:40:";
+constexpr const char* kPeople =
+    "\"0,0,0,0,0,0,0,50,100,100,100,100,50,100,100,100,100,50,0,0,0,0,0,0,:2:100:40:";
 
 std::string Hours(const std::string& value)
 {
@@ -78,9 +80,21 @@ TEST_P(DamagedProject, IsRefusedOrNamed)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedProject,
     testing::Values(
-        Damage{"glass_share_5", "\"glassShare\": 0.7", "\"glassShare\": 5", 2, {"glassShare: the value 5", "0 to 1"}},
-        Damage{"glass_share_1_5", "\"glassShare\": 0.7", "\"glassShare\": 1.5", 2, {"glassShare: the value 1.5"}},
-        Damage{"glass_share_negative", "\"glassShare\": 0.7", "\"glassShare\": -1", 2, {"glassShare: the value -1"}},
+        Damage{"glass_share_5",
+               "\"glassShare\": 0.7",
+               "\"glassShare\": 5",
+               2,
+               {"glassShare: the value 5", "0 to 1"}},
+        Damage{"glass_share_1_5",
+               "\"glassShare\": 0.7",
+               "\"glassShare\": 1.5",
+               2,
+               {"glassShare: the value 1.5"}},
+        Damage{"glass_share_negative",
+               "\"glassShare\": 0.7",
+               "\"glassShare\": -1",
+               2,
+               {"glassShare: the value -1"}},
         Damage{"density_negative",
                "\"density\": 2420.0",
                "\"density\": -2420.0",
@@ -97,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                {"0.01 Eingangshalle: Raum hat noch keine Fläche!", "Berücksichtigte Räume: 11 von 12",
                 "Gekühlte Fläche: 360.0 m² von 360.0 m²", "Gekühltes Volumen: 1080.0 m³ von 1080.0 m³"}},
-        Damage{"tilt_beyond_upside_down", "\"tilt\": 90.0", "\"tilt\": 200", 1, {"Ein Raumbauteil hat eine ungültige Neigung."}},
+        Damage{"tilt_beyond_upside_down",
+               "\"tilt\": 90.0",
+               "\"tilt\": 200",
+               1,
+               {"Ein Raumbauteil hat eine ungültige Neigung."}},
         // A room that is named is still calculated but leaves the sums of the building.
         Damage{"no_volume_beside_an_area",
                "\"volume\": 120.0",
@@ -117,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                "\"" + Hours("1e308") + "2:100:40:",
                1,
                {"Innere Last \"Büroarbeit\" hat ein ungültiges Nutzungsprofil."}},
+        Damage{"room_usage_profile_beyond_any_percent",
+               "\"KX_RAUM_TIME\",\n                            \"100:\"",
+               "\"KX_RAUM_TIME\",\n                            \"1e308:\"",
+               1,
+               {"0.01 Eingangshalle: Nutzungsprofil enthält Werte, die keine Prozentangaben sind."}},
+        Damage{"building_operating_profile_of_no_number",
+               "\"KX_BUILDING_BP\",\n            \"100:\"",
+               "\"KX_BUILDING_BP\",\n            \"x:\"",
+               1,
+               {"Betriebsprofil enthält Werte, die keine Prozentangaben sind."}},
         Damage{"usage_factor_above_100",
                kPeople,
                std::string(kPeople).replace(std::string(kPeople).size() - 7, 3, "150"),
@@ -126,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                kDewPoints,
                Hours("40"),
                1,
-               {"Taupunkttemperatur des Auslegungstages liegt in Stunde 1 mit 40.00°C über der Außentemperatur von "
+               {"Taupunkttemperatur des Auslegungstages liegt in Stunde 1 mit 40.00°C über der "
+                "Außentemperatur von "
                 "20.00°C"}},
         Damage{"dew_points_of_the_missing_marker",
                kDewPoints,
@@ -137,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                kDewPoints,
                std::string(kDewPoints).replace(6 * 6, 5, "9999"),
                1,
-               {"in Stunde 7 eine Taupunkttemperatur von 9999°C", "Es sind nur Werte zwischen -100.0 und 100.0"}},
+               {"in Stunde 7 eine Taupunkttemperatur von 9999°C",
+                "Es sind nur Werte zwischen -100.0 und 100.0"}},
         Damage{"one_dry_bulb_of_9999",
                kDryBulbs,
                std::string(kDryBulbs).replace(0, 5, "9999"),

@@ -10,6 +10,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/ProfileCheck.h"
 #include "records/ProjectLookups.h"
 #include "records/RoomSizes.h"
 
@@ -83,6 +84,9 @@ void RoomCalculation::Prepare()
     if (const std::optional<std::string_view> fault = RoomSizeFault(*room))
         PostElementMessage(
             {MessageKind::Error, *room, *room, TranslateText(*fault), std::nullopt, kNoControl, 0, 0});
+    PostImpossibleProfile(*room, m_room.m_usageProfile, "Nutzungsprofil");
+    if (m_room.m_ownMethod == 1)
+        PostImpossibleProfile(*room, m_room.GetOperatingProfileConst(), "Betriebsprofil");
     if (!CheckSetpoints()) {
         m_zone->DeleteSurfaces();
         m_surfaceComponents.clear();

@@ -4,6 +4,7 @@
 #include "records/KXAusPageInfo.h"
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
+#include "records/ProfileCheck.h"
 #include "records/RoomSizes.h"
 
 #include "elements/ModuleFolders.h"
@@ -86,6 +87,10 @@ bool KXGebDaten::Calculate(CalculationPhase phase)
                     {folder}),
                 MessageIcon::Information);
             m_noticePending = 0;
+        }
+        if (CProElement* project = GetElement()) {
+            PostImpossibleProfile(*project, m_usageProfile, "Nutzungsprofil");
+            PostImpossibleProfile(*project, m_operatingProfile, "Betriebsprofil");
         }
         CheckClimateData();
     } else if (phase == CalculationPhase::Sums && GetElement()) {

@@ -3,6 +3,7 @@
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/NodeAttributes.h"
+#include "records/ProfileCheck.h"
 #include "records/RoomSizes.h"
 #include "records/StoredSetpoint.h"
 
@@ -104,8 +105,10 @@ bool KXZoneDaten::Calculate(CalculationPhase phase)
     ReportNullPointer(element);
     if (!element)
         return true;
-    if (phase == CalculationPhase::Prepare)
+    if (phase == CalculationPhase::Prepare) {
         m_results.Clear();
+        PostImpossibleProfile(*element, m_usageProfile, "Nutzungsprofil");
+    }
     if (phase != CalculationPhase::Sums || element->GetType() == ElementType::Room)
         return true;
     for (CProElement* child : element->GetChildrenOfType(ElementType(m_childType))) {

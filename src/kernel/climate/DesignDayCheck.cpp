@@ -51,12 +51,15 @@ std::vector<std::string> FindImpossibleDesignDayValues(const ClimateSetting& set
     AddHourlyFinding(findings, kDryBulbOutside, day.GetDryBulbs());
     AddHourlyFinding(findings, kDewPointOutside, day.GetDewPoints());
     if (findings.empty())
-        if (const std::optional<int> hour = FirstImpossibleDewPointHour(day.GetDryBulbs(), day.GetDewPoints()))
-            findings.push_back(FormatText(TranslateText(kDewPointAboveDryBulb),
-                                          {*hour + 1, double(day.GetDewPoint(*hour)), double(day.GetDryBulb(*hour))}));
+        if (const std::optional<int> hour =
+                FirstImpossibleDewPointHour(day.GetDryBulbs(), day.GetDewPoints()))
+            findings.push_back(
+                FormatText(TranslateText(kDewPointAboveDryBulb),
+                           {*hour + 1, double(day.GetDewPoint(*hour)), double(day.GetDryBulb(*hour))}));
     const double elevation = setting.m_site.m_elevation;
     if (!(elevation >= DesignDayLimits::kLowestElevation && elevation <= DesignDayLimits::kHighestElevation))
-        findings.push_back(FormatText(TranslateText(kElevationOutside), {elevation, DesignDayLimits::kLowestElevation,
-                                                                         DesignDayLimits::kHighestElevation}));
+        findings.push_back(
+            FormatText(TranslateText(kElevationOutside),
+                       {elevation, DesignDayLimits::kLowestElevation, DesignDayLimits::kHighestElevation}));
     return findings;
 }

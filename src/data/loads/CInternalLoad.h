@@ -74,8 +74,14 @@ public:
 
     /// The load's findings, without posting them (the lists show them at every repaint).
     virtual std::vector<LoadFinding> Check() const;
-    /// Posts the findings on the room element; true when one of them is an error. `row` is the
-    /// load's index in its list.
+    /// The findings about stored values that the dialogs cannot enter: a usage factor or a convective
+    /// share outside 0..100 %, a whole-number field that held none, an own usage profile that cannot
+    /// be right.
+    std::vector<LoadFinding> CheckStoredValues() const;
+    /// What the percent columns may hold, %.
+    static bool IsStoredPercent(int percent) { return percent >= 0 && percent <= 100; }
+    /// Posts the findings of both checks on the room element; true when one of them is an error.
+    /// `row` is the load's index in its list.
     bool Validate(int row) const;
 
     // The usage profile that applies, by the usage source.
@@ -98,6 +104,7 @@ public:
     int m_convectiveShare = 100; ///< % of the sensible load; the rest is radiant
     int m_usageSource = int(SettingSource::Building);
     operatingTime m_usageProfile; ///< own, constant 100 %
+    bool m_unreadFields = false;  ///< the stored text held a field that is no whole number
 
 protected:
     CInternalLoad(const CInternalLoad&) = delete;

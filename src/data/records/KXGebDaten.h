@@ -53,6 +53,8 @@ public:
     // Calculation: phase 0 clears and checks the climate, phase 2 sums the sections.
     bool Calculate(CalculationPhase phase) override;
     void CheckClimateData();
+    /// Names stored settings beyond what their dialogs take.
+    void CheckStoredSettings(CProElement& project) const;
     /// The summary that the host shows: a note when the module is switched off, or the six lines of
     /// the last calculation.
     void BuildResultSummary();

@@ -19,8 +19,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -376,4 +378,23 @@ TEST(ShadowViewDlg, ASampleWindowOutsideAMillimetreAndAHundredMetresIsRefused)
     width.selectAll();
     QTest::keyClick(&width, Qt::Key_Escape);
     EXPECT_EQ(width.text(), "3,5");
+}
+
+TEST(ShadowViewDlg, IsWideEnoughForItsLabelsAndEveryColumnOfItsTable)
+{
+    OpenedProject project;
+    for (const bool docked : {true, false}) {
+        SCOPED_TRACE(docked);
+        project.Building().m_dialogsDocked = docked ? 1 : 0;
+        CShadowViewDlg dialog;
+        dialog.SetData(&project.Building());
+        dialog.Toggle(nullptr);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        QWidget& sample = *dialog.GetDlgItem(kShadowSampleLabel);
+        EXPECT_GE(sample.width(), sample.sizeHint().width());
+        EXPECT_LE(sample.geometry().right(), dialog.width());
+        auto& table = static_cast<QTableView&>(GridView(*dialog.GetGrid()));
+        EXPECT_GE(table.viewport()->width(), table.horizontalHeader()->length());
+    }
 }

@@ -338,7 +338,7 @@ TEST(ShadowViewDlg, AnOverhangChosenInTheFacesListLowersTheRoomsLoad)
     EXPECT_LT(PeakCoolingLoad(project.FirstRoomRecord()), before);
 }
 
-TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximized)
+TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximizedAndBothShowTheirTableInFull)
 {
     OpenedProject project;
     for (const bool docked : {true, false}) {
@@ -353,6 +353,13 @@ TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximized)
         const QRect grid = dialog.GetGrid()->Widget()->geometry();
         const int below = docked ? dialog.height() : dialog.GetDlgItem(kShadowCloseButton)->geometry().top();
         EXPECT_EQ(below - grid.bottom() - 1, 7);
+        // Wide enough for its labels and for every column of its table.
+        QCoreApplication::processEvents();
+        QWidget& sample = *dialog.GetDlgItem(kShadowSampleLabel);
+        EXPECT_GE(sample.width(), sample.sizeHint().width());
+        EXPECT_LE(sample.geometry().right(), dialog.width());
+        auto& table = static_cast<QTableView&>(GridView(*dialog.GetGrid()));
+        EXPECT_GE(table.viewport()->width(), table.horizontalHeader()->length());
         SavePictureIfAsked(dialog, docked ? "ShadowViewDlgDocked" : "ShadowViewDlgFloating");
     }
 }
@@ -378,23 +385,4 @@ TEST(ShadowViewDlg, ASampleWindowOutsideAMillimetreAndAHundredMetresIsRefused)
     width.selectAll();
     QTest::keyClick(&width, Qt::Key_Escape);
     EXPECT_EQ(width.text(), "3,5");
-}
-
-TEST(ShadowViewDlg, IsWideEnoughForItsLabelsAndEveryColumnOfItsTable)
-{
-    OpenedProject project;
-    for (const bool docked : {true, false}) {
-        SCOPED_TRACE(docked);
-        project.Building().m_dialogsDocked = docked ? 1 : 0;
-        CShadowViewDlg dialog;
-        dialog.SetData(&project.Building());
-        dialog.Toggle(nullptr);
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents();
-        QWidget& sample = *dialog.GetDlgItem(kShadowSampleLabel);
-        EXPECT_GE(sample.width(), sample.sizeHint().width());
-        EXPECT_LE(sample.geometry().right(), dialog.width());
-        auto& table = static_cast<QTableView&>(GridView(*dialog.GetGrid()));
-        EXPECT_GE(table.viewport()->width(), table.horizontalHeader()->length());
-    }
 }

@@ -291,10 +291,12 @@ void GridView::ApplyWidths()
 
 void GridView::StoreWidth(int column, int pixels)
 {
-    if (m_applyingWidths || WidthKey().isEmpty() || column >= m_model.Columns() || pixels <= 0 ||
+    if (m_applyingWidths || column >= m_model.Columns() || pixels <= 0 ||
         (m_model.ColumnAt(column).style & (kHidden | kFixedWidth)) != 0)
         return;
-    m_userWidths.insert(column);
+    m_userWidths.insert(column); // kept while shown, also where no width is stored
+    if (WidthKey().isEmpty())
+        return;
     StoreColumnWidth(WidthKey(), column, static_cast<double>(pixels) / CharacterWidth());
 }
 

@@ -365,6 +365,7 @@ void FirstProject::MakeConstruction()
         ClickButton(editor, step.Says("Schicht einfügen"));
         TypeCells(layers, 1, 0, insulation);
         EXPECT_TRUE(Shows(editor, step.Says("U-Wert direkt:")));
+        QApplication::processEvents();
         PictureOf(editor, "construction-editor");
         ClickButton(editor, step.Says("OK"));
     });

@@ -19,8 +19,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -336,7 +338,7 @@ TEST(ShadowViewDlg, AnOverhangChosenInTheFacesListLowersTheRoomsLoad)
     EXPECT_LT(PeakCoolingLoad(project.FirstRoomRecord()), before);
 }
 
-TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximized)
+TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximizedAndBothShowTheirTableInFull)
 {
     OpenedProject project;
     for (const bool docked : {true, false}) {
@@ -351,6 +353,13 @@ TEST(ShadowViewDlg, DockedItHasNoCloseRowAndFloatingItMayBeMaximized)
         const QRect grid = dialog.GetGrid()->Widget()->geometry();
         const int below = docked ? dialog.height() : dialog.GetDlgItem(kShadowCloseButton)->geometry().top();
         EXPECT_EQ(below - grid.bottom() - 1, 7);
+        // Wide enough for its labels and for every column of its table.
+        QCoreApplication::processEvents();
+        QWidget& sample = *dialog.GetDlgItem(kShadowSampleLabel);
+        EXPECT_GE(sample.width(), sample.sizeHint().width());
+        EXPECT_LE(sample.geometry().right(), dialog.width());
+        auto& table = static_cast<QTableView&>(GridView(*dialog.GetGrid()));
+        EXPECT_GE(table.viewport()->width(), table.horizontalHeader()->length());
         SavePictureIfAsked(dialog, docked ? "ShadowViewDlgDocked" : "ShadowViewDlgFloating");
     }
 }

@@ -148,6 +148,35 @@ TEST_F(StoredWidths, AColumnGrowsToATextThatItWouldCutOffUnlessTheUserSizedIt)
     EXPECT_EQ(fixture.View().columnWidth(kName), standard);
 }
 
+// A narrow width that the user chose stays over a text that it cuts off: in a grid that stores
+// widths, also when a new grid of its name reads it back; in one that stores none, while it shows.
+TEST_F(StoredWidths, AWidthThatTheUserChoseStaysOverATextThatItCutsOff)
+{
+    const std::string longName = "Außenwand Beton mit Wärmedämmverbundsystem";
+    for (const std::string name : {"NARROWWIDTHS", ""}) {
+        SCOPED_TRACE(name);
+        int chosen = 0;
+        {
+            GridFixture fixture(3, name);
+            chosen = fixture.View().columnWidth(kName) - 20;
+            fixture.View().horizontalHeader()->resizeSection(kName, chosen); // as a drag of the header
+            fixture.list.rows[0].name = longName;
+            fixture.grid->RefreshCell(-1, -1);
+            fixture.View().viewport()->repaint();
+            GridFixture::Settle();
+            EXPECT_EQ(fixture.View().columnWidth(kName), chosen);
+        }
+        if (name.empty())
+            continue;
+        GridFixture again(3, name);
+        again.list.rows[0].name = longName;
+        again.grid->RefreshCell(-1, -1);
+        again.View().viewport()->repaint();
+        GridFixture::Settle();
+        EXPECT_NEAR(again.View().columnWidth(kName), chosen, 1);
+    }
+}
+
 TEST(Grid, HiddenColumnsAreNeverShownAndWidthsCountCharacters)
 {
     GridFixture fixture;

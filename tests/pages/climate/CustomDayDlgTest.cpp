@@ -1,6 +1,7 @@
 #include "ClimateFixtures.h"
 
 #include "climate/CCustomDDDataDlg.h"
+#include "climate/DewPointLimit.h"
 
 #include "TestDialogs.h"
 
@@ -178,6 +179,30 @@ TEST(CustomDayDialog, OkRefusesAMinimumAboveTheMaximum)
                                                   "maximale Lufttemperatur nicht überschreiten.");
             EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::Information);
         }
+    }
+}
+
+TEST(CustomDayDialog, OkRefusesAGeneratedDayWhoseDewPointRisesAboveTheNightsDryBulb)
+{
+    // Both profiles follow the same daily curve: with the dry bulb from 10 to 30 °C and the dew
+    // point from 15 to 20 °C, the night's dew point lies above its dry bulb; from 10 to 20 °C it never does.
+    const std::pair<const char*, bool> cases[] = {{"15", false}, {"10", true}};
+    for (const auto& [minimumDewPoint, accepted] : cases) {
+        SCOPED_TRACE(minimumDewPoint);
+        OpenCustomDay open;
+        open.Type(Day::kMaxAirEdit, "30");
+        open.Type(Day::kMinAirEdit, "10");
+        open.Type(Day::kMaxDewEdit, "20");
+        open.Type(Day::kMinDewEdit, minimumDewPoint);
+        Dialogs().messages.clear();
+        ClickControl(open.dialog.GetDlgItem(Day::kOkButton));
+        EXPECT_EQ(open.dialog.result() == QDialog::Accepted, accepted);
+        ASSERT_EQ(Dialogs().messages.size(), accepted ? 0u : 1u);
+        if (!accepted) {
+            EXPECT_EQ(Dialogs().messages[0].text, Day::kDewPointAboveAirMessage);
+        }
+        const ClimateDay& day = open.Hours();
+        EXPECT_EQ(FirstImpossibleDewPointHour(day.GetDryBulbs(), day.GetDewPoints()).has_value(), !accepted);
     }
 }
 

@@ -271,7 +271,9 @@ private:
     void ReadRoom(const ObjectReader& object, Raum& room) const
     {
         using namespace StoredRanges;
-        room.SetFloorArea(object.Number("floorArea", 0.0)); // the module names a room without one
+        // A negative floor area is read: the module names a room without one.
+        const double floorArea = object.Number("floorArea", 0.0);
+        room.SetFloorArea(floorArea < 0.0 ? floorArea : NumberInRange(object, "floorArea", 0.0, kFloorArea));
         room.SetVolume(NumberInRange(object, "volume", 0.0, kRoomVolume));
         room.SetHeight(NumberInRange(object, "height", 0.0, kRoomHeight));
         room.SetLength(NumberInRange(object, "length", 0.0, kRoomLength));

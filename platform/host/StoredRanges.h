@@ -27,7 +27,8 @@ inline constexpr double kUnbounded = std::numeric_limits<double>::max();
 namespace StoredRanges {
 // Rooms
 inline constexpr StoredRange kRoomLength{0.0, 1000.0, false, "m"}; ///< length and width
-/// What the room dialog takes. The reader takes any floor area: the module names a room without one.
+/// What the room dialog takes. The reader takes a negative floor area too: the module names a room
+/// without one.
 inline constexpr StoredRange kFloorArea{0.0, 1.0e6, false, "m²"};
 inline constexpr StoredRange kRoomHeight{0.0, 100.0, false, "m"}; ///< clear height
 inline constexpr StoredRange kRoomVolume{0.0, 1.0e8, false, "m³"};

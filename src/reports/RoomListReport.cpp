@@ -7,6 +7,7 @@
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/RecordKeys.h"
+#include "records/RoomSizes.h"
 
 #include "CDataTree.h"
 #include "CQnDocument.h"
@@ -85,8 +86,8 @@ std::string LevelName(const CProElement& element)
 Line LevelLine(const CProElement& element, const KXZoneDaten& record, bool humidity)
 {
     return {LevelName(element),
-            element.SumOfRoomFloorAreas(),
-            element.SumOfRoomVolumes(),
+            SumUsableRoomSizes(element).floorArea,
+            SumUsableRoomSizes(element).volume,
             &record.m_results,
             record.GetInternalLoadCount(kPeopleLoads),
             humidity,

@@ -2,6 +2,7 @@
 #include "CShadowManager.h"
 
 #include "records/KXZoneDaten.h"
+#include "records/RoomSizes.h"
 #include "records/StoredSetpoint.h"
 
 #include "CQnDocument.h"
@@ -41,7 +42,7 @@ double KXGebDaten::SumSectionAreas() const
 {
     double area = 0.0;
     for (const CProElement* section : Sections())
-        area += section->SumOfRoomFloorAreas();
+        area += SumUsableRoomSizes(*section).floorArea;
     return area;
 }
 
@@ -49,7 +50,7 @@ double KXGebDaten::SumSectionVolumes() const
 {
     double volume = 0.0;
     for (const CProElement* section : Sections())
-        volume += section->SumOfRoomVolumes();
+        volume += SumUsableRoomSizes(*section).volume;
     return volume;
 }
 

@@ -133,7 +133,9 @@ float KXZoneDaten::GetInternalLoadCount(int loadType) const
     float count = 0.0f;
     for (const auto& child : element->GetChildren())
         if (child->GetType() == ElementType(m_childType))
-            if (const auto* record = dynamic_cast<const KXZoneDaten*>(child->GetRecord(m_childKey)))
+            if (const auto* record = dynamic_cast<const KXZoneDaten*>(child->GetRecord(m_childKey));
+                record &&
+                (child->GetType() != ElementType::Room || HasUsableSizes(static_cast<const Raum&>(*child))))
                 count += record->GetInternalLoadCount(loadType);
     return count;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+class CProElement;
 class Raum;
 
 /// The translation key of the error that names the room, or none for a room of usable sizes:
@@ -16,3 +17,12 @@ inline bool HasUsableSizes(const Raum& room)
 {
     return !RoomSizeFault(room);
 }
+
+/// The floor area and the volume of the element's rooms (the element itself when it is one) that
+/// have usable sizes, m² and m³: what the levels' and the building's figures add.
+struct UsableRoomSizes
+{
+    double floorArea = 0.0;
+    double volume = 0.0;
+};
+UsableRoomSizes SumUsableRoomSizes(const CProElement& element);

@@ -6,6 +6,7 @@
 #include "DataTree.h"
 #include "FormatText.h"
 #include "NumberText.h"
+#include "StoredRanges.h"
 
 #include <algorithm>
 #include <array>
@@ -54,6 +55,8 @@ struct HostValue
     std::string_view name;
     double (CQnBauteil::*get)() const;
     void (CQnBauteil::*set)(double);
+    /// What the project file can read back; none where the module's checks name a wrong value.
+    const StoredRange* range = nullptr;
 };
 
 double AreaAsEntered(const CQnBauteil& c)
@@ -69,12 +72,12 @@ constexpr std::string_view kUValue = "UTEXT";
 constexpr std::string_view kOutside = "OUTSIDE";
 
 const std::array<HostValue, 6> kHostValues{{
-    {"WIDTH", &CQnBauteil::GetWidth, &CQnBauteil::SetWidth},
-    {"HEIGHT", &CQnBauteil::GetHeight, &CQnBauteil::SetHeight},
+    {"WIDTH", &CQnBauteil::GetWidth, &CQnBauteil::SetWidth, &StoredRanges::kComponentSize},
+    {"HEIGHT", &CQnBauteil::GetHeight, &CQnBauteil::SetHeight, &StoredRanges::kComponentSize},
     {"COUNT", &CQnBauteil::GetCount, &CQnBauteil::SetCount},
     {"ORIENT", &CQnBauteil::GetOrientation, &CQnBauteil::SetOrientation},
     {"TILT", &CQnBauteil::GetTilt, &CQnBauteil::SetTilt},
-    {"GLASS", &CQnBauteil::GetGlassShare, &CQnBauteil::SetGlassShare},
+    {"GLASS", &CQnBauteil::GetGlassShare, &CQnBauteil::SetGlassShare, &StoredRanges::kGlassShare},
 }};
 
 std::optional<double> NumberOf(const CProNodeBase& node, std::string_view name)
@@ -158,10 +161,13 @@ bool ReadComponentSettings(CQnBauteil& component, const CProNodeBase& node)
 {
     if (node.GetName() != kSettingsNode)
         return false;
+    // A value that the project file could not read back keeps the component's own.
     for (const HostValue& value : kHostValues)
-        if (const std::optional<double> number = NumberOf(node, value.name))
+        if (const std::optional<double> number = NumberOf(node, value.name);
+            number && (!value.range || value.range->Contains(*number)))
             (component.*value.set)(*number);
-    component.SetArea(NumberOf(node, kArea).value_or(0.0));
+    const std::optional<double> area = NumberOf(node, kArea);
+    component.SetArea(area && StoredRanges::kComponentArea.Contains(*area) ? *area : 0.0);
     const auto kind = ComponentKind(WholeNumberOf(node, kKind).value_or(0));
     if (component.GetKind() != ComponentKind::Inserted)
         component.SetKind(kind == ComponentKind::Inserted ? ComponentKind::Normal : kind);

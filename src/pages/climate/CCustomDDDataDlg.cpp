@@ -13,6 +13,7 @@
 #include "UserDialogs.h"
 #include "climate/DesignDayCheck.h"
 #include "climate/DesignDays.h"
+#include "climate/DewPointLimit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -305,6 +306,15 @@ void CCustomDDDataDlg::OnOK()
     if (m_dMaxAir < m_dMinAir) {
         CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), TranslateText(kMinAboveMaxMessage),
                                          MessageIcon::Information);
+        return;
+    }
+    // A generated day follows both extremes: a dew point may then rise above the night's dry bulb.
+    if (IsDlgItemChecked(this, kAshraeProfile))
+        BuildAshraeProfiles();
+    if (const ClimateDay& day = m_ownSetting.m_designDay;
+        day.HasDewPoints() && FirstImpossibleDewPointHour(day.GetDryBulbs(), day.GetDewPoints())) {
+        CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), TranslateText(kDewPointAboveAirMessage),
+                                         MessageIcon::NoIcon);
         return;
     }
     EndDialog(QDialog::Accepted);

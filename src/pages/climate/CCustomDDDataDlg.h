@@ -23,6 +23,9 @@ class CCustomDDDataDlg : public CDialog, public grid::GridListener
 
 public:
     static constexpr int kTemplateId = 12023;
+    /// Refuses a typed hour, and a day on OK, whose dew point lies above its dry bulb.
+    static constexpr const char* kDewPointAboveAirMessage =
+        "Die Taupunkttemperatur kann nicht über der Außentemperatur derselben Stunde liegen.";
     // Controls by number
     static constexpr int kOkButton = 1;
     static constexpr int kCancelButton = 2;

@@ -50,8 +50,6 @@ constexpr unsigned kTyped = kCentred;                    // temperatures of an o
 constexpr unsigned kGenerated = kChoicesOnly | kCentred; // temperatures of a generated profile
 constexpr double kHourlyLimit = DesignDayLimits::kHourlyTemperature;
 constexpr const char* kHourlyRangeMessage = "Es sind nur Werte zwischen -100.0 und 100.0 erlaubt.";
-constexpr const char* kDewPointAboveAirMessage =
-    "Die Taupunkttemperatur kann nicht über der Außentemperatur derselben Stunde liegen.";
 constexpr int kRows = 24;
 
 /// The layout's measures at 96 dpi, in pixels.

@@ -2,6 +2,9 @@
 
 #include "TestDialogs.h"
 
+#include "elements/ModuleFolders.h"
+#include "records/RoomSizes.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -240,4 +243,29 @@ TEST(KXZoneDaten, TheBuildingSumsTheSectionsAreasAndVolumes)
     project.AddRoomTo(project.Add(storey, ElementType::Dwelling), 30.0);
     EXPECT_EQ(project.Building().SumSectionAreas(), 50.0);
     EXPECT_EQ(project.Building().SumSectionVolumes(), 150.0);
+}
+
+TEST(KXZoneDaten, ARoomWithoutUsableSizesLeavesTheLevelsAreasVolumesAndPeople)
+{
+    struct Case
+    {
+        const char* what;
+        double floorArea;
+        double volume;
+    };
+    for (const Case& damaged : {Case{"negative area", -40.0, 120.0}, Case{"no area", 0.0, 120.0},
+                                Case{"no volume beside an area", 40.0, 0.0}}) {
+        RecordBuilding project;
+        KXRaumDaten& usable = RecordBuilding::RoomRecord(project.AddRoom(20.0));
+        usable.GetInternalLoads(int(LoadType::People)).AddHeatLoad(0)->m_count = 2.0f;
+        Raum& room = project.AddRoom(damaged.floorArea);
+        room.SetVolume(damaged.volume);
+        RecordBuilding::RoomRecord(room).GetInternalLoads(int(LoadType::People)).AddHeatLoad(0)->m_count =
+            5.0f;
+        EXPECT_EQ(project.Building().SumSectionAreas(), 20.0) << damaged.what;
+        EXPECT_EQ(project.Building().SumSectionVolumes(), 60.0) << damaged.what;
+        EXPECT_EQ(SumUsableRoomSizes(project.Dwelling()).floorArea, 20.0) << damaged.what;
+        EXPECT_EQ(project.Building().GetInternalLoadCount(int(LoadType::People)), 2.0f) << damaged.what;
+        EXPECT_EQ(project.DwellingRecord().GetInternalLoadCount(int(LoadType::People)), 2.0f) << damaged.what;
+    }
 }

@@ -540,6 +540,30 @@ TEST(FacesDlg, APastedRowWhoseKindOrMediumNoWholeNumberHoldsKeepsThoseOfTheRow)
     }
 }
 
+TEST(FacesDlg, PastedSettingsThatTheProjectFileWouldRefuseKeepTheRowsOwn)
+{
+    EmptyRoom room;
+    ShownFaces faces(room);
+    faces.dialog.GenerateExampleFaces();
+    CQnBauteil& window = *faces.dialog.ComponentAt(1);
+    ASSERT_TRUE(window.HasGlassShare());
+    window.SetGlassShare(0.7);
+    const double width = window.GetWidth();
+    const double height = window.GetHeight();
+    for (const char* settings :
+         {"GLASS = \"5\"\n WIDTH = \"-2\"\n HEIGHT = \"-1\"\n AREA = \"-3\"",
+          "GLASS = \"-1\"\n WIDTH = \"-0.5\"\n HEIGHT = \"-0.5\"", "GLASS = \"1.5\"\n AREA = \"-1e300\""}) {
+        SCOPED_TRACE(settings);
+        CProNodeBase node;
+        ASSERT_FALSE(node.ReadFromString(std::string("BAUTEIL {\n ") + settings + "\n}\n"));
+        EXPECT_TRUE(ReadComponentSettings(window, node));
+        EXPECT_DOUBLE_EQ(window.GetGlassShare(), 0.7);
+        EXPECT_DOUBLE_EQ(window.GetWidth(), width);
+        EXPECT_DOUBLE_EQ(window.GetHeight(), height);
+        EXPECT_GE(window.GetArea(), 0.0);
+    }
+}
+
 TEST(FacesDlg, AMediumThatAnInsertedWindowCannotTakeBecomesAMessageOnTheWindow)
 {
     EmptyRoom room;

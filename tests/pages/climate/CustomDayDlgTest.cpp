@@ -1,6 +1,7 @@
 #include "ClimateFixtures.h"
 
 #include "climate/CCustomDDDataDlg.h"
+#include "climate/DewPointLimit.h"
 
 #include "TestDialogs.h"
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -160,24 +163,51 @@ TEST(CustomDayDialog, AnOwnProfileTakesTypedHoursAndRefusesValuesBeyond100)
     }
 }
 
-TEST(CustomDayDialog, OkRefusesAMinimumAboveTheMaximum)
+TEST(CustomDayDialog, OkRefusesAMinimumAboveTheMaximumAndADewPointAboveTheDryBulb)
 {
-    const std::pair<const char*, bool> cases[] = {{"20", true}, {"21", false}};
-    for (const auto& [minimum, accepted] : cases) {
-        SCOPED_TRACE(minimum);
+    constexpr const char* kMinimumAbove = "Achtung: Die eingegebene minimale Lufttemperatur darf die "
+                                          "maximale Lufttemperatur nicht überschreiten.";
+    struct Case
+    {
+        std::vector<std::pair<int, const char*>> typed;
+        const char* refusal; ///< none when the day is taken
+        MessageIcon icon = MessageIcon::NoIcon;
+    };
+    // Both generated profiles follow the same daily curve: with the dry bulb from 10 to 30 °C and the
+    // dew point from 15 to 20 °C, the night's dew point lies above its dry bulb; from 10 to 20 °C it
+    // never does.
+    const Case cases[] = {
+        {{{Day::kMaxAirEdit, "20"}, {Day::kMinAirEdit, "20"}}, nullptr},
+        {{{Day::kMaxAirEdit, "20"}, {Day::kMinAirEdit, "21"}}, kMinimumAbove, MessageIcon::Information},
+        {{{Day::kMaxAirEdit, "30"},
+          {Day::kMinAirEdit, "10"},
+          {Day::kMaxDewEdit, "20"},
+          {Day::kMinDewEdit, "15"}},
+         Day::kDewPointAboveAirMessage},
+        {{{Day::kMaxAirEdit, "30"},
+          {Day::kMinAirEdit, "10"},
+          {Day::kMaxDewEdit, "20"},
+          {Day::kMinDewEdit, "10"}},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.back().second) + (c.refusal ? " refused" : " taken"));
         OpenCustomDay open;
-        open.Type(Day::kMaxAirEdit, "20");
-        open.Type(Day::kMinAirEdit, minimum);
+        for (const auto& [edit, text] : c.typed)
+            open.Type(edit, text);
         Dialogs().messages.clear();
         ClickControl(open.dialog.GetDlgItem(Day::kOkButton));
+        const bool accepted = !c.refusal;
         EXPECT_EQ(open.dialog.result() == QDialog::Accepted, accepted);
         EXPECT_EQ(open.dialog.isVisible(), !accepted);
         ASSERT_EQ(Dialogs().messages.size(), accepted ? 0u : 1u);
         if (!accepted) {
-            EXPECT_EQ(Dialogs().messages[0].text, "Achtung: Die eingegebene minimale Lufttemperatur darf die "
-                                                  "maximale Lufttemperatur nicht überschreiten.");
-            EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::Information);
+            EXPECT_EQ(Dialogs().messages[0].text, c.refusal);
+            EXPECT_EQ(Dialogs().messages[0].icon, c.icon);
         }
+        const ClimateDay& day = open.Hours();
+        EXPECT_EQ(FirstImpossibleDewPointHour(day.GetDryBulbs(), day.GetDewPoints()).has_value(),
+                  c.refusal == Day::kDewPointAboveAirMessage);
     }
 }
 

@@ -303,6 +303,7 @@ TEST_F(ProjectFile, AValueOutsideItsRangeIsRefusedWithItsPlaceAndTheRangeAndItsE
              {"component", "width", -0.5, 0.0, "0 m or more"},
              {"component", "partialArea", -1.0, 0.0, "0 m² or more"},
              {"room", "length", -4.0, 0.0, "0 to 1000 m"},
+             {"room", "floorArea", 2.0e6, 1.0e6, "0 to 1000000 m²"},
              {"room", "volume", -1.0, 1.0e8, "0 to 100000000 m³"},
              {"room", "coolingCeilingCapacity", -5.0, 0.0, "0 to 10000000 W"},
              {"room", "heatingDesignTemperature", -300.0, -273.15, "-273.15 to 273.15 °C"},

@@ -28,7 +28,9 @@ DayProfile DewPoints(const CMoistAir& air, const DayProfile& dryBulbs, DayProfil
     DayProfile dewPoints{};
     for (int h = 0; h < kHoursPerDay; ++h) {
         wetBulbs[h] = std::min(wetBulbs[h], dryBulbs[h]);
-        dewPoints[h] = float(air.GetDewPointFromDryWetBulb(dryBulbs[h], wetBulbs[h]));
+        // Saturated air's dew point comes back from the tables a little above its dry bulb.
+        const float dewPoint = float(air.GetDewPointFromDryWetBulb(dryBulbs[h], wetBulbs[h]));
+        dewPoints[h] = IsDewPointPossible(dryBulbs[h], dewPoint) ? dewPoint : dryBulbs[h];
     }
     return dewPoints;
 }

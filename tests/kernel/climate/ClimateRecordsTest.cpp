@@ -84,6 +84,20 @@ TEST(ClimateDay, ExtremeHoursTakeTheFirstOfEqualValues)
     EXPECT_EQ(day.GetLowestDewPointHour(), 3);
 }
 
+TEST(ClimateDay, ADewPointAboveItsDryBulbIsFoundAtItsFirstHour)
+{
+    ClimateDay day;
+    day.SetDryBulb(0, 20.0f);
+    EXPECT_FALSE(day.FindDewPointAboveDryBulb()) << "no dew points";
+    day.SetDewPoint(0, 20.0f);
+    EXPECT_FALSE(day.FindDewPointAboveDryBulb()) << "saturated air";
+    day.SetDewPoint(7, 20.01f);
+    day.SetDewPoint(12, 99.9f);
+    EXPECT_EQ(day.FindDewPointAboveDryBulb(), 7);
+    EXPECT_TRUE(IsDewPointPossible(-5.0, -5.0));
+    EXPECT_FALSE(IsDewPointPossible(-5.0, -4.99));
+}
+
 TEST(ClimateDay, ProfilesOfOtherLengthsAreIgnored)
 {
     ClimateDay day;
@@ -249,6 +263,11 @@ TEST(ClimateLocation, LocationRecordsGiveTheCodeOfTheirFirstFault)
         {10, "10000", ClimateFileError::EmptyElevation},
         {10, "-1001", ClimateFileError::EmptyElevation},
         {10, "9999.9", ClimateFileError::None},
+        {7, "north", ClimateFileError::EmptyLatitude},
+        {7, "-90", ClimateFileError::None},
+        {7, "90.01", ClimateFileError::InvalidLatitude},
+        {8, "180", ClimateFileError::None},
+        {8, "-180.5", ClimateFileError::InvalidLongitude},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "field " << c.field << " = '" << c.value << "'");
@@ -313,6 +332,11 @@ TEST(ClimateDesignConditions, DesignRecordsGiveTheCodeOfTheirFirstFault)
         {0, "", 51, ClimateFileError::EmptyDesignFields},
         {0, "", 52, ClimateFileError::None},
         {0, "", 2, ClimateFileError::EmptyDesignFields},
+        {24, "99.9", 0, ClimateFileError::InvalidDesignValue},
+        {25, "-70", 0, ClimateFileError::InvalidDesignValue},
+        {27, "x", 0, ClimateFileError::InvalidDesignValue},
+        {23, "-0.5", 0, ClimateFileError::InvalidDesignValue},
+        {23, "0", 0, ClimateFileError::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

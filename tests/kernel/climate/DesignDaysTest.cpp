@@ -110,6 +110,11 @@ TEST_F(DesignDaysFromFiles, AWetBulbAboveTheDryBulbMakesSaturatedAir)
     const ClimateDay& day = design.m_days[0];
     for (int h = 0; h < 24; ++h)
         EXPECT_NEAR(day.GetDewPoint(h), day.GetDryBulb(h), 1e-4) << h;
+    EXPECT_FALSE(day.FindDewPointAboveDryBulb()) << "saturated air's dew point is its dry bulb, never above";
+    data.m_year.m_coincidentWetBulb[0].fill(45.0f);
+    data.m_monthlyDesignDays.Build(0.4);
+    for (const ClimateDay& monthly : data.m_monthlyDesignDays.m_days)
+        EXPECT_FALSE(monthly.FindDewPointAboveDryBulb()) << monthly.GetMonth();
 }
 
 TEST_F(DesignDaysFromFiles, MonthlyDaysInterpolateBetweenTheColumnsOfTheStatistics)

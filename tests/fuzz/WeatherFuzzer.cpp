@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "climate/ClimateData.h"
+#include "climate/DewPointLimit.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ bool DayIsFinite(const ClimateDay& day)
 {
     return fuzz::AllFinite(day.GetDryBulbs()) && fuzz::AllFinite(day.GetDewPoints()) &&
            std::isfinite(day.GetTauBeam()) && std::isfinite(day.GetTauDiffuse()) &&
-           !day.FindDewPointAboveDryBulb();
+           !FirstImpossibleDewPointHour(day.GetDryBulbs(), day.GetDewPoints());
 }
 
 template <class Days> bool DaysAreFinite(const Days& days)

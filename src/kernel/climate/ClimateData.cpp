@@ -2,6 +2,7 @@
 
 #include "FormatText.h"
 #include "ModuleTranslation.h"
+#include "climate/DewPointLimit.h"
 #include "climate/TextFields.h"
 
 #include <algorithm>
@@ -374,7 +375,7 @@ void ClimateData::MendDays(std::vector<EpwDayHours>& hours)
             for (const int h : FillFromNeighbours(dew, given.dewPoint))
                 dewPoints.Add(HourText(day, h, given.lines[h] ? given.lines[h] : given.line));
             for (int h = 0; h < ClimateDay::kHours; ++h)
-                if (!IsDewPointPossible(dry[h], dew[h])) {
+                if (!IsPossibleDewPoint(dry[h], dew[h])) {
                     lowered.Add(HourText(day, h, given.lines[h]));
                     dew[h] = dry[h];
                 }

@@ -172,16 +172,6 @@ int ClimateDay::GetHighestDewPointHour() const
     return ArgMaxFloat(m_dewPoints);
 }
 
-std::optional<int> ClimateDay::FindDewPointAboveDryBulb() const
-{
-    if (!HasDryBulbs() || !HasDewPoints())
-        return std::nullopt;
-    for (int h = 0; h < kHours; ++h)
-        if (!IsDewPointPossible(m_dryBulbs[h], m_dewPoints[h]))
-            return h;
-    return std::nullopt;
-}
-
 std::string ClimateDay::GetDryBulbText() const
 {
     return ProfileText(m_dryBulbs);

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <bitset>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,13 +44,6 @@ struct EpwDayHours
     std::array<int, std::tuple_size_v<DayProfile>> lines{}; ///< line of each hour's record, 0 for none
     int line = 0;                                           ///< line of the record being offered
 };
-
-/// Air holds at most the water that saturates it: a dew point above its dry bulb cannot be. The one
-/// check of this for weather files, design days and the stored design day.
-constexpr bool IsDewPointPossible(double dryBulb, double dewPoint)
-{
-    return dewPoint <= dryBulb;
-}
 
 /// A note for the host's message list: a German text with a numbered placeholder (its key for
 /// translation) and the value that fills it.
@@ -113,9 +105,6 @@ public:
     void SetDryBulbProfile(std::span<const float> profile);
     void SetDewPointProfile(std::span<const float> profile);
     void ClearDewPoints() { m_dewPoints.clear(); }
-    /// The first hour whose dew point lies above its dry bulb (IsDewPointPossible); none when every
-    /// hour is possible or the day lacks 24 values of either.
-    std::optional<int> FindDewPointAboveDryBulb() const;
 
     /// Index of the lowest / highest value; the first wins on ties; 0 without values.
     int GetColdestHour() const;

@@ -28,9 +28,8 @@ DayProfile DewPoints(const CMoistAir& air, const DayProfile& dryBulbs, DayProfil
     DayProfile dewPoints{};
     for (int h = 0; h < kHoursPerDay; ++h) {
         wetBulbs[h] = std::min(wetBulbs[h], dryBulbs[h]);
-        // Saturated air's dew point comes back from the tables a little above its dry bulb.
-        const float dewPoint = float(air.GetDewPointFromDryWetBulb(dryBulbs[h], wetBulbs[h]));
-        dewPoints[h] = IsDewPointPossible(dryBulbs[h], dewPoint) ? dewPoint : dryBulbs[h];
+        // Saturated air's dew point is its dry bulb; the tables give it back a little above.
+        dewPoints[h] = std::min(float(air.GetDewPointFromDryWetBulb(dryBulbs[h], wetBulbs[h])), dryBulbs[h]);
     }
     return dewPoints;
 }

@@ -1,5 +1,6 @@
 #include "WeatherFiles.h"
 #include "climate/ClimateData.h"
+#include "climate/DewPointLimit.h"
 
 #include "TestDialogs.h"
 
@@ -417,7 +418,8 @@ TEST_F(ClimateFiles, DamagedFilesAreRefusedWithTheirPlaceOrMendedAndSaidSo)
             ASSERT_EQ(data.GetRepairs().size(), 1u);
             EXPECT_THAT(data.GetRepairs()[0], testing::HasSubstr(damaged.said));
             for (const ClimateDay& day : data.m_year.m_days)
-                EXPECT_FALSE(day.FindDewPointAboveDryBulb()) << day.GetMonth() << "/" << day.GetDay();
+                EXPECT_FALSE(FirstImpossibleDewPointHour(day.GetDryBulbs(), day.GetDewPoints()))
+                    << day.GetMonth() << "/" << day.GetDay();
         } else {
             EXPECT_THAT(data.GetErrorMessage(), testing::HasSubstr(data.GetErrorText()));
             EXPECT_THAT(data.GetErrorMessage(), testing::HasSubstr(damaged.said));

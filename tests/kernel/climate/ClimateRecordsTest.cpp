@@ -84,20 +84,6 @@ TEST(ClimateDay, ExtremeHoursTakeTheFirstOfEqualValues)
     EXPECT_EQ(day.GetLowestDewPointHour(), 3);
 }
 
-TEST(ClimateDay, ADewPointAboveItsDryBulbIsFoundAtItsFirstHour)
-{
-    ClimateDay day;
-    day.SetDryBulb(0, 20.0f);
-    EXPECT_FALSE(day.FindDewPointAboveDryBulb()) << "no dew points";
-    day.SetDewPoint(0, 20.0f);
-    EXPECT_FALSE(day.FindDewPointAboveDryBulb()) << "saturated air";
-    day.SetDewPoint(7, 20.01f);
-    day.SetDewPoint(12, 99.9f);
-    EXPECT_EQ(day.FindDewPointAboveDryBulb(), 7);
-    EXPECT_TRUE(IsDewPointPossible(-5.0, -5.0));
-    EXPECT_FALSE(IsDewPointPossible(-5.0, -4.99));
-}
-
 TEST(ClimateDay, ProfilesOfOtherLengthsAreIgnored)
 {
     ClimateDay day;

@@ -46,18 +46,17 @@ struct HeaderName
 {
     std::string_view name;
     HeaderRecord record;
-    int expectedLine; ///< 0: anywhere
 };
 
 constexpr HeaderName kHeaderNames[] = {
-    {"LOCATION", HeaderRecord::Location, 1},
-    {"DESIGN CONDITIONS", HeaderRecord::DesignConditions, 2},
-    {"TYPICAL/EXTREME PERIODS", HeaderRecord::Periods, 3},
-    {"GROUND TEMPERATURES", HeaderRecord::Skipped, 0},
-    {"HOLIDAYS/DAYLIGHT SAVINGS", HeaderRecord::Skipped, 0},
-    {"COMMENTS 1", HeaderRecord::Skipped, 0},
-    {"COMMENTS 2", HeaderRecord::Skipped, 0},
-    {"DATA PERIODS", HeaderRecord::Skipped, 0},
+    {"LOCATION", HeaderRecord::Location},
+    {"DESIGN CONDITIONS", HeaderRecord::DesignConditions},
+    {"TYPICAL/EXTREME PERIODS", HeaderRecord::Periods},
+    {"GROUND TEMPERATURES", HeaderRecord::Skipped},
+    {"HOLIDAYS/DAYLIGHT SAVINGS", HeaderRecord::Skipped},
+    {"COMMENTS 1", HeaderRecord::Skipped},
+    {"COMMENTS 2", HeaderRecord::Skipped},
+    {"DATA PERIODS", HeaderRecord::Skipped},
 };
 
 const HeaderName* FindHeader(std::string_view name)
@@ -163,7 +162,7 @@ ClimateFileError ClimateData::ReadEpwFile(std::span<const std::string> lines)
         if (IsBlank(*line))
             continue;
         ++number;
-        if (const ClimateFileError code = ReadHeaderRecord(TextFields(*line), number, header);
+        if (const ClimateFileError code = ReadHeaderRecord(TextFields(*line), header);
             code != ClimateFileError::None) {
             m_errorPlace = PlaceInFile(kWeatherFileName, int(line - lines.begin()) + 1);
             return code;
@@ -179,7 +178,7 @@ ClimateFileError ClimateData::ReadEpwFile(std::span<const std::string> lines)
     return m_year.m_days.empty() ? ClimateFileError::NoDays : ClimateFileError::None;
 }
 
-ClimateFileError ClimateData::ReadHeaderRecord(const TextFields& record, int, HeaderState& header)
+ClimateFileError ClimateData::ReadHeaderRecord(const TextFields& record, HeaderState& header)
 {
     // A header record in another order than usual, or one of an unknown name, is read or skipped
     // as it stands: what a file holds is no fault of the program.

@@ -62,7 +62,7 @@ private:
     };
 
     ClimateFileError LoadFiles(const std::filesystem::path& path);
-    ClimateFileError ReadHeaderRecord(const TextFields& record, int number, HeaderState& header);
+    ClimateFileError ReadHeaderRecord(const TextFields& record, HeaderState& header);
     /// The hourly records from line index `first` on; a record that no weather file can hold
     /// refuses the file, a value that is missing is mended or its day dropped (MendDays).
     ClimateFileError ReadHourlyRecords(std::span<const std::string> lines, size_t first);

@@ -44,3 +44,54 @@ TEST(DewPointLimit, NamesTheFirstHourAboveItsDryBulb)
 }
 
 } // namespace
+
+#include "climate/DesignDayCheck.h"
+
+namespace {
+
+TEST(DesignDayCheck, NamesEachKindOfImpossibleStoredValueOnce)
+{
+    struct Case
+    {
+        const char* what;
+        int hour; ///< the hour changed, or -1 for the elevation
+        float dryBulb, dewPoint;
+        std::vector<const char*> findings; ///< a part of each finding, in order
+    };
+    for (const Case& c : std::vector<Case>{
+             {"sound", 3, 25.0f, 25.0f, {}},
+             {"dew point above its dry bulb",
+              14,
+              30.0f,
+              30.5f,
+              {"in Stunde 15 mit 30.50°C über der Außentemperatur von 30.00°C"}},
+             {"dew point beyond any weather",
+              16,
+              30.0f,
+              9999.0f,
+              {"in Stunde 17 eine Taupunkttemperatur von 9999°C"}},
+             {"both beyond",
+              0,
+              -150.0f,
+              9999.0f,
+              {"eine Außentemperatur von -150°C", "Taupunkttemperatur von 9999°C"}},
+             {"an elevation above any site", -1, 0.0f, 0.0f, {"Höhe des Standorts von 20000 m"}}}) {
+        SCOPED_TRACE(c.what);
+        ClimateSetting setting;
+        ClimateDay& day = setting.m_designDay;
+        day.SetDryBulbProfile(std::vector<float>(24, 20.0f));
+        day.SetDewPointProfile(std::vector<float>(24, 12.0f));
+        if (c.hour >= 0) {
+            day.SetDryBulb(c.hour, c.dryBulb);
+            day.SetDewPoint(c.hour, c.dewPoint);
+        } else {
+            setting.m_site.m_elevation = 20000.0f;
+        }
+        const std::vector<std::string> findings = FindImpossibleDesignDayValues(setting);
+        ASSERT_EQ(findings.size(), c.findings.size());
+        for (std::size_t i = 0; i < findings.size(); ++i)
+            EXPECT_NE(findings[i].find(c.findings[i]), std::string::npos) << findings[i];
+    }
+}
+
+} // namespace

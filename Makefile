@@ -25,14 +25,15 @@ sanitize: deps
 	@tools/run-tests.sh build/sanitize sanitize $(JOBS)
 
 # The libFuzzer targets (clang 16, AddressSanitizer and UBSan, build/fuzz), each run for
-# FUZZ_SECONDS on its seeds; FUZZERS names some of them (e.g. FUZZERS="weather layouts").
+# FUZZ_SECONDS on its seeds; FUZZERS names some of them (e.g. FUZZERS="weather layouts"), and
+# FUZZ_JOBS=N runs N of them side by side.
 FUZZ_SECONDS ?= 60
 FUZZERS ?=
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@tools/refresh-autogen.sh build/fuzz
 	@cmake --build --preset fuzz --target fuzzers -j $(JOBS)
-	@tests/fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS) $(FUZZERS)
+	@FUZZ_JOBS=$(or $(FUZZ_JOBS),1) tests/fuzz/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS) $(FUZZERS)
 
 # The includes against the link lists, then clang-tidy with the checks of .clang-tidy over the
 # build's sources, or those below FOLDERS (e.g. FOLDERS="src/shading src/support"); it fails on any

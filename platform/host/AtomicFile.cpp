@@ -85,11 +85,40 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+/// ".NAME." followed by the six letters and digits that mkstemp puts in place of "XXXXXX".
+bool IsTemporaryNameOf(const std::string& candidate, const std::string& prefix)
+{
+    constexpr std::size_t kRandomLength = 6;
+    if (candidate.size() != prefix.size() + kRandomLength || candidate.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
+        const char c = candidate[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& file)
+{
+    const std::string prefix = "." + file.filename().string() + ".";
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored; // what cannot be removed stays, as it would without this
+        if (IsTemporaryNameOf(entry->path().filename().string(), prefix) &&
+            entry->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+            std::filesystem::remove(entry->path(), ignored);
+    }
+}
 
 std::optional<ReplaceFailure> ReplaceFile(const std::filesystem::path& file, std::string_view text,
                                           std::optional<mode_t> mode)
 {
+    RemoveLeftoverTemporaries(file);
     TemporaryFile temporary(file);
     if (!temporary.IsOpen())
         return ReplaceFailure{ReplaceFailure::Step::Create, errno};

@@ -28,5 +28,11 @@ struct ReplaceFailure
 std::optional<ReplaceFailure> ReplaceFile(const std::filesystem::path& file, std::string_view text,
                                           std::optional<mode_t> mode = std::nullopt);
 
+/// Removes the temporary files that replacements of the file left beside it when the program was
+/// killed halfway: regular files named "." + the file's name + "." + six letters or digits. Other
+/// files, links and folders stay, and so does whatever cannot be removed. Each replacement does this
+/// first; opening a project does it too.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
 /// The system's text for an error number.
 std::string_view SystemErrorText(int error);

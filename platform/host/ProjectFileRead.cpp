@@ -1,6 +1,7 @@
 // Reading a project file. Every fault stops the load with the place in the file and a remedy; the
 // document is built aside and handed over only when the whole file was read.
 
+#include "AtomicFile.h"
 #include "CQnDocument.h"
 #include "JsonObjectReader.h"
 #include "ProjectFile.h"
@@ -407,6 +408,7 @@ std::variant<std::unique_ptr<CQnDocument>, ProjectFileError> LoadProject(const s
     std::string text;
     if (auto problem = ReadWholeFile(file, text))
         return ProjectFileError{file, {}, *problem};
+    RemoveLeftoverTemporaries(file); // of saves of this project that were killed halfway
     auto parsed = ParseJson(text);
     if (auto* syntax = std::get_if<JsonSyntaxError>(&parsed))
         return ProjectFileError{

@@ -35,10 +35,12 @@ void WriteHeader(const std::filesystem::path& folder, int count)
 
 std::string LoadRow(ClimateData& climate, const std::filesystem::path& folder, const std::string& name)
 {
-    const std::string outcome = climate.LoadClimateFiles(folder / name)
-                                    ? std::string("Laden erfolgreich!")
-                                    : "Fehler beim Laden. Fehlertext: " + climate.GetErrorText();
-    return "\n" + name + "\t->\t" + outcome;
+    if (!climate.LoadClimateFiles(folder / name))
+        return "\n" + name + "\t->\tFehler beim Laden. Fehlertext: " + climate.GetErrorMessage();
+    std::string row = "\n" + name + "\t->\tLaden erfolgreich!";
+    for (const std::string& repair : climate.GetRepairs())
+        row += "\n\tAusgebessert: " + repair;
+    return row;
 }
 
 } // namespace

@@ -15,9 +15,19 @@ namespace {
 class SilentDialogs : public UserDialogs
 {
 public:
+    explicit SilentDialogs(SupportReports reports) : m_reports(reports) {}
+
     void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-    bool ShowSupportReport(const SupportReport&) override { return false; }
+    bool ShowSupportReport(const SupportReport& report) override
+    {
+        if (m_reports == SupportReports::Findings)
+            Require(false, "a support report for outside input: " + report.message);
+        return false;
+    }
     void Beep(int, int) override {}
+
+private:
+    SupportReports m_reports;
 };
 
 } // namespace
@@ -53,9 +63,9 @@ void Require(bool condition, std::string_view finding)
     std::abort();
 }
 
-void InstallDialogs()
+void InstallDialogs(SupportReports reports)
 {
-    static SilentDialogs dialogs;
+    static SilentDialogs dialogs(reports);
     InstallUserDialogs(&dialogs);
 }
 

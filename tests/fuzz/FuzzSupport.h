@@ -1,7 +1,7 @@
 #pragma once
 // What every fuzz target stands on: the input as text or as files, a check that stops the run with
-// the finding, and dialogs that stay silent. A support report is the program's own answer to some
-// damaged files (a weather file of less than a year), so it is no finding here.
+// the finding, and dialogs that stay silent. A support report tells of a fault of the program, never
+// of a damaged input: a target whose reader is held to that makes every report a finding.
 
 #include <cmath>
 #include <cstddef>
@@ -34,7 +34,14 @@ template <class Values> bool AllFinite(const Values& values)
     return true;
 }
 
+/// What a support report is to a target.
+enum class SupportReports
+{
+    Findings,  ///< the reader answers every input with its own result: a report is a finding
+    Tolerated, ///< the target has not been held to that yet
+};
+
 /// Installs the silent dialogs; call once from LLVMFuzzerInitialize.
-void InstallDialogs();
+void InstallDialogs(SupportReports reports = SupportReports::Tolerated);
 
 } // namespace fuzz

@@ -1,11 +1,13 @@
 // Writes the seeds of the fuzz targets that read a record's node or a pasted row, from the example
 // projects: every record's node, every load's row as the clipboard holds it and every component's
-// settings. Each seed starts with the byte that chooses its record or list.
+// settings. Each seed starts with the byte that chooses its record or list. It also writes the
+// weather target's whole years, too large to keep beside the sources.
 //
 //     fuzz_seeds OUTPUT_FOLDER PROJECT...
 
 #include "FuzzSupport.h"
 #include "RecordBuilding.h"
+#include "WeatherSeeds.h"
 
 #include "faces/FaceValues.h"
 #include "loads/CInternalLoads.h"
@@ -80,6 +82,8 @@ int main(int argc, char** argv)
     }
     fuzz::InstallDialogs();
     Seeds seeds(argv[1]);
+    std::filesystem::create_directories(std::filesystem::path(argv[1]) / "weather");
+    WriteWeatherSeeds(std::filesystem::path(argv[1]) / "weather");
     for (int argument = 2; argument < argc; ++argument) {
         auto loaded = LoadProject(argv[argument], RecordRegistry());
         if (const auto* error = std::get_if<ProjectFileError>(&loaded)) {

@@ -4,7 +4,7 @@
 # A finding is mended where the fault lives and kept as a small case in that folder's own tests
 # (a layer stack too thick for its rows, say, in tests/kernel/conduction).
 #
-#     tests/fuzz/run-fuzzers.sh BUILD SECONDS [TARGET...]
+#     [FUZZ_JOBS=N] tests/fuzz/run-fuzzers.sh BUILD SECONDS [TARGET...]
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
@@ -34,19 +34,49 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$source/tests/fuzz/lsan.supp}
 export QT_QPA_PLATFORM=offscreen
-failed=()
-for target in "${targets[@]}"; do
-    corpus="$build/corpus/$target"
-    findings="$build/findings/$target"
+# A weather pair covers a whole year, some 170 kB even with short records.
+max_len() {
+    case $1 in
+    weather) echo 262144 ;;
+    *) echo 65536 ;;
+    esac
+}
+
+fuzz() {
+    local target=$1 corpus="$build/corpus/$1" findings="$build/findings/$1"
     mkdir -p "$corpus" "$findings"
-    echo "== fuzz_$target for ${seconds}s"
-    if ! "$build/bin/fuzz_$target" "$corpus" "$build/seeds/$target" -max_total_time="$seconds" -timeout=20 \
-        -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len=65536 -artifact_prefix="$findings/" \
-        -print_final_stats=1 2>"$build/fuzz_$target.log"; then
+    "$build/bin/fuzz_$target" "$corpus" "$build/seeds/$target" -max_total_time="$seconds" -timeout=20 \
+        -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len="$(max_len "$target")" \
+        -artifact_prefix="$findings/" -print_final_stats=1 2>"$build/fuzz_$target.log"
+}
+
+# FUZZ_JOBS targets run side by side (one core each), 1 unless it is set.
+jobs=${FUZZ_JOBS:-1}
+declare -A running=()
+failed=()
+finish() {
+    local pid=$1 target=${running[$1]}
+    unset "running[$pid]"
+    if ! wait "$pid"; then
         failed+=("$target")
         tail -40 "$build/fuzz_$target.log"
     fi
+    echo "== fuzz_$target done"
     grep -E '^stat::number_of_executed_units|^#[0-9]+ *DONE' "$build/fuzz_$target.log" || true
+}
+for target in "${targets[@]}"; do
+    while ((${#running[@]} >= jobs)); do
+        for pid in "${!running[@]}"; do
+            kill -0 "$pid" 2>/dev/null || finish "$pid"
+        done
+        ((${#running[@]} < jobs)) || sleep 1
+    done
+    echo "== fuzz_$target for ${seconds}s"
+    fuzz "$target" &
+    running[$!]=$target
+done
+for pid in "${!running[@]}"; do
+    finish "$pid"
 done
 if ((${#failed[@]} > 0)); then
     echo "findings in: ${failed[*]} (see $build/findings)"

@@ -1,4 +1,5 @@
 #include "TestLocale.h"
+#include "TestRun.h"
 
 #include <cstdlib>
 #include <string>
@@ -7,7 +8,8 @@
 const std::filesystem::path& GermanLocaleFolder()
 {
     static const std::filesystem::path folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / "coolload-test-locales";
+        // Shared by all test processes: building it takes a while.
+        const auto path = SharedTempFolder() / "coolload-test-locales";
         const auto target = path / "de_DE.UTF-8";
         if (std::filesystem::exists(target / "LC_NUMERIC"))
             return path;

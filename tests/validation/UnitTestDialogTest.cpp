@@ -118,39 +118,55 @@ TEST(UnitTestDialog, TheSolarTestFunctionsLogEverySurface)
     EXPECT_GT(CountOf(detailed, "Einstrahlwinkel:"), 4) << "the rows of every step";
 }
 
-// A folder whose name looks like a format: both weather files are logged, the lone one with the
-// loader's error, and the folder stands in the log as it is.
+// A folder whose name looks like a format: every weather file is logged, the lone one and the one
+// with an impossible hour with the loader's error and its place, the one with a missing value with
+// what was mended, and the folder stands in the log as it is.
 TEST(UnitTestDialog, TheClimateCheckLogsEveryWeatherFileOfAFolderNamedLikeAFormat)
 {
     ValidationProject project;
     const std::filesystem::path folder = project.Root() / "100%s";
     std::filesystem::create_directories(folder);
     const WeatherFiles year = WeatherFiles::Year();
-    {
+    const auto write = [&](const std::string& name, const WeatherFiles& files, bool withStat = true) {
         std::string epw, stat;
-        for (const std::string& line : year.epw)
+        for (const std::string& line : files.epw)
             epw += line + "\n";
-        for (const std::string& line : year.stat)
+        for (const std::string& line : files.stat)
             stat += line + "\n";
-        project.Write("100%s/Teststadt.epw", epw);
-        project.Write("100%s/Teststadt.stat", stat);
-        project.Write("100%s/Einzeln%d.epw", epw);
-    }
+        project.Write("100%s/" + name + ".epw", epw);
+        if (withStat)
+            project.Write("100%s/" + name + ".stat", stat);
+    };
+    write("Teststadt", year);
+    write("Einzeln%d", year, false);
+    WeatherFiles mended = year;
+    WeatherFiles::SetField(mended.epw[mended.RecordIndex(7, 21, 15)], 7, "99.9");
+    write("Lücke", mended);
+    WeatherFiles refused = year;
+    WeatherFiles::SetField(refused.epw[refused.RecordIndex(3, 1, 7)], 4, "25");
+    write("Stunde25", refused);
     ClimateData lone;
     ASSERT_FALSE(lone.LoadClimateFiles(folder / "Einzeln%d.epw"));
+    ClimateData gap;
+    ASSERT_TRUE(gap.LoadClimateFiles(folder / "Lücke.epw"));
+    ASSERT_EQ(gap.GetRepairs().size(), 1u);
 
     OpenTests open(project.Building());
     KXUnitTestDlg& dialog = open.dialog;
     PickFile(folder / "Teststadt.stat");
     Click(dialog.GetDlgItem(KXUnitTestDlg::kClimateCheckButton));
-    EXPECT_EQ(dialog.StatusText(0), "2 Klimadateien geprüft.");
+    EXPECT_EQ(dialog.StatusText(0), "4 Klimadateien geprüft.");
     EXPECT_EQ(dialog.StatusText(1), "Log in Klimadatentest V1.txt");
 
     const std::string rule(74, '/');
     const std::string expected =
         "\n" + rule + "\nPrüfung der epw- und zugehöriger stat-Dateien\n" + rule + "\nPfad:\n" +
-        folder.string() + "/\nAnzahl zu prüfender Dateipaare: 2\n" + rule +
+        folder.string() + "/\nAnzahl zu prüfender Dateipaare: 4\n" + rule +
         "\n\nEinzeln%d.epw\t->\tFehler beim Laden. Fehlertext: " + lone.GetErrorText() +
+        "\nLücke.epw\t->\tLaden erfolgreich!\n\tAusgebessert: " + gap.GetRepairs()[0] +
+        "\nStunde25.epw\t->\tFehler beim Laden. Fehlertext: Die Stunde eines Stundenwerts liegt nicht "
+        "zwischen 1 und 24. (Wetterdatei, Zeile " +
+        std::to_string(year.RecordIndex(3, 1, 7) + 1) + ", Feld 4)" +
         "\nTeststadt.epw\t->\tLaden erfolgreich!";
     EXPECT_EQ(ReadFile(project.UserStandards() / kClimateLogName), expected);
     EXPECT_TRUE(Dialogs().messages.empty());

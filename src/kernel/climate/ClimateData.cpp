@@ -1,10 +1,14 @@
 #include "climate/ClimateData.h"
 
-#include "Checks.h"
+#include "FormatText.h"
+#include "ModuleTranslation.h"
+#include "climate/DewPointLimit.h"
 #include "climate/TextFields.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <system_error>
 
@@ -14,6 +18,20 @@ constexpr int kMonthsPerYear = ClimateYear::kMonths;
 
 constexpr int kHeaderLines = 8;
 constexpr int kDaysPerYear = 365;
+/// The most hours of a value that a day may miss and still have them mended from its other hours.
+constexpr int kMostMendedHours = 2;
+
+constexpr std::string_view kWeatherFileName = "Wetterdatei";
+constexpr std::string_view kStatFileName = "Statistikdatei";
+
+/// "Wetterdatei, Zeile 12, Feld 4", in the module's language; without a field when it is 0.
+std::string PlaceInFile(std::string_view file, int line, int field = 0)
+{
+    std::string place = TranslateText(file) + ", " + FormatText(TranslateText("Zeile %d"), {line});
+    if (field > 0)
+        place += ", " + FormatText(TranslateText("Feld %d"), {field});
+    return place;
+}
 
 enum class HeaderRecord
 {
@@ -28,18 +46,17 @@ struct HeaderName
 {
     std::string_view name;
     HeaderRecord record;
-    int expectedLine; ///< 0: anywhere
 };
 
 constexpr HeaderName kHeaderNames[] = {
-    {"LOCATION", HeaderRecord::Location, 1},
-    {"DESIGN CONDITIONS", HeaderRecord::DesignConditions, 2},
-    {"TYPICAL/EXTREME PERIODS", HeaderRecord::Periods, 3},
-    {"GROUND TEMPERATURES", HeaderRecord::Skipped, 0},
-    {"HOLIDAYS/DAYLIGHT SAVINGS", HeaderRecord::Skipped, 0},
-    {"COMMENTS 1", HeaderRecord::Skipped, 0},
-    {"COMMENTS 2", HeaderRecord::Skipped, 0},
-    {"DATA PERIODS", HeaderRecord::Skipped, 0},
+    {"LOCATION", HeaderRecord::Location},
+    {"DESIGN CONDITIONS", HeaderRecord::DesignConditions},
+    {"TYPICAL/EXTREME PERIODS", HeaderRecord::Periods},
+    {"GROUND TEMPERATURES", HeaderRecord::Skipped},
+    {"HOLIDAYS/DAYLIGHT SAVINGS", HeaderRecord::Skipped},
+    {"COMMENTS 1", HeaderRecord::Skipped},
+    {"COMMENTS 2", HeaderRecord::Skipped},
+    {"DATA PERIODS", HeaderRecord::Skipped},
 };
 
 const HeaderName* FindHeader(std::string_view name)
@@ -90,6 +107,8 @@ std::optional<std::filesystem::path> FindCompanion(const std::filesystem::path& 
 void ClimateData::Clear()
 {
     m_resultCode = ClimateFileError::None;
+    m_errorPlace.clear();
+    m_repairs.clear();
     m_site.Reset();
     m_periods.m_periods.clear();
     m_year.m_days.clear();
@@ -142,22 +161,28 @@ ClimateFileError ClimateData::ReadEpwFile(std::span<const std::string> lines)
     for (int number = 0; line != lines.end() && number < kHeaderLines; ++line) {
         if (IsBlank(*line))
             continue;
-        if (const ClimateFileError code = ReadHeaderRecord(TextFields(*line), ++number, header);
-            code != ClimateFileError::None)
+        ++number;
+        if (const ClimateFileError code = ReadHeaderRecord(TextFields(*line), header);
+            code != ClimateFileError::None) {
+            m_errorPlace = PlaceInFile(kWeatherFileName, int(line - lines.begin()) + 1);
             return code;
+        }
     }
     if (!header.hasLocation)
         return ClimateFileError::MissingFields;
     if (!header.hasDesignConditions)
         return ClimateFileError::EmptyDesignFields;
-    ReadHourlyRecords(std::span(line, lines.end()));
+    if (const ClimateFileError code = ReadHourlyRecords(lines, size_t(line - lines.begin()));
+        code != ClimateFileError::None)
+        return code;
     return m_year.m_days.empty() ? ClimateFileError::NoDays : ClimateFileError::None;
 }
 
-ClimateFileError ClimateData::ReadHeaderRecord(const TextFields& record, int number, HeaderState& header)
+ClimateFileError ClimateData::ReadHeaderRecord(const TextFields& record, HeaderState& header)
 {
+    // A header record in another order than usual, or one of an unknown name, is read or skipped
+    // as it stands: what a file holds is no fault of the program.
     const HeaderName* name = FindHeader(Trimmed(record.Field(1)));
-    ReportUnintendedRoutine(name && (name->expectedLine == 0 || name->expectedLine == number));
     switch (name ? name->record : HeaderRecord::Unknown) {
     case HeaderRecord::Location:
         header.hasLocation = true;
@@ -174,51 +199,194 @@ ClimateFileError ClimateData::ReadHeaderRecord(const TextFields& record, int num
     return ClimateFileError::None;
 }
 
-void ClimateData::ReadHourlyRecords(std::span<const std::string> lines)
+namespace {
+
+constexpr int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}; // with 29 February
+
+/// The whole number of a field, or none when it holds another or none.
+std::optional<int> WholeNumber(const TextFields& record, int field)
 {
-    std::vector<ClimateDay>& days = m_year.m_days;
-    std::vector<EpwDayHours> hours;
-    days.reserve(kDaysPerYear + 1);
-    for (const std::string& line : lines) {
-        if (IsBlank(line))
-            continue;
-        const TextFields record(line);
-        if (days.empty() || !days.back().AddEpwHourRecord(record, hours.back())) {
-            days.emplace_back();
-            hours.emplace_back();
-            days.back().AddEpwHourRecord(record, hours.back());
-        }
-    }
-    KeepCompleteDays(hours);
+    const std::optional<double> value = record.Number(field);
+    if (!value || *value != std::trunc(*value) || std::abs(*value) > 1e6)
+        return std::nullopt;
+    return int(*value);
 }
 
-void ClimateData::KeepCompleteDays(std::vector<EpwDayHours>& hours)
+} // namespace
+
+ClimateFileError ClimateData::ReadHourlyRecords(std::span<const std::string> lines, size_t first)
 {
+    constexpr int kMonthField = 2;
+    constexpr int kDayField = 3;
+    constexpr int kHourField = 4;
+    constexpr int kLastField = 10; // the station pressure
     std::vector<ClimateDay>& days = m_year.m_days;
-    // A leap year's 29 February has no place in the design year; days that a malformed record
-    // opened hold no hour at all.
-    const auto drop = [&](auto&& unwanted) {
-        size_t kept = 0;
-        for (size_t i = 0; i < days.size(); ++i)
-            if (!unwanted(days[i], hours[i])) {
-                days[kept] = days[i];
-                hours[kept++] = hours[i];
-            }
-        days.resize(kept);
-        hours.resize(kept);
+    std::vector<EpwDayHours> hours;
+    std::array<std::array<bool, 31>, kMonthsPerYear> seen{};
+    days.reserve(kDaysPerYear + 1);
+    const auto refuse = [&](ClimateFileError code, size_t index, int field) {
+        m_errorPlace = PlaceInFile(kWeatherFileName, int(index) + 1, field);
+        return code;
     };
-    drop([](const ClimateDay& day, const EpwDayHours& given) {
-        return IsLeapDay(day) || given.dryBulb.none();
-    });
-    ReportUnintendedRoutine(days.size() == kDaysPerYear);
-    drop([](const ClimateDay&, const EpwDayHours& given) {
-        const bool incomplete = !given.dryBulb.all();
-        ReportUnintendedRoutine(!incomplete);
-        return incomplete;
-    });
+    for (size_t i = first; i < lines.size(); ++i) {
+        if (IsBlank(lines[i]))
+            continue;
+        const TextFields record(lines[i]);
+        if (!record.Has(kLastField))
+            return refuse(ClimateFileError::MissingFields, i, record.Count() + 1);
+        const std::optional<int> month = WholeNumber(record, kMonthField);
+        if (!month || *month < 1 || *month > kMonthsPerYear)
+            return refuse(ClimateFileError::InvalidDate, i, kMonthField);
+        const std::optional<int> day = WholeNumber(record, kDayField);
+        if (!day || *day < 1 || *day > kDaysInMonth[*month - 1])
+            return refuse(ClimateFileError::InvalidDate, i, kDayField);
+        const std::optional<int> hour = WholeNumber(record, kHourField);
+        if (!hour || *hour < 1 || *hour > ClimateDay::kHours)
+            return refuse(ClimateFileError::InvalidHour, i, kHourField);
+        if (days.empty() || days.back().GetMonth() != *month || days.back().GetDay() != *day) {
+            bool& before = seen[*month - 1][*day - 1];
+            if (before)
+                return refuse(ClimateFileError::InvalidDate, i, kDayField);
+            before = true;
+            days.emplace_back();
+            hours.emplace_back();
+        }
+        hours.back().line = int(i) + 1;
+        days.back().AddEpwHourRecord(record, hours.back());
+    }
+    // A leap year's 29 February has no place in the design year.
     for (size_t i = 0; i < days.size(); ++i)
-        if (!hours[i].dewPoint.all())
-            days[i].ClearDewPoints();
+        if (IsLeapDay(days[i])) {
+            days.erase(days.begin() + std::ptrdiff_t(i));
+            hours.erase(hours.begin() + std::ptrdiff_t(i));
+            break;
+        }
+    if (days.size() != kDaysPerYear) {
+        m_errorPlace = FormatText(TranslateText("Wetterdatei: %d von 365 Tagen"), {int(days.size())});
+        return ClimateFileError::IncompleteYear;
+    }
+    MendDays(hours);
+    return ClimateFileError::None;
+}
+
+namespace {
+
+/// "21.07., Stunde 15 (Zeile 4719)": an hour of a day and the line of its record.
+std::string HourText(const ClimateDay& day, int hour, int line)
+{
+    return FormatText(TranslateText("%02d.%02d., Stunde %d (Zeile %d)"),
+                      {day.GetDay(), day.GetMonth(), hour + 1, line});
+}
+
+/// "21.07. (ab Zeile 4705)": a day and the line of its first record.
+std::string DayText(const ClimateDay& day, const EpwDayHours& given)
+{
+    int line = 0;
+    for (const int hourLine : given.lines)
+        if (hourLine > 0 && (line == 0 || hourLine < line))
+            line = hourLine;
+    return FormatText(TranslateText("%02d.%02d. (ab Zeile %d)"), {day.GetDay(), day.GetMonth(), line});
+}
+
+/// How often one rule mended the file, and where it did so first.
+class Repair
+{
+public:
+    explicit Repair(std::string_view text) : m_text(text) {}
+
+    void Add(std::string place)
+    {
+        if (m_count++ == 0)
+            m_first = std::move(place);
+    }
+
+    /// Adds the sentence, in the module's language, when the rule was needed.
+    void Tell(std::vector<std::string>& repairs) const
+    {
+        if (m_count > 0)
+            repairs.push_back(FormatText(TranslateText(m_text), {m_count, m_first}));
+    }
+
+private:
+    std::string_view m_text; ///< with the count and the first place
+    int m_count = 0;
+    std::string m_first;
+};
+
+/// Fills the hours that the file left out from the nearest given hours of the same day, straight
+/// between the one before and the one after, or the one given when the other side has none. Returns
+/// the hours filled.
+std::vector<int> FillFromNeighbours(std::vector<float>& values,
+                                    const std::bitset<std::tuple_size_v<DayProfile>>& given)
+{
+    std::vector<int> filled;
+    for (int h = 0; h < ClimateDay::kHours; ++h) {
+        if (given.test(h))
+            continue;
+        int before = h - 1;
+        while (before >= 0 && !given.test(before))
+            --before;
+        int after = h + 1;
+        while (after < ClimateDay::kHours && !given.test(after))
+            ++after;
+        if (before < 0)
+            values[h] = values[after];
+        else if (after >= ClimateDay::kHours)
+            values[h] = values[before];
+        else
+            values[h] =
+                values[before] + (values[after] - values[before]) * float(h - before) / float(after - before);
+        filled.push_back(h);
+    }
+    return filled;
+}
+
+} // namespace
+
+void ClimateData::MendDays(std::vector<EpwDayHours>& hours)
+{
+    Repair dryBulbs("Fehlende oder ungültige Trockentemperaturen aus den Nachbarstunden ergänzt: %d, "
+                    "zuerst am %s.");
+    Repair droppedDays(
+        "Tage ausgelassen, denen mehr als zwei Trockentemperaturen fehlen: %d, zuerst der %s.");
+    Repair dewPoints("Fehlende oder ungültige Taupunkte aus den Nachbarstunden ergänzt: %d, zuerst am %s.");
+    Repair noDewPoints("Tage ohne Taupunkte, da ihnen mehr als zwei fehlen: %d, zuerst der %s.");
+    Repair lowered("Taupunkte über der Trockentemperatur auf diese gesenkt: %d, zuerst am %s.");
+
+    std::vector<ClimateDay>& days = m_year.m_days;
+    size_t kept = 0;
+    for (size_t i = 0; i < days.size(); ++i) {
+        ClimateDay& day = days[i];
+        const EpwDayHours& given = hours[i];
+        if (ClimateDay::kHours - int(given.dryBulb.count()) > kMostMendedHours) {
+            droppedDays.Add(DayText(day, given));
+            continue;
+        }
+        std::vector<float> dry = day.GetDryBulbs();
+        for (const int h : FillFromNeighbours(dry, given.dryBulb))
+            dryBulbs.Add(HourText(day, h, given.lines[h] ? given.lines[h] : given.line));
+        day.SetDryBulbProfile(dry);
+        if (ClimateDay::kHours - int(given.dewPoint.count()) > kMostMendedHours) {
+            noDewPoints.Add(DayText(day, given));
+            day.ClearDewPoints();
+        } else {
+            std::vector<float> dew = day.GetDewPoints();
+            for (const int h : FillFromNeighbours(dew, given.dewPoint))
+                dewPoints.Add(HourText(day, h, given.lines[h] ? given.lines[h] : given.line));
+            for (int h = 0; h < ClimateDay::kHours; ++h)
+                if (!IsPossibleDewPoint(dry[h], dew[h])) {
+                    lowered.Add(HourText(day, h, given.lines[h]));
+                    dew[h] = dry[h];
+                }
+            day.SetDewPointProfile(dew);
+        }
+        if (kept != i)
+            days[kept] = day;
+        ++kept;
+    }
+    days.resize(kept);
+    for (const Repair* repair : {&dryBulbs, &droppedDays, &dewPoints, &noDewPoints, &lowered})
+        repair->Tell(m_repairs);
 }
 
 namespace {
@@ -238,6 +406,7 @@ struct StatBlock
     bool valuesOnLabelLine;
     std::vector<StatRow> rows;
     bool found = false;
+    int line = 0; ///< of the label, from 1
 };
 
 /// The five characters that start at 1 + 6 k after the label hold month k + 1 (k = 0..11). False
@@ -324,8 +493,11 @@ ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
     for (size_t i = 0; i < lines.size() && !allFound(); ++i)
         if (StatBlock* block = NewBlockAt(lines[i], blocks)) {
             block->found = true;
-            if (!ReadStatBlock(lines, i, *block))
+            block->line = int(i) + 1;
+            if (!ReadStatBlock(lines, i, *block)) {
+                m_errorPlace = PlaceInFile(kStatFileName, block->line);
                 return ClimateFileError::MissingFields;
+            }
         }
 
     m_year.m_hasMonthlyDesignTables = blocks[3].found;
@@ -336,6 +508,13 @@ ClimateFileError ClimateData::ReadStatFile(std::span<const std::string> lines)
     TakeMonthlyOpticalDepths();
     if (!opticalDepths)
         return ClimateFileError::NoOpticalDepths;
+    // The clear sky of a month with an optical depth of 0 or below would let the whole sun through.
+    for (const StatBlock& tau : std::span(blocks).first(2))
+        if (std::any_of(tau.rows.front().table->begin(), tau.rows.front().table->end(),
+                        [](float depth) { return !(depth > 0.0f); })) {
+            m_errorPlace = PlaceInFile(kStatFileName, tau.line);
+            return ClimateFileError::InvalidOpticalDepths;
+        }
     return blocks[2].found ? ClimateFileError::None : ClimateFileError::MissingFields;
 }
 

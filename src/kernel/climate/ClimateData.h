@@ -38,6 +38,11 @@ public:
     ClimateFileError GetResultCode() const { return m_resultCode; }
     /// The text of the current code in the module's language.
     std::string GetErrorText() const;
+    /// The text with the place in the files where the load stopped, when it names one.
+    std::string GetErrorMessage() const;
+    /// What the reader mended in the files of the last load, one sentence each in the module's
+    /// language; empty for files without fault.
+    const std::vector<std::string>& GetRepairs() const { return m_repairs; }
 
     ClimateFileError m_resultCode = ClimateFileError::None;
     ClimateLocation m_site;
@@ -47,6 +52,9 @@ public:
     ClimateMonthlyDesignDays m_monthlyDesignDays{&m_year, &m_site};
 
 private:
+    std::string m_errorPlace; ///< "Wetterdatei, Zeile 12, Feld 4"; empty when the code names no place
+    std::vector<std::string> m_repairs;
+
     struct HeaderState
     {
         bool hasLocation = false;
@@ -54,9 +62,14 @@ private:
     };
 
     ClimateFileError LoadFiles(const std::filesystem::path& path);
-    ClimateFileError ReadHeaderRecord(const TextFields& record, int number, HeaderState& header);
-    void ReadHourlyRecords(std::span<const std::string> lines);
-    void KeepCompleteDays(std::vector<EpwDayHours>& hours);
+    ClimateFileError ReadHeaderRecord(const TextFields& record, HeaderState& header);
+    /// The hourly records from line index `first` on; a record that no weather file can hold
+    /// refuses the file, a value that is missing is mended or its day dropped (MendDays).
+    ClimateFileError ReadHourlyRecords(std::span<const std::string> lines, size_t first);
+    /// Fills up to two missing hours of a day from its other hours, drops a day with more missing
+    /// dry bulbs, leaves out the dew points of a day with more missing ones and lowers a dew point
+    /// above its dry bulb to it; each rule that was needed adds a sentence to the repairs.
+    void MendDays(std::vector<EpwDayHours>& hours);
     /// Every day takes the optical depths of its month.
     void TakeMonthlyOpticalDepths();
 };

@@ -35,11 +35,14 @@ enum class DesignDayKind : int
     OwnProfile = 1,    ///< "eigener Temperaturverlauf": values given hour by hour
 };
 
-/// Which hours of a day a weather file has given so far; kept by the reader beside each day.
+/// Which hours of a day a weather file has given so far, and on which of its lines; kept by the
+/// reader beside each day.
 struct EpwDayHours
 {
     std::bitset<std::tuple_size_v<DayProfile>> dryBulb;
-    std::bitset<std::tuple_size_v<DayProfile>> dewPoint; ///< given or derived from the relative humidity
+    std::bitset<std::tuple_size_v<DayProfile>> dewPoint;    ///< given or derived from the relative humidity
+    std::array<int, std::tuple_size_v<DayProfile>> lines{}; ///< line of each hour's record, 0 for none
+    int line = 0;                                           ///< line of the record being offered
 };
 
 /// A note for the host's message list: a German text with a numbered placeholder (its key for
@@ -134,8 +137,8 @@ public:
     void ReadFromNode(const CProNodeBase& node);
 
     /// Offers one hourly record of a weather file to the day. False when it belongs to another day
-    /// or is malformed. Missing values (99.9 for temperatures, 999 for the relative humidity) count
-    /// as empty; `hours` records which hours got their values.
+    /// or is malformed. Missing values (99.9 for temperatures, 999 for the relative humidity, values
+    /// outside the format's limits) count as empty; `hours` records which hours got their values.
     bool AddEpwHourRecord(const TextFields& record, EpwDayHours& hours);
 
 private:

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kTexts = {
+constexpr std::array<std::string_view, 28> kTexts = {
     "kein Fehler",
     "Ungültiger Dateipfad.",
     "\"epw\"-Datei konnte nicht gefunden werden.",
@@ -26,6 +26,15 @@ constexpr std::array<std::string_view, 20> kTexts = {
     "Das Datenfeld für die Höhe über Meeresspiegel ist leer.",
     "Das Datenfeld für den Monat ist leer.",
     "Fehler beim Einlesen der atmosphärischen Trübungswerte.",
+    "Die Stunde eines Stundenwerts liegt nicht zwischen 1 und 24.",
+    "Das Datum eines Stundenwerts gibt es nicht, oder der Tag kommt zweimal vor.",
+    "Die Stundenwerte umfassen kein ganzes Jahr.",
+    "Die geographische Breite liegt nicht zwischen -90° und 90°.",
+    "Die geographische Länge liegt nicht zwischen -180° und 180°.",
+    "Der Ort liegt laut Datei bei 0° Breite und 0° Länge, die Zeitzone ist aber nicht 0: die Lage des Orts "
+    "fehlt in der Datei.",
+    "Die atmosphärischen Trübungswerte müssen größer als 0 sein.",
+    "Ungültiger Wert im Abschnitt \"DESIGN CONDITIONS\".",
 };
 
 } // namespace

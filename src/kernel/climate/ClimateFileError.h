@@ -25,6 +25,15 @@ enum class ClimateFileError : int
     EmptyElevation = 17, ///< also an elevation outside -1000..9999.9 m
     EmptyMonth = 18,     ///< also a hottest month outside 1..12
     NoOpticalDepths = 19,
+    // Values that no weather file can hold; the reader names the line and field.
+    InvalidHour = 20,          ///< an hour outside 1..24
+    InvalidDate = 21,          ///< a month or day that does not exist, or a day given twice
+    IncompleteYear = 22,       ///< the hourly records do not cover every day of a year
+    InvalidLatitude = 23,      ///< outside -90..90
+    InvalidLongitude = 24,     ///< outside -180..180
+    SiteWithoutPosition = 25,  ///< 0° latitude and longitude, yet a time zone other than 0
+    InvalidOpticalDepths = 26, ///< an optical depth not above 0
+    InvalidDesignValue = 27,   ///< a design temperature or range outside what the air can have
 };
 
 /// The German text of a code, the key of its translation; empty for a code outside the table.

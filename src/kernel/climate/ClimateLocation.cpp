@@ -21,6 +21,8 @@ enum LocationField : int
     kElevationField = 10,
 };
 
+constexpr double kLargestLatitude = 90.0;    // °
+constexpr double kLargestLongitude = 180.0;  // °
 constexpr double kLargestTimeZone = 12.0;    // h
 constexpr double kLowestElevation = -1000.0; // m
 constexpr double kHighestElevation = 9999.9; // m
@@ -92,21 +94,31 @@ ClimateFileError ClimateLocation::ParseEpwLocation(const TextFields& record)
                     {kLongitudeField, ClimateFileError::EmptyLongitude},
                     {kTimeZoneField, ClimateFileError::EmptyTimeZone}};
     for (const auto& [field, error] : required)
-        if (record.IsEmpty(field))
+        if (!record.Number(field)) // empty, or no number
             return error;
 
     m_city = Trimmed(record.Field(kCityField));
     m_region = Trimmed(record.Field(kRegionField));
     m_country = Trimmed(record.Field(kCountryField));
-    m_latitude = float(record.Double(kLatitudeField));
-    m_longitude = float(record.Double(kLongitudeField));
+    const double latitude = record.Double(kLatitudeField);
+    const double longitude = record.Double(kLongitudeField);
+    m_latitude = float(latitude);
+    m_longitude = float(longitude);
     const double timeZone = record.Double(kTimeZoneField);
     const double elevation = record.Double(kElevationField);
     m_timeZone = float(timeZone);
     m_elevation = float(elevation);
 
+    if (!(std::abs(latitude) <= kLargestLatitude))
+        return ClimateFileError::InvalidLatitude;
+    if (!(std::abs(longitude) <= kLargestLongitude))
+        return ClimateFileError::InvalidLongitude;
     if (std::abs(timeZone) > kLargestTimeZone)
         return ClimateFileError::EmptyTimeZone;
+    // A site at 0°, 0° keeps the clock of Greenwich; with another time zone the file has lost the
+    // site's position, and its sun would rise at the wrong hours.
+    if (latitude == 0.0 && longitude == 0.0 && timeZone != 0.0)
+        return ClimateFileError::SiteWithoutPosition;
     if (elevation < kLowestElevation || elevation > kHighestElevation)
         return ClimateFileError::EmptyElevation;
     return ClimateFileError::None;

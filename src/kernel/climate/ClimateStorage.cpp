@@ -191,3 +191,8 @@ std::string ClimateData::GetErrorText() const
     const std::string text = ClimateFileErrorText(int(m_resultCode));
     return text.empty() ? text : TranslateText(text);
 }
+
+std::string ClimateData::GetErrorMessage() const
+{
+    return m_errorPlace.empty() ? GetErrorText() : GetErrorText() + " (" + m_errorPlace + ")";
+}

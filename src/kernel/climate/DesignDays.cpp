@@ -28,7 +28,8 @@ DayProfile DewPoints(const CMoistAir& air, const DayProfile& dryBulbs, DayProfil
     DayProfile dewPoints{};
     for (int h = 0; h < kHoursPerDay; ++h) {
         wetBulbs[h] = std::min(wetBulbs[h], dryBulbs[h]);
-        dewPoints[h] = float(air.GetDewPointFromDryWetBulb(dryBulbs[h], wetBulbs[h]));
+        // Saturated air's dew point is its dry bulb; the tables give it back a little above.
+        dewPoints[h] = std::min(float(air.GetDewPointFromDryWetBulb(dryBulbs[h], wetBulbs[h])), dryBulbs[h]);
     }
     return dewPoints;
 }

@@ -5,6 +5,7 @@
 #include "climate/DesignDays.h"
 #include "climate/TextFields.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -21,22 +22,35 @@ enum HourField : int
     kPressureField = 10, ///< station pressure, Pa; the last field needed
 };
 
-/// The format's marks of a missing value.
-constexpr double kMissingTemperature = 99.9;  // °C
-constexpr double kMissingHumidity = 999.0;    // %
-constexpr double kMissingPressure = 999999.0; // Pa
-
-std::optional<double> Value(const TextFields& record, int field, double missing)
+/// A value of an hourly record: the format's mark of a missing value and the limits it gives.
+struct HourValue
 {
-    const std::optional<double> value = record.Number(field);
-    return value == missing ? std::nullopt : value;
+    int field;
+    double missing;
+    double lowest;
+    double highest;
+};
+
+constexpr HourValue kDryBulb{kDryBulbField, 99.9, -70.0, 70.0};           // °C
+constexpr HourValue kDewPoint{kDewPointField, 99.9, -70.0, 70.0};         // °C
+constexpr HourValue kHumidity{kRelativeHumidityField, 999.0, 0.0, 110.0}; // %
+constexpr HourValue kPressure{kPressureField, 999999.0, 0.0, 999999.0};   // Pa
+
+/// The value, or none when the field is empty, holds no number, the mark of a missing value or a
+/// value outside the format's limits.
+std::optional<double> Value(const TextFields& record, const HourValue& value)
+{
+    const std::optional<double> number = record.Number(value.field);
+    if (!number || *number == value.missing || *number < value.lowest || *number > value.highest)
+        return std::nullopt;
+    return number;
 }
 
 /// The station pressure, or the standard pressure when the record has none. The dew point from
 /// relative humidity does not depend on it, as long as it exceeds the vapour pressure.
 double StationPressure(const TextFields& record)
 {
-    const std::optional<double> pressure = Value(record, kPressureField, kMissingPressure);
+    const std::optional<double> pressure = Value(record, kPressure);
     return pressure && *pressure > 0.0 ? *pressure : CMoistAir::kStandardPressure;
 }
 
@@ -52,13 +66,15 @@ enum DesignField : int
     kLastDesignField = 52,
 };
 
+constexpr double kDesignTemperatureLimit = 70.0; // °C, as for the hourly values
+
 /// The dew point of the record: given, or derived from dry bulb and relative humidity; none when
 /// neither is possible.
 std::optional<double> DewPoint(const TextFields& record, std::optional<double> dryBulb)
 {
-    if (const std::optional<double> dewPoint = Value(record, kDewPointField, kMissingTemperature))
+    if (const std::optional<double> dewPoint = Value(record, kDewPoint))
         return dewPoint;
-    const std::optional<double> humidity = Value(record, kRelativeHumidityField, kMissingHumidity);
+    const std::optional<double> humidity = Value(record, kHumidity);
     if (!humidity || !dryBulb)
         return std::nullopt;
     return CMoistAir(StationPressure(record)).GetDewPointFromTempPhi(*dryBulb, *humidity * 0.01);
@@ -86,7 +102,7 @@ bool ClimateDay::AddEpwHourRecord(const TextFields& record, EpwDayHours& hours)
     m_dryBulbs.resize(kHoursPerDay, 0.0f);
     m_dewPoints.resize(kHoursPerDay, 0.0f);
     const int h = hour - 1;
-    const std::optional<double> dryBulb = Value(record, kDryBulbField, kMissingTemperature);
+    const std::optional<double> dryBulb = Value(record, kDryBulb);
     if (dryBulb) {
         m_dryBulbs[h] = float(*dryBulb);
         hours.dryBulb.set(h);
@@ -95,6 +111,7 @@ bool ClimateDay::AddEpwHourRecord(const TextFields& record, EpwDayHours& hours)
         m_dewPoints[h] = float(*dewPoint);
         hours.dewPoint.set(h);
     }
+    hours.lines[h] = hours.line;
     return true;
 }
 
@@ -117,6 +134,17 @@ ClimateFileError ClimateDesignConditions::ParseEpwDesignConditions(const TextFie
     const int month = record.Int(field(kHottestMonthField));
     if (month < 1 || month > 12)
         return ClimateFileError::EmptyMonth;
+
+    // Temperatures within the format's limits; a daily range is not below 0.
+    const auto possible = [&](int number, double lowest) {
+        const std::optional<double> value = record.Number(field(number));
+        return value && *value >= lowest && std::abs(*value) < kDesignTemperatureLimit;
+    };
+    if (!possible(kDailyRangeField, 0.0))
+        return ClimateFileError::InvalidDesignValue;
+    for (int number = kDryBulbFields; number < kDryBulbFields + 2 * kLevels; ++number)
+        if (!possible(number, -kDesignTemperatureLimit))
+            return ClimateFileError::InvalidDesignValue;
 
     m_hottestMonth = month;
     m_dailyRange = float(record.Double(field(kDailyRangeField)));

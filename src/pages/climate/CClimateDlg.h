@@ -119,6 +119,8 @@ private:
     /// The file that the user picks in the file dialog; none when cancelled.
     std::optional<std::filesystem::path> ChooseClimateFile();
     void ShowLoadError();
+    /// Tells what the reader mended in the files just loaded, before a day of them is taken.
+    void ShowRepairs();
     void OnCreateUserDefinedDay();
     void OnLocationNameChanged();
     void CheckRadio(int id, bool checked);

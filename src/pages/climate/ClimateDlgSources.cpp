@@ -107,9 +107,18 @@ std::optional<std::filesystem::path> CClimateDlg::ChooseClimateFile()
 void CClimateDlg::ShowLoadError()
 {
     const std::string text = TranslateText("Fehler beim Laden!") + "\n" + TranslateText("Fehlermeldung:") +
-                             " " + m_pClimateData->GetErrorText() + "\n" +
+                             " " + m_pClimateData->GetErrorMessage() + "\n" +
                              TranslateText("Bitte wählen sie eine andere Klimadaten-Datei.");
     CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), text, MessageIcon::NoIcon);
+}
+
+void CClimateDlg::ShowRepairs()
+{
+    std::string text =
+        TranslateText("Die Klimadaten wurden geladen. In den Dateien wurde dabei ausgebessert:");
+    for (const std::string& repair : m_pClimateData->GetRepairs())
+        text += "\n- " + repair;
+    CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), text, MessageIcon::Information);
 }
 
 void CClimateDlg::OnLoadClimateFiles()
@@ -128,6 +137,8 @@ void CClimateDlg::OnLoadClimateFiles()
     if (!m_pClimateData->LoadClimateFiles(m_strLoadedPath)) {
         ShowLoadError();
         m_pClimateData->Clear();
+    } else if (!m_pClimateData->GetRepairs().empty()) {
+        ShowRepairs();
     }
     const bool valid = HasValidLoadedData();
     // The name edit still shows the location before the load; it must not name the one shown next.

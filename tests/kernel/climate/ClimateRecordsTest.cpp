@@ -249,6 +249,11 @@ TEST(ClimateLocation, LocationRecordsGiveTheCodeOfTheirFirstFault)
         {10, "10000", ClimateFileError::EmptyElevation},
         {10, "-1001", ClimateFileError::EmptyElevation},
         {10, "9999.9", ClimateFileError::None},
+        {7, "north", ClimateFileError::EmptyLatitude},
+        {7, "-90", ClimateFileError::None},
+        {7, "90.01", ClimateFileError::InvalidLatitude},
+        {8, "180", ClimateFileError::None},
+        {8, "-180.5", ClimateFileError::InvalidLongitude},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "field " << c.field << " = '" << c.value << "'");
@@ -313,6 +318,11 @@ TEST(ClimateDesignConditions, DesignRecordsGiveTheCodeOfTheirFirstFault)
         {0, "", 51, ClimateFileError::EmptyDesignFields},
         {0, "", 52, ClimateFileError::None},
         {0, "", 2, ClimateFileError::EmptyDesignFields},
+        {24, "99.9", 0, ClimateFileError::InvalidDesignValue},
+        {25, "-70", 0, ClimateFileError::InvalidDesignValue},
+        {27, "x", 0, ClimateFileError::InvalidDesignValue},
+        {23, "-0.5", 0, ClimateFileError::InvalidDesignValue},
+        {23, "0", 0, ClimateFileError::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -108,8 +108,15 @@ TEST_F(DesignDaysFromFiles, AWetBulbAboveTheDryBulbMakesSaturatedAir)
     design.m_wetBulb[0] = 40.0f; // the wet-bulb range of July (6.4 K) is smaller than the dry-bulb range
     design.BuildAnnualDesignDays(7.15, 1.0);
     const ClimateDay& day = design.m_days[0];
-    for (int h = 0; h < 24; ++h)
+    for (int h = 0; h < 24; ++h) {
         EXPECT_NEAR(day.GetDewPoint(h), day.GetDryBulb(h), 1e-4) << h;
+        EXPECT_LE(day.GetDewPoint(h), day.GetDryBulb(h)) << "saturated air's dew point is its dry bulb";
+    }
+    data.m_year.m_coincidentWetBulb[0].fill(45.0f);
+    data.m_monthlyDesignDays.Build(0.4);
+    for (const ClimateDay& monthly : data.m_monthlyDesignDays.m_days)
+        for (int h = 0; h < 24; ++h)
+            EXPECT_LE(monthly.GetDewPoint(h), monthly.GetDryBulb(h)) << monthly.GetMonth() << " " << h;
 }
 
 TEST_F(DesignDaysFromFiles, MonthlyDaysInterpolateBetweenTheColumnsOfTheStatistics)

@@ -168,6 +168,40 @@ TEST(ClimateDialog, FilesThatCannotBeLoadedGiveTheirErrorText)
     }
 }
 
+TEST(ClimateDialog, WhatTheFilesLackedIsToldAsTheyLoadAndAnImpossibleOneNamesItsPlace)
+{
+    TemporaryFolder folder;
+    WeatherFiles files = WeatherFiles::Year();
+    WeatherFiles::SetField(files.epw[files.RecordIndex(7, 21, 15)], 7, "99.9");
+    const std::filesystem::path mended = folder.WritePair("mended", files);
+    const int hour25 = files.RecordIndex(3, 1, 7);
+    WeatherFiles::SetField(files.epw[hour25], 4, "25");
+    const std::filesystem::path refused = folder.WritePair("refused", files);
+
+    OpenClimateDialog open;
+    Dialogs().messages.clear();
+    open.Load(mended);
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_EQ(Dialogs().messages[0].text,
+              "Die Klimadaten wurden geladen. In den Dateien wurde dabei ausgebessert:\n- Fehlende oder "
+              "ungültige Trockentemperaturen aus den Nachbarstunden ergänzt: 1, zuerst am 21.07., Stunde 15 "
+              "(Zeile " +
+                  std::to_string(files.RecordIndex(7, 21, 15) + 1) + ").");
+    EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(open.IsChecked(Dlg::kLoadedSource)) << "the days are offered, told what was mended";
+
+    Dialogs().messages.clear();
+    open.Load(refused);
+    ASSERT_EQ(Dialogs().messages.size(), 1u);
+    EXPECT_NE(Dialogs().messages[0].text.find("Die Stunde eines Stundenwerts liegt nicht zwischen 1 und 24. "
+                                              "(Wetterdatei, Zeile " +
+                                              std::to_string(hour25 + 1) + ", Feld 4)"),
+              std::string::npos)
+        << Dialogs().messages[0].text;
+    EXPECT_FALSE(open.IsEnabled(Dlg::kLoadedSource));
+    EXPECT_TRUE(Dialogs().reports.empty());
+}
+
 TEST(ClimateDialog, AFailedLoadKeepsTheOwnDayWithItsName)
 {
     TemporaryFolder folder;

@@ -1,5 +1,4 @@
 #include "records/KXGebDaten.h"
-#include "CShadowManager.h"
 
 #include "records/KXZoneDaten.h"
 #include "records/StoredSetpoint.h"
@@ -13,17 +12,17 @@
 #include "conduction/WdWallContainer.h"
 #include "solar/WdRadiation.h"
 
-KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
+KXGebDaten::KXGebDaten()
+    : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0),
+      m_shadingCache(std::make_unique<CShadowManager>())
 {
     SetKey(std::string(KX_BUILDING));
     SetModuleId(kCoolingLoadModuleId);
 }
 
-// The process-wide calculators and the shading cache go with the project; each is made again on its
-// next use.
+// The process-wide calculators go with the project; each is made again on its next use.
 KXGebDaten::~KXGebDaten()
 {
-    CShadowManager::DestroyInstance();
     WdWallContainer::DestroyInstance();
     WdRadiation::DestroyInstance();
 }

@@ -29,6 +29,7 @@
 #include <vector>
 
 class CQnDocument;
+class CShadowManager;
 
 /// The calculation procedure (GD 32).
 enum class CalculationProcedure : int
@@ -92,6 +93,11 @@ public:
     int IsHeatingSetpointExtended() const { return m_heatingLimitExtended; }
     void SetHeatingSetpointExtended(int extended) { m_heatingLimitExtended = extended; }
 
+    /// The hourly shading fractions of the project's windows. The building record, the module's root
+    /// of one document, owns the cache; it is no part of the record's value, and it is safe to use
+    /// from the rooms' threads.
+    CShadowManager& GetShadingCache() const { return *m_shadingCache; }
+
     /// The building's record in a document; null (reported) when it has none.
     static KXGebDaten* Of(const CQnDocument& document);
 
@@ -154,6 +160,7 @@ private:
 
     ResultSummary m_summary;
     mutable std::string m_prompt;
+    std::unique_ptr<CShadowManager> m_shadingCache;
 };
 
 /// Names of the building's stored attributes.

@@ -2,9 +2,13 @@
 
 #include "HostRegistry.h"
 #include "NumberText.h"
+#include "ParallelTasks.h"
 #include "PrintMenuEntry.h"
+#include "QnHost.h"
+#include "UserDialogs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 namespace {
@@ -193,18 +197,51 @@ void CQnDocument::SetComponentDefaults(ComponentType type, std::unique_ptr<CProN
     m_componentDefaults[type] = std::move(settings);
 }
 
+namespace {
+
+/// The messages of the element that the thread calculates in the rooms phase, posted afterwards.
+thread_local std::vector<MessageEntry>* t_pendingMessages = nullptr;
+
+void Post(MessageList& messages, MessageEntry entry)
+{
+    if (t_pendingMessages)
+        t_pendingMessages->push_back(std::move(entry));
+    else
+        messages.Add(std::move(entry));
+}
+
+/// Sends the messages that the calling thread posts to a slot for its lifetime.
+class PendingMessages
+{
+public:
+    explicit PendingMessages(std::vector<MessageEntry>& slot) { t_pendingMessages = &slot; }
+    ~PendingMessages() { t_pendingMessages = nullptr; }
+    PendingMessages(const PendingMessages&) = delete;
+    PendingMessages& operator=(const PendingMessages&) = delete;
+};
+
+void CollectElements(CProElement& element, std::vector<CProElement*>& elements)
+{
+    for (const auto& child : element.GetChildren())
+        CollectElements(*child, elements);
+    if (!element.GetRecords().empty())
+        elements.push_back(&element);
+}
+
+} // namespace
+
 void CQnDocument::AddError(const CProElement& element, int moduleId, std::string text, int controlId,
                            std::unique_ptr<CAusPageInfo> info, int column, int row)
 {
-    m_messages.Add({MessageKind::Error, element.GetId(), moduleId, std::move(text), controlId,
-                    std::move(info), column, row});
+    Post(m_messages, {MessageKind::Error, element.GetId(), moduleId, std::move(text), controlId,
+                      std::move(info), column, row});
 }
 
 void CQnDocument::AddWarning(const CProElement& element, int moduleId, std::string text, int controlId,
                              std::unique_ptr<CAusPageInfo> info, int column, int row)
 {
-    m_messages.Add({MessageKind::Warning, element.GetId(), moduleId, std::move(text), controlId,
-                    std::move(info), column, row});
+    Post(m_messages, {MessageKind::Warning, element.GetId(), moduleId, std::move(text), controlId,
+                      std::move(info), column, row});
 }
 
 void CQnDocument::Update()
@@ -219,10 +256,55 @@ bool CQnDocument::Calculate()
     for (CProElement* element : GetElementsOfType(ElementType::All))
         element->ResetCounts();
     m_recalculationRequested = false;
+    for (CProElement* element : GetElementsOfType(ElementType::All))
+        for (CProElex* record : element->GetRecords())
+            record->BeginCalculation();
     bool succeeded = true;
-    for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums})
-        CalculatePhase(*m_project, phase, succeeded);
+    CalculatePhase(*m_project, CalculationPhase::Prepare, succeeded);
+    CalculateRoomsPhase(succeeded);
+    CalculatePhase(*m_project, CalculationPhase::Sums, succeeded);
     return succeeded;
+}
+
+// Each element's records run on one thread, in their order; what they post waits in the element's
+// slot, and the slots are posted in the order of the tree.
+void CQnDocument::CalculateRoomsPhase(bool& succeeded)
+{
+    std::vector<CProElement*> elements;
+    CollectElements(*m_project, elements);
+    struct Outcome
+    {
+        bool succeeded = true;
+        std::vector<MessageEntry> messages;
+        DeferredDialogs dialogs;
+    };
+    std::vector<Outcome> outcomes(elements.size());
+    const int rooms = int(std::count_if(elements.begin(), elements.end(), [](const CProElement* element) {
+        return element->GetType() == ElementType::Room;
+    }));
+    std::atomic<int> roomsDone{0};
+    QnHost& host = QnHost::Instance();
+    const int threads = host.Settings().threads > 0 ? host.Settings().threads : DefaultThreadCount();
+    const auto& listener = host.GetProgressListener();
+    RunTasks(
+        elements.size(), threads,
+        [&](std::size_t i) {
+            Outcome& outcome = outcomes[i];
+            const PendingMessages pending(outcome.messages);
+            const DeferDialogsOfThisThread deferred(outcome.dialogs);
+            for (CProElex* record : elements[i]->GetRecords())
+                outcome.succeeded = record->Calculate(CalculationPhase::Rooms) && outcome.succeeded;
+            if (elements[i]->GetType() == ElementType::Room)
+                ++roomsDone;
+        },
+        listener ? std::function<void()>([&] { listener(roomsDone.load(), rooms); })
+                 : std::function<void()>());
+    for (Outcome& outcome : outcomes) {
+        for (MessageEntry& entry : outcome.messages)
+            m_messages.Add(std::move(entry));
+        outcome.dialogs.Replay();
+        succeeded = outcome.succeeded && succeeded;
+    }
 }
 
 // Children before parents, so that every level sums results that are complete.

@@ -6,6 +6,7 @@
 #include "calculation/ZoneSetup.h"
 #include "elements/ComponentGeometry.h"
 #include "loads/RoomLoads.h"
+#include "records/CalculationContext.h"
 #include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
@@ -18,6 +19,7 @@
 #include "LogRegistry.h"
 #include "ModuleTranslation.h"
 #include "NumberText.h"
+#include "solar/WdRadiation.h"
 #include "zone/WdZone.h"
 
 namespace {
@@ -76,6 +78,9 @@ void RoomCalculation::Prepare()
     if (!room || !building)
         return;
     m_room.m_procedure = building->m_procedure;
+    // The calculation's walls, and a solar calculator of the room's own for this calculation.
+    m_zone->UseWalls(building->GetCalculationContext().walls);
+    m_zone->UseSun(std::make_shared<WdRadiation>());
     if (m_room.m_diagnostic)
         OpenPreparationLog();
     m_loads.Validate();
@@ -88,8 +93,8 @@ void RoomCalculation::Prepare()
         m_room.m_hasResults = false;
     } else {
         TransferComponents(*room);
-        if (IsHeatBalance(m_room))
-            BuildSurfaces();
+        if (IsHeatBalance(m_room) && BuildSurfaces())
+            m_zone->RegisterWalls();
     }
     m_room.m_results.Clear();
     for (CQnBauteil* component : room->GetComponents())

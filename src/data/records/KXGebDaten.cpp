@@ -1,6 +1,6 @@
 #include "records/KXGebDaten.h"
-#include "CShadowManager.h"
 
+#include "records/CalculationContext.h"
 #include "records/KXZoneDaten.h"
 #include "records/StoredSetpoint.h"
 
@@ -10,8 +10,6 @@
 #include "DataTree.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
-#include "conduction/WdWallContainer.h"
-#include "solar/WdRadiation.h"
 
 KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
 {
@@ -19,13 +17,22 @@ KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
     SetModuleId(kCoolingLoadModuleId);
 }
 
-// The process-wide calculators and the shading cache go with the project; each is made again on its
-// next use.
+// The shading cache goes with the project; it is made again on its next use.
 KXGebDaten::~KXGebDaten()
 {
     CShadowManager::DestroyInstance();
-    WdWallContainer::DestroyInstance();
-    WdRadiation::DestroyInstance();
+}
+
+void KXGebDaten::BeginCalculation()
+{
+    m_context = std::make_unique<CalculationContext>();
+}
+
+CalculationContext& KXGebDaten::GetCalculationContext()
+{
+    if (!m_context)
+        m_context = std::make_unique<CalculationContext>();
+    return *m_context;
 }
 
 float KXGebDaten::GetInternalLoadCount(int loadType) const

@@ -220,12 +220,18 @@ public:
     PendingMessages& operator=(const PendingMessages&) = delete;
 };
 
-void CollectElements(CProElement& element, std::vector<CProElement*>& elements)
+/// The rooms of the tree in its order, and every other element that is not inside a room, children
+/// before parents.
+void CollectForRoomsPhase(CProElement& element, std::vector<CProElement*>& rooms,
+                          std::vector<CProElement*>& others)
 {
+    if (element.GetType() == ElementType::Room) {
+        rooms.push_back(&element);
+        return;
+    }
     for (const auto& child : element.GetChildren())
-        CollectElements(*child, elements);
-    if (!element.GetRecords().empty())
-        elements.push_back(&element);
+        CollectForRoomsPhase(*child, rooms, others);
+    others.push_back(&element);
 }
 
 } // namespace
@@ -266,38 +272,35 @@ bool CQnDocument::Calculate()
     return succeeded;
 }
 
-// Each element's records run on one thread, in their order; what they post waits in the element's
-// slot, and the slots are posted in the order of the tree.
+// The rooms, each with its components, run side by side; what a room posts waits in its slot, and
+// the slots are posted in the order of the tree. Then the other elements, in the order of the tree, so
+// that a parent still comes after its children.
 void CQnDocument::CalculateRoomsPhase(bool& succeeded)
 {
-    std::vector<CProElement*> elements;
-    CollectElements(*m_project, elements);
+    std::vector<CProElement*> rooms;
+    std::vector<CProElement*> others;
+    CollectForRoomsPhase(*m_project, rooms, others);
     struct Outcome
     {
         bool succeeded = true;
         std::vector<MessageEntry> messages;
         DeferredDialogs dialogs;
     };
-    std::vector<Outcome> outcomes(elements.size());
-    const int rooms = int(std::count_if(elements.begin(), elements.end(), [](const CProElement* element) {
-        return element->GetType() == ElementType::Room;
-    }));
+    std::vector<Outcome> outcomes(rooms.size());
     std::atomic<int> roomsDone{0};
     QnHost& host = QnHost::Instance();
     const int threads = host.Settings().threads > 0 ? host.Settings().threads : DefaultThreadCount();
     const auto& listener = host.GetProgressListener();
     RunTasks(
-        elements.size(), threads,
+        rooms.size(), threads,
         [&](std::size_t i) {
             Outcome& outcome = outcomes[i];
             const PendingMessages pending(outcome.messages);
             const DeferDialogsOfThisThread deferred(outcome.dialogs);
-            for (CProElex* record : elements[i]->GetRecords())
-                outcome.succeeded = record->Calculate(CalculationPhase::Rooms) && outcome.succeeded;
-            if (elements[i]->GetType() == ElementType::Room)
-                ++roomsDone;
+            CalculatePhase(*rooms[i], CalculationPhase::Rooms, outcome.succeeded);
+            ++roomsDone;
         },
-        listener ? std::function<void()>([&] { listener(roomsDone.load(), rooms); })
+        listener ? std::function<void()>([&] { listener(roomsDone.load(), int(rooms.size())); })
                  : std::function<void()>());
     for (Outcome& outcome : outcomes) {
         for (MessageEntry& entry : outcome.messages)
@@ -305,6 +308,9 @@ void CQnDocument::CalculateRoomsPhase(bool& succeeded)
         outcome.dialogs.Replay();
         succeeded = outcome.succeeded && succeeded;
     }
+    for (CProElement* element : others)
+        for (CProElex* record : element->GetRecords())
+            succeeded = record->Calculate(CalculationPhase::Rooms) && succeeded;
 }
 
 // Children before parents, so that every level sums results that are complete.

@@ -45,8 +45,8 @@ WdRadiation& WdZone::Sun()
 void WdZone::RegisterWalls()
 {
     WdWallContainer& walls = Walls();
-    for (WdSurface* s : m_surfaces)
-        walls.RegisterSurface(s);
+    for (int i = 0; i < GetSurfaceCount(); ++i)
+        walls.RegisterSurface(&GetSurface(i));
 }
 
 WdSurface* WdZone::CreateSurface(int componentType)

@@ -11,7 +11,9 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/ProfileCheck.h"
 #include "records/ProjectLookups.h"
+#include "records/RoomSizes.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -84,9 +86,12 @@ void RoomCalculation::Prepare()
     if (m_room.m_diagnostic)
         OpenPreparationLog();
     m_loads.Validate();
-    if (room->GetFloorArea() < 0.001)
-        PostElementMessage({MessageKind::Error, *room, *room, TranslateText("Raum hat noch keine Fläche!"),
-                            std::nullopt, kNoControl, 0, 0});
+    if (const std::optional<std::string_view> fault = RoomSizeFault(*room))
+        PostElementMessage(
+            {MessageKind::Error, *room, *room, TranslateText(*fault), std::nullopt, kNoControl, 0, 0});
+    PostImpossibleProfile(*room, m_room.m_usageProfile, "Nutzungsprofil");
+    if (m_room.m_ownMethod == 1)
+        PostImpossibleProfile(*room, m_room.GetOperatingProfileConst(), "Betriebsprofil");
     if (!CheckSetpoints()) {
         m_zone->DeleteSurfaces();
         m_surfaceComponents.clear();

@@ -65,6 +65,8 @@ void RunTasks(std::size_t count, int threads, const std::function<void(std::size
                 lock.lock();
             }
     }
+    if (progress && !failure)
+        progress();
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -11,7 +11,7 @@ int DefaultThreadCount();
 
 /// Runs task(i) for every i below count on at most `threads` threads (1 runs every task on the calling
 /// thread). The calling thread calls progress, when given, after each task that it ran itself, or
-/// every few hundredths of a second while it waits. After a task has thrown, no further task starts,
-/// and its exception is thrown again on the calling thread once every thread has ended.
+/// every few hundredths of a second while it waits and once when all have ended. After a task has thrown, no
+/// further task starts, and its exception is thrown again on the calling thread once every thread has ended.
 void RunTasks(std::size_t count, int threads, const std::function<void(std::size_t)>& task,
               const std::function<void()>& progress = {});

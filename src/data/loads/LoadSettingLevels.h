@@ -33,7 +33,9 @@ public:
     virtual bool ResolvesUsageSourceTo(int mode) = 0;
 
     /// The cooling (upper) set point that applies at this level.
-    virtual temperature& GetCoolingSetpoint() = 0;
+    virtual temperature GetCoolingSetpoint() = 0;
+    /// The stored set point behind it, for an editor.
+    virtual temperature& EditCoolingSetpoint() = 0;
     /// The level's own, unresolved set-point source (the building answers 0).
     virtual int GetSetpointSource() = 0;
     virtual bool IsSetpointEditable() = 0;

@@ -79,16 +79,23 @@ const std::string& KXGebDaten::GetActivationPrompt() const
     return m_prompt;
 }
 
-temperature& KXGebDaten::GetCoolingSetpoint()
+namespace {
+
+temperature AsApplied(temperature setpoint, int extended)
 {
-    if (!m_coolingLimitExtended)
-        m_coolingSetpoint.MakeConstant();
-    return m_coolingSetpoint;
+    if (!extended)
+        setpoint.MakeConstant();
+    return setpoint;
 }
 
-temperature& KXGebDaten::GetHeatingSetpoint()
+} // namespace
+
+temperature KXGebDaten::GetCoolingSetpoint() const
 {
-    if (!m_heatingLimitExtended)
-        m_heatingSetpoint.MakeConstant();
-    return m_heatingSetpoint;
+    return AsApplied(m_coolingSetpoint, m_coolingLimitExtended);
+}
+
+temperature KXGebDaten::GetHeatingSetpoint() const
+{
+    return AsApplied(m_heatingSetpoint, m_heatingLimitExtended);
 }

@@ -67,13 +67,17 @@ public:
     // Accessors
     operatingTime& GetUsageProfile() { return m_usageProfile; }
     void SetUsageProfile(const operatingTime& profile) { m_usageProfile = profile; }
-    /// The cooling set point; made constant first while the cooling limit is not extended.
-    temperature& GetCoolingSetpoint();
-    temperature& GetEffectiveCoolingSetpoint() { return GetCoolingSetpoint(); }
+    /// The cooling set point that applies: constant while the cooling limit is not extended. Reading
+    /// leaves the stored set point as it is.
+    temperature GetCoolingSetpoint() const;
+    temperature GetEffectiveCoolingSetpoint() const { return GetCoolingSetpoint(); }
     void SetCoolingSetpoint(const temperature& setpoint) { m_coolingSetpoint = setpoint; }
-    /// The heating set point; made constant first while the heating limit is not extended.
-    temperature& GetHeatingSetpoint();
+    /// The stored set point itself, for an editor.
+    temperature& EditCoolingSetpoint() { return m_coolingSetpoint; }
+    /// The heating set point that applies: constant while the heating limit is not extended.
+    temperature GetHeatingSetpoint() const;
     void SetHeatingSetpoint(const temperature& setpoint) { m_heatingSetpoint = setpoint; }
+    temperature& EditHeatingSetpoint() { return m_heatingSetpoint; }
     CalculationKonfigData& GetCalculationKonfig() { return m_calculationKonfig; }
     const CalculationKonfigData& GetCalculationKonfig() const { return m_calculationKonfig; }
     /// The registry of the internal loads' ids; rebuilt from the loads as they are read.

@@ -51,12 +51,16 @@ public:
     /// The total count of the list of the type.
     float GetInternalLoadCount(int loadType) const override;
 
-    // Set points: with the room as its own source and the limit not extended, the room's set point
-    // mirrors the host room's design temperature.
-    temperature& GetCoolingSetpoint() override;
+    // Set points: with the room as its own source and the limit not extended, the set point is the
+    // host room's design temperature, and the getters read it there. The room's own set point is
+    // then only what an editor edits (brought up to the design temperature when it asks for it); the
+    // setter writes the constant of the set point it is given to the host room.
+    temperature GetCoolingSetpoint() const override;
     void SetCoolingSetpoint(const temperature& setpoint) override;
-    temperature& GetHeatingSetpoint() override;
+    temperature GetHeatingSetpoint() const override;
     void SetHeatingSetpoint(const temperature& setpoint) override;
+    temperature& EditCoolingSetpoint() override;
+    temperature& EditHeatingSetpoint() override;
 
     // Effective settings: the room's own or the project's.
     CalculationKonfigData& GetCalculationKonfig() override;
@@ -103,8 +107,8 @@ public:
 private:
     /// Whether the room's set points mirror the host room's design temperatures.
     bool MirrorsDesignTemperature(int extended) const;
-    temperature& MirroredSetpoint(temperature& own, const CTemperatur& design);
-    void StoreMirroredSetpoint(temperature& own, CTemperatur& design);
+    static temperature MirroredSetpoint(temperature own, const CTemperatur& design);
+    void StoreMirroredSetpoint(temperature& own, const temperature& setpoint, CTemperatur& design);
 };
 
 /// Names of the room's own attributes.

@@ -80,13 +80,19 @@ public:
     /// with results).
     bool Calculate(CalculationPhase phase) override;
 
-    // One-step resolvers of the set points and the usage profile.
-    virtual temperature& GetCoolingSetpoint();
-    temperature& GetCoolingSetpointRef() { return GetCoolingSetpoint(); }
+    // One-step resolvers of the set points and the usage profile. A getter gives the set point that
+    // applies (constant while its limit is not extended) and changes nothing; an editor changes the
+    // stored set point of the level that the source names through its Edit accessor and then, where
+    // a setter is needed, calls it.
+    virtual temperature GetCoolingSetpoint() const;
+    temperature GetCoolingSetpointRef() const { return GetCoolingSetpoint(); }
     virtual void SetCoolingSetpoint(const temperature& setpoint);
-    virtual temperature& GetHeatingSetpoint();
-    temperature& GetHeatingSetpointRef() { return GetHeatingSetpoint(); }
+    virtual temperature GetHeatingSetpoint() const;
+    temperature GetHeatingSetpointRef() const { return GetHeatingSetpoint(); }
     virtual void SetHeatingSetpoint(const temperature& setpoint);
+    /// The stored set point of the level that the source names (the own one where none is found).
+    virtual temperature& EditCoolingSetpoint();
+    virtual temperature& EditHeatingSetpoint();
     virtual CalculationKonfigData& GetCalculationKonfig();
     virtual const CalculationKonfigData& GetCalculationKonfigConst() const;
     /// The number of internal loads of a type below this level.

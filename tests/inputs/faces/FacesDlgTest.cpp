@@ -472,7 +472,7 @@ TEST(FacesDlg, TheAdjacentTemperatureTipNamesTheHoursWhileTheyFitFiftyCharacters
     };
     for (const auto& [warm, shown] : cases) {
         SCOPED_TRACE(shown);
-        temperature& profile = record.GetAdjacentTemperatureProfile();
+        temperature& profile = record.EditAdjacentTemperatureProfile();
         profile.SetAllHours(19.0f);
         for (std::size_t band = 0; band < warm.size(); band += 2)
             for (int hour = warm[band]; hour <= warm[band + 1]; ++hour)

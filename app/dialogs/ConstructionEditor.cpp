@@ -43,7 +43,7 @@ constexpr const char* kInUseMessage =
     "Das Schichtbauteil „1!%s“ wird verwendet (Bauteile: 2!%d) und kann daher nicht gelöscht werden. "
     "Geben Sie diesen Bauteilen zuerst ein anderes Schichtbauteil.";
 constexpr const char* kUValueText = "U-Wert in W/(m²K): Wand 1!%s, Dach und Decke 2!%s, Fußboden 3!%s";
-const NumberRange kDirectUValueRange{0.001, 100.0}; // W/(m² K)
+const NumberRange kDirectUValueRange = TypedRange(StoredRanges::kDirectUValue);
 
 bool SameConstruction(const Construction& a, const Construction& b)
 {

@@ -3,6 +3,8 @@
 // edits with a unit, and the rules that compare a dialog's copy of a value with the element's.
 
 #include "CTemperatur.h"
+#include "DataExchange.h"
+#include "StoredRanges.h"
 
 #include <QString>
 
@@ -41,6 +43,12 @@ inline constexpr int kCancelButton = 2;
 void AddOkCancel(QDialog& dialog, QBoxLayout& layout);
 
 /// A numbered edit for a number, right-aligned and wide enough for so many average characters.
+/// The range that an edit checks for a stored value: the value's own.
+inline NumberRange TypedRange(const StoredRange& range, std::string message = {})
+{
+    return NumberRange(range.low, range.high, std::move(message));
+}
+
 QLineEdit* NumberEdit(QWidget& parent, int id, int characters = 10);
 
 /// A numbered edit with its unit after it, as one row of the form.

@@ -1,5 +1,7 @@
 #include "LayerTable.h"
 
+#include "DialogParts.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,10 +14,14 @@ std::vector<TableColumn> LayerColumns()
     using Kind = TableColumn::Kind;
     return {
         {"Material", Kind::Text},
-        {"Dicke\nin m", Kind::Number, {0.0001, 10.0}},
-        {"λ\nin W/(m K)", Kind::Number, {0.001, 1000.0}},
-        {"ρ\nin kg/m³", Kind::Number, {0.0, 30000.0}},
-        {"c\nin J/(kg K)", Kind::Number, {0.0, 10000.0}, kSpecificHeatFormat},
+        {"Dicke\nin m", Kind::Number, TypedRange(StoredRanges::kLayerThickness)},
+        {"λ\nin W/(m K)", Kind::Number, TypedRange(StoredRanges::kLayerConductivity)},
+        {"ρ\nin kg/m³", Kind::Number, TypedRange(StoredRanges::kLayerDensity)},
+        {"c\nin J/(kg K)",
+         Kind::Number,
+         {StoredRanges::kLayerSpecificHeat.low * kJoulePerWattHour,
+          StoredRanges::kLayerSpecificHeat.high * kJoulePerWattHour},
+         kSpecificHeatFormat},
         {"Luft-\nschicht", Kind::Check},
     };
 }

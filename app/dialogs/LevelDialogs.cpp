@@ -17,8 +17,8 @@
 
 namespace {
 
-const NumberRange kStoreyHeightRange{0.1, 100.0}; // m, floor to floor
-const NumberRange kSlabRange{0.0, 10.0};          // m
+const NumberRange kStoreyHeightRange = TypedRange(StoredRanges::kStoreyHeight);
+const NumberRange kSlabRange = TypedRange(StoredRanges::kSlabThickness);
 constexpr const char* kSlabMessage = "Die Deckendicke muss kleiner als die Geschosshöhe sein.";
 
 const char* LevelTitle(ElementType type)

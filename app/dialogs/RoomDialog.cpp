@@ -19,11 +19,11 @@
 
 namespace {
 
-const NumberRange kLengthRange{0.0, 1000.0};    // m
-const NumberRange kAreaRange{0.0, 1.0e6};       // m²
-const NumberRange kHeightRange{0.0, 100.0};     // m
-const NumberRange kVolumeRange{0.0, 1.0e8};     // m³
-const NumberRange kCapacityRange{0.0, 1.0e7};   // W
+const NumberRange kLengthRange = TypedRange(StoredRanges::kRoomLength);
+const NumberRange kAreaRange = TypedRange(StoredRanges::kFloorArea);
+const NumberRange kHeightRange = TypedRange(StoredRanges::kRoomHeight);
+const NumberRange kVolumeRange = TypedRange(StoredRanges::kRoomVolume);
+const NumberRange kCapacityRange = TypedRange(StoredRanges::kCoolingCapacity);
 constexpr int kTemperatureCharacters = 16;      // a number or a variable's name
 constexpr NumberFormat kDerivedFormat{"%.10g"}; // hides the last bit of a product
 

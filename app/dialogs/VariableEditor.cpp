@@ -29,7 +29,6 @@ constexpr const char* kBoundRenameMessage =
 constexpr const char* kBoundDeleteMessage =
     "An die Variable „1!%s“ sind Werte gebunden (Auslegungstemperaturen: 2!%d, Elemente mit Eingaben "
     "der Module: 3!%d); sie kann daher nicht gelöscht werden.";
-constexpr double kHighestHeight = 1000.0; // m
 
 bool SameVariable(const Variable& a, const Variable& b)
 {
@@ -70,11 +69,11 @@ CheckedTable* VariableEditor::BuildTable(std::string_view kind)
     name.check = [this, kind](int row, const std::string& text) { return NameRefusal(kind, row, text); };
     TableColumn value{temperature ? "Wert in °C" : "Wert in m", TableColumn::Kind::Number};
     if (temperature) {
-        value.range = NumberRange(kLowestTemperature, kHighestTemperature,
-                                  "Geben Sie eine Temperatur zwischen %s und %s%s ein.");
+        value.range =
+            TypedRange(StoredRanges::kTemperature, "Geben Sie eine Temperatur zwischen %s und %s%s ein.");
         value.unit = Tr("°C").toStdString();
     } else {
-        value.range = NumberRange(0.0, kHighestHeight);
+        value.range = TypedRange(StoredRanges::kHeightVariable);
     }
     auto* table = new CheckedTable({name, value}, this);
     SetControlId(*table, temperature ? kTemperatureTable : kHeightTable);

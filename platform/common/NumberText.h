@@ -4,10 +4,12 @@
 // exponent ("-0.1", "0.02", "15", "-0"); reading takes the whole text or nothing.
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 /// The shortest text without exponent that reads back to exactly this value.
 std::string FormatNumber(double value);
@@ -23,8 +25,8 @@ inline std::string FormatNumber(unsigned value)
     return FormatNumber(static_cast<unsigned long long>(value));
 }
 
-/// Reads a stored number: the whole text must be one number in the C form ("-12", "0.5", "1e-300").
-/// False leaves the target as it is.
+/// Reads a stored number: the whole text must be one finite number in the C form ("-12", "0.5",
+/// "1e-300"). False leaves the target as it is.
 template <class T> bool ParseNumber(std::string_view text, T& value)
 {
     T parsed{};
@@ -32,6 +34,9 @@ template <class T> bool ParseNumber(std::string_view text, T& value)
     const auto [stop, error] = std::from_chars(text.data(), end, parsed);
     if (error != std::errc() || stop != end || text.empty())
         return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(parsed)) // "nan" and "inf" are no stored value
+            return false;
     value = parsed;
     return true;
 }

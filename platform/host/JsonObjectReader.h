@@ -4,8 +4,10 @@
 // with that place and a remedy.
 
 #include "ProjectJson.h"
+#include "StoredRanges.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
@@ -150,4 +152,18 @@ inline int CodeInRange(const ObjectReader& object, std::string_view key, int fal
         throw FormatFault{object.PlaceOf(key), "the code " + std::to_string(code) + " is unknown; use 0 to " +
                                                    std::to_string(last)};
     return code;
+}
+
+/// A number under a key that must lie in its stored range; the fallback when the key is missing.
+inline double NumberInRange(const ObjectReader& object, std::string_view key, double fallback,
+                            const StoredRange& range)
+{
+    const double value = object.Number(key, fallback);
+    if (object.Has(key) && !range.Contains(value)) {
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        throw FormatFault{object.PlaceOf(key), "the value " + std::string(digits, end) +
+                                                   " is not possible here; use " + range.Text()};
+    }
+    return value;
 }

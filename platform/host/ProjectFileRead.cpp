@@ -62,13 +62,17 @@ private:
     {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const ObjectReader item(list[i], Indexed(place, i), {"name", "kind", "value"});
-            Variable variable{item.Text("name"), item.Text("kind"), item.Number("value", 0.0)};
+            Variable variable{item.Text("name"), item.Text("kind"), 0.0};
             if (!IsValidVariableName(variable.name))
                 throw FormatFault{item.PlaceOf("name"),
                                   "a variable needs a name without \":\", \",\", \"=\", \"$\" and \"\\\""};
             if (variable.kind != kTemperatureVariable && variable.kind != kHeightVariable)
                 throw FormatFault{item.PlaceOf("kind"),
                                   "the kind must be \"T\" (temperature) or \"H\" (height)"};
+            variable.value =
+                NumberInRange(item, "value", 0.0,
+                              variable.kind == kTemperatureVariable ? StoredRanges::kTemperature
+                                                                    : StoredRanges::kHeightVariable);
             if (m_document->FindVariable(variable.name, variable.kind))
                 throw FormatFault{item.PlaceOf("name"),
                                   "the variable \"" + variable.name + "\" is defined twice; remove one"};
@@ -86,7 +90,7 @@ private:
             construction.name = item.Text("name");
             construction.shortDesignation = item.Text("shortDesignation");
             if (item.Has("uValue"))
-                construction.uValue = item.Number("uValue", 0.0);
+                construction.uValue = NumberInRange(item, "uValue", 0.0, StoredRanges::kDirectUValue);
             const Json& layers = item.List("layers");
             for (std::size_t j = 0; j < layers.size(); ++j)
                 construction.layers.push_back(ReadLayer(ObjectReader(
@@ -104,15 +108,19 @@ private:
 
     static Layer ReadLayer(const ObjectReader& item)
     {
-        return {
-            item.Text("material"),       item.Number("thickness", 0.0),    item.Number("conductivity", 0.0),
-            item.Number("density", 0.0), item.Number("specificHeat", 0.0), item.Flag("airLayer", false)};
+        using namespace StoredRanges;
+        return {item.Text("material"),
+                NumberInRange(item, "thickness", 0.0, kLayerThickness),
+                NumberInRange(item, "conductivity", 0.0, kLayerConductivity),
+                NumberInRange(item, "density", 0.0, kLayerDensity),
+                NumberInRange(item, "specificHeat", 0.0, kLayerSpecificHeat),
+                item.Flag("airLayer", false)};
     }
 
     CTemperatur ReadTemperature(const ObjectReader& object, std::string_view key, double fallback) const
     {
         if (!object.Has(key) || object.Required(key).is_number())
-            return CTemperatur(object.Number(key, fallback));
+            return CTemperatur(NumberInRange(object, key, fallback, StoredRanges::kTemperature));
         const ObjectReader bound(object.Required(key), object.PlaceOf(key), {"variable"});
         CTemperatur temperature;
         const std::string name = bound.Text("variable");
@@ -249,8 +257,10 @@ private:
     {
         if (element.GetType() == ElementType::Storey) {
             auto& storey = static_cast<Storey&>(element);
-            storey.SetHeight(object.Number("height", storey.GetHeight()));
-            storey.SetSlabThickness(object.Number("slabThickness", storey.GetSlabThickness()));
+            storey.SetHeight(
+                NumberInRange(object, "height", storey.GetHeight(), StoredRanges::kStoreyHeight));
+            storey.SetSlabThickness(NumberInRange(object, "slabThickness", storey.GetSlabThickness(),
+                                                  StoredRanges::kSlabThickness));
         } else if (element.GetType() == ElementType::Room) {
             ReadRoom(object, static_cast<Raum&>(element));
         } else if (element.GetType() == ElementType::Component) {
@@ -260,13 +270,16 @@ private:
 
     void ReadRoom(const ObjectReader& object, Raum& room) const
     {
-        room.SetFloorArea(object.Number("floorArea", 0.0));
-        room.SetVolume(object.Number("volume", 0.0));
-        room.SetHeight(object.Number("height", 0.0));
-        room.SetLength(object.Number("length", 0.0));
-        room.SetWidth(object.Number("width", 0.0));
-        room.SetCoolingCeilingCapacity(object.Number("coolingCeilingCapacity", 0.0));
-        room.SetSurfaceCoolingCapacity(object.Number("surfaceCoolingCapacity", 0.0));
+        using namespace StoredRanges;
+        room.SetFloorArea(object.Number("floorArea", 0.0)); // the module names a room without one
+        room.SetVolume(NumberInRange(object, "volume", 0.0, kRoomVolume));
+        room.SetHeight(NumberInRange(object, "height", 0.0, kRoomHeight));
+        room.SetLength(NumberInRange(object, "length", 0.0, kRoomLength));
+        room.SetWidth(NumberInRange(object, "width", 0.0, kRoomLength));
+        room.SetCoolingCeilingCapacity(
+            NumberInRange(object, "coolingCeilingCapacity", 0.0, kCoolingCapacity));
+        room.SetSurfaceCoolingCapacity(
+            NumberInRange(object, "surfaceCoolingCapacity", 0.0, kCoolingCapacity));
         room.CoolingDesignTemperature() =
             ReadTemperature(object, "coolingDesignTemperature", room.CoolingDesignTemperature().GetCelsius());
         room.HeatingDesignTemperature() =
@@ -279,14 +292,16 @@ private:
             ComponentType(CodeInRange(object, "componentType", 0, int(ComponentType::Deduction))));
         component.SetMedium(CodeInRange(object, "medium", int(Medium::OutsideAir), kMediumCount - 1));
         ReadKind(object, component);
-        component.SetWidth(object.Number("width", 0.0));
-        component.SetHeight(object.Number("height", 0.0));
-        component.SetArea(object.Number("area", 0.0));
+        using namespace StoredRanges;
+        component.SetWidth(NumberInRange(object, "width", 0.0, kComponentSize));
+        component.SetHeight(NumberInRange(object, "height", 0.0, kComponentSize));
+        component.SetArea(NumberInRange(object, "area", 0.0, kComponentArea));
+        // The modules' checks name a count, an orientation or a tilt that cannot be right.
         component.SetCount(object.Number("count", 1.0));
         component.SetOrientation(object.Number("orientation", 180.0));
         component.SetTilt(object.Number("tilt", 90.0));
-        component.SetGlassShare(object.Number("glassShare", 0.0));
-        component.SetPartialArea(object.Number("partialArea", 0.0));
+        component.SetGlassShare(NumberInRange(object, "glassShare", 0.0, kGlassShare));
+        component.SetPartialArea(NumberInRange(object, "partialArea", 0.0, kComponentArea));
         component.SetOutside(object.Flag("outside", true));
         component.SetUsedForSurfaceHeating(object.Flag("surfaceHeating", false));
         component.SetUValueText(object.Text("uValue"));

@@ -16,6 +16,7 @@
 #include "HostTypes.h"
 #include "ModuleTranslation.h"
 #include "NumberText.h"
+#include "StoredRanges.h"
 
 #include <QApplication>
 
@@ -288,7 +289,7 @@ bool SetComponentGlassShareFromText(CProElement& element, const std::string& tex
     if (!component || !component->HasGlassShare())
         return false;
     const std::optional<double> percent = ParseEditNumber(text);
-    if (!percent || *percent < 0 || *percent > kFullPercent)
+    if (!percent || !StoredRanges::kGlassShare.Contains(*percent / kFullPercent))
         return false;
     component->SetGlassShare(*percent / kFullPercent);
     return true;

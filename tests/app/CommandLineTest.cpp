@@ -97,21 +97,22 @@ std::filesystem::path ChangedExample(const std::filesystem::path& folder, const 
     return file;
 }
 
-// The second room of the example has no floor area, which is an error of that room: the summary counts
-// it and its area of 0 (20 m² and 16 m² in the example), and comes between the rooms and the messages.
+// The second room of the example has no floor area, which is an error of that room: it is calculated,
+// but the summary leaves it and its volume out (20 m², 55 m³ and 16 m², 44 m³ in the example), and
+// comes between the rooms and the messages.
 TEST_F(Coolload, CalcPrintsTheSummaryBetweenTheRoomsAndTheMessages)
 {
     const ProgramRun run = Calc(ChangedExample(folder, "\"floorArea\": 16.0", "\"floorArea\": 0.0"));
     EXPECT_EQ(run.status, 1) << run.err;
     const int lastRoom = FirstLineWith(run.out, "1.02\tBesprechung Ost\t");
-    const int summary = FirstLineWith(run.out, "Berücksichtigte Räume: 2 von 2");
+    const int summary = FirstLineWith(run.out, "Berücksichtigte Räume: 1 von 2");
     const int firstMessage =
         FirstLineWith(run.out, "error: room 1.02 Besprechung Ost: Raum hat noch keine Fläche!");
     EXPECT_GT(lastRoom, 0) << run.out;
     EXPECT_GT(summary, lastRoom) << run.out;
     EXPECT_GT(firstMessage, summary) << run.out;
     EXPECT_EQ(LinesWith(run.out, " m² von 20.0 m²"), 1) << run.out;
-    EXPECT_EQ(LinesWith(run.out, " m³ von 99.0 m³"), 1) << run.out;
+    EXPECT_EQ(LinesWith(run.out, "Gekühltes Volumen: 55.0 m³ von 55.0 m³"), 1) << run.out;
     EXPECT_EQ(LinesWith(run.out, "Trockene Gebäudekühllast: "), 1) << run.out;
 }
 
@@ -263,7 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{"data_dir_without_folder",
                   {"calc", kExample.string(), "--data-dir"},
                   2,
-                  "--data-dir needs a folder"}),
+                  "--data-dir needs a folder"},
+        Arguments{"threads_without_number", {"calc", kExample.string(), "--threads"}, 2, "--threads needs"},
+        Arguments{"threads_zero", {"calc", kExample.string(), "--threads", "0"}, 2, "--threads needs"},
+        Arguments{"threads_not_whole", {"calc", kExample.string(), "--threads=2.5"}, 2, "--threads needs"},
+        Arguments{"threads_two", {"calc", kExample.string(), "--threads", "2"}, 0, "Büro Süd"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Coolload, TheWindowWithoutADisplaySaysWhatToDoInstead)

@@ -16,7 +16,7 @@ targets=("$@")
 # The seed files of each target (the node and pasted-row seeds are written by fuzz_seeds).
 seeds() {
     case $1 in
-    project) ls "$source"/examples/minimal.clproj "$source"/examples/vdi6007/*.clproj ;;
+    project) ls "$source"/examples/minimal.clproj "$source"/examples/vdi6007/*.clproj "$source"/tests/fuzz/seeds/project/* ;;
     weather) ls "$source"/tests/fuzz/seeds/weather/* ;;
     catalogues) ls "$source"/resources/catalogues/*.cld ;;
     layouts) ls "$source"/resources/layouts/PrintLayouts/*.prx ;;

@@ -6,11 +6,14 @@
 #include "calculation/ZoneSetup.h"
 #include "elements/ComponentGeometry.h"
 #include "loads/RoomLoads.h"
+#include "records/CalculationContext.h"
 #include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/ProfileCheck.h"
 #include "records/ProjectLookups.h"
+#include "records/RoomSizes.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -18,6 +21,7 @@
 #include "LogRegistry.h"
 #include "ModuleTranslation.h"
 #include "NumberText.h"
+#include "solar/WdRadiation.h"
 #include "zone/WdZone.h"
 
 namespace {
@@ -76,20 +80,26 @@ void RoomCalculation::Prepare()
     if (!room || !building)
         return;
     m_room.m_procedure = building->m_procedure;
+    // The calculation's walls, and a solar calculator of the room's own for this calculation.
+    m_zone->UseWalls(building->GetCalculationContext().walls);
+    m_zone->UseSun(std::make_shared<WdRadiation>());
     if (m_room.m_diagnostic)
         OpenPreparationLog();
     m_loads.Validate();
-    if (room->GetFloorArea() < 0.001)
-        PostElementMessage({MessageKind::Error, *room, *room, TranslateText("Raum hat noch keine Fläche!"),
-                            std::nullopt, kNoControl, 0, 0});
+    if (const std::optional<std::string_view> fault = RoomSizeFault(*room))
+        PostElementMessage(
+            {MessageKind::Error, *room, *room, TranslateText(*fault), std::nullopt, kNoControl, 0, 0});
+    PostImpossibleProfile(*room, m_room.m_usageProfile, "Nutzungsprofil");
+    if (m_room.m_ownMethod == 1)
+        PostImpossibleProfile(*room, m_room.GetOperatingProfileConst(), "Betriebsprofil");
     if (!CheckSetpoints()) {
         m_zone->DeleteSurfaces();
         m_surfaceComponents.clear();
         m_room.m_hasResults = false;
     } else {
         TransferComponents(*room);
-        if (IsHeatBalance(m_room))
-            BuildSurfaces();
+        if (IsHeatBalance(m_room) && BuildSurfaces())
+            m_zone->RegisterWalls();
     }
     m_room.m_results.Clear();
     for (CQnBauteil* component : room->GetComponents())

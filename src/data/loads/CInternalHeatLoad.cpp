@@ -198,5 +198,8 @@ std::vector<LoadFinding> CInternalHeatLoad::Check() const
     if (m_count < 0.0f || m_personsPerArea < 0.0f)
         findings.push_back(
             {MessageKind::Error, 0, NamedText("Innere Last \"1!%s\" hat eine negative Anzahl.")});
+    if (m_loadPerUnit < 0.0f || m_loadPerArea < 0.0f) // the load columns store magnitudes
+        findings.push_back(
+            {MessageKind::Error, 6, NamedText("Innere Last \"1!%s\" hat eine negative Leistung.")});
     return findings;
 }

@@ -194,10 +194,26 @@ std::vector<LoadFinding> CInternalLoad::Check() const
     return findings;
 }
 
+std::vector<LoadFinding> CInternalLoad::CheckStoredValues() const
+{
+    std::vector<LoadFinding> findings;
+    if (!IsStoredPercent(m_usageFactor) || !IsStoredPercent(m_convectiveShare))
+        findings.push_back(
+            {MessageKind::Error, 0,
+             NamedText("Innere Last \"1!%s\" hat einen Prozentwert außerhalb von 0 bis 100.")});
+    if (m_usageSource == int(SettingSource::Individual) && m_usageProfile.HasImpossibleValues())
+        findings.push_back(
+            {MessageKind::Error, 0, NamedText("Innere Last \"1!%s\" hat ein ungültiges Nutzungsprofil.")});
+    return findings;
+}
+
 bool CInternalLoad::Validate(int row) const
 {
     bool anyError = false;
-    for (const LoadFinding& finding : Check()) {
+    std::vector<LoadFinding> findings = Check();
+    for (LoadFinding& finding : CheckStoredValues())
+        findings.push_back(std::move(finding));
+    for (const LoadFinding& finding : findings) {
         anyError = anyError || finding.kind == MessageKind::Error;
         if (m_owner)
             m_owner->PostFinding(finding, row);

@@ -74,8 +74,13 @@ public:
 
     /// The load's findings, without posting them (the lists show them at every repaint).
     virtual std::vector<LoadFinding> Check() const;
-    /// Posts the findings on the room element; true when one of them is an error. `row` is the
-    /// load's index in its list.
+    /// The findings about stored values that the dialogs cannot enter: a usage factor or a convective
+    /// share outside 0..100 %, an own usage profile that cannot be right.
+    std::vector<LoadFinding> CheckStoredValues() const;
+    /// What the percent columns may hold, %.
+    static bool IsStoredPercent(int percent) { return percent >= 0 && percent <= 100; }
+    /// Posts the findings of both checks on the room element; true when one of them is an error.
+    /// `row` is the load's index in its list.
     bool Validate(int row) const;
 
     // The usage profile that applies, by the usage source.

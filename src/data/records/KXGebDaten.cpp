@@ -1,5 +1,6 @@
 #include "records/KXGebDaten.h"
 
+#include "records/CalculationContext.h"
 #include "records/KXZoneDaten.h"
 #include "records/StoredSetpoint.h"
 
@@ -9,8 +10,6 @@
 #include "DataTree.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
-#include "conduction/WdWallContainer.h"
-#include "solar/WdRadiation.h"
 
 KXGebDaten::KXGebDaten()
     : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0),
@@ -20,11 +19,18 @@ KXGebDaten::KXGebDaten()
     SetModuleId(kCoolingLoadModuleId);
 }
 
-// The process-wide calculators go with the project; each is made again on its next use.
-KXGebDaten::~KXGebDaten()
+KXGebDaten::~KXGebDaten() = default;
+
+void KXGebDaten::BeginCalculation()
 {
-    WdWallContainer::DestroyInstance();
-    WdRadiation::DestroyInstance();
+    m_context = std::make_unique<CalculationContext>();
+}
+
+CalculationContext& KXGebDaten::GetCalculationContext()
+{
+    if (!m_context)
+        m_context = std::make_unique<CalculationContext>();
+    return *m_context;
 }
 
 float KXGebDaten::GetInternalLoadCount(int loadType) const

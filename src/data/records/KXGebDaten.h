@@ -30,6 +30,7 @@
 
 class CQnDocument;
 class CShadowManager;
+struct CalculationContext;
 
 /// The calculation procedure (GD 32).
 enum class CalculationProcedure : int
@@ -53,6 +54,10 @@ public:
 
     // Calculation: phase 0 clears and checks the climate, phase 2 sums the sections.
     bool Calculate(CalculationPhase phase) override;
+    /// Makes the context of the calculation that begins.
+    void BeginCalculation() override;
+    /// The context of the running calculation (made when there is none yet).
+    CalculationContext& GetCalculationContext();
     void CheckClimateData();
     /// The summary that the host shows: a note when the module is switched off, or the six lines of
     /// the last calculation.
@@ -161,6 +166,7 @@ private:
     ResultSummary m_summary;
     mutable std::string m_prompt;
     std::unique_ptr<CShadowManager> m_shadingCache;
+    std::unique_ptr<CalculationContext> m_context;
 };
 
 /// Names of the building's stored attributes.

@@ -4,8 +4,12 @@
 #include "records/KXAusPageInfo.h"
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
+#include "records/ProfileCheck.h"
+#include "records/RoomSizes.h"
 
 #include "elements/ModuleFolders.h"
+
+#include "climate/DesignDayCheck.h"
 
 #include "CQnDocument.h"
 #include "FormatText.h"
@@ -84,6 +88,10 @@ bool KXGebDaten::Calculate(CalculationPhase phase)
                 MessageIcon::Information);
             m_noticePending = 0;
         }
+        if (CProElement* project = GetElement()) {
+            PostImpossibleProfile(*project, m_usageProfile, "Nutzungsprofil");
+            PostImpossibleProfile(*project, m_operatingProfile, "Betriebsprofil");
+        }
         CheckClimateData();
     } else if (phase == CalculationPhase::Sums && GetElement()) {
         for (const CProElement* section : GetElement()->GetChildrenOfType(ElementType::Section))
@@ -111,6 +119,12 @@ void KXGebDaten::CheckClimateData()
             *project,
             TranslateText(
                 "Alle Temperaturen des eingestellten Auslegungstages liegen bei Null. Bitte prüfen."));
+    if (const std::vector<std::string> findings = FindImpossibleDesignDayValues(m_climateSetting);
+        !findings.empty()) {
+        for (const std::string& finding : findings)
+            PostClimateMessage(*project, finding);
+        return;
+    }
     if (m_solarModel == int(SolarModel::Ashrae2013Tau))
         if (std::string finding = CheckOpticalDepths(day); !finding.empty())
             return PostClimateMessage(*project, std::move(finding));
@@ -125,7 +139,7 @@ struct RoomFigures
 {
     int rooms = 0;
     int considered = 0;
-    double floorArea = 0.0;   ///< m², of all rooms
+    double floorArea = 0.0;   ///< m², of all rooms of usable sizes
     double volume = 0.0;      ///< m³
     double largest = DBL_MIN; ///< W, of the considered rooms' peaks
     double smallest = DBL_MAX;
@@ -155,6 +169,8 @@ RoomFigures CollectRoomFigures(const CQnDocument& document)
     for (const CProElement* element : document.GetElementsOfType(ElementType::Room)) {
         const auto& room = static_cast<const Raum&>(*element);
         ++figures.rooms;
+        if (!HasUsableSizes(room)) // named in the messages; its sizes are none to add
+            continue;
         figures.floorArea += room.GetFloorArea();
         figures.volume += room.GetVolume();
         const auto* record = dynamic_cast<const KXZoneDaten*>(room.GetRecord(KX_RAUM));

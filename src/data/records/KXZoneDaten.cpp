@@ -3,6 +3,8 @@
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/NodeAttributes.h"
+#include "records/ProfileCheck.h"
+#include "records/RoomSizes.h"
 #include "records/StoredSetpoint.h"
 
 #include "elements/Ancestors.h"
@@ -103,8 +105,10 @@ bool KXZoneDaten::Calculate(CalculationPhase phase)
     ReportNullPointer(element);
     if (!element)
         return true;
-    if (phase == CalculationPhase::Prepare)
+    if (phase == CalculationPhase::Prepare) {
         m_results.Clear();
+        PostImpossibleProfile(*element, m_usageProfile, "Nutzungsprofil");
+    }
     if (phase != CalculationPhase::Sums || element->GetType() == ElementType::Room)
         return true;
     for (CProElement* child : element->GetChildrenOfType(ElementType(m_childType))) {
@@ -113,7 +117,8 @@ bool KXZoneDaten::Calculate(CalculationPhase phase)
         if (!record)
             continue;
         if (const auto* room = dynamic_cast<const KXRaumDaten*>(record);
-            room && !(room->IsActive() && room->m_hasResults))
+            room &&
+            !(room->IsActive() && room->m_hasResults && HasUsableSizes(static_cast<const Raum&>(*child))))
             continue;
         m_results.Add(record->m_results);
     }

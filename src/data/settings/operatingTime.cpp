@@ -20,12 +20,15 @@ int ClampPercent(int percent)
     return std::clamp(percent, kMinPercent, kMaxPercent);
 }
 
-/// The whole number of a field; a field that is no number reads as 0.
-int WholeNumber(std::string_view field)
+/// The whole number of a field; a field that is no number, or none that a percent could be, reads as
+/// 0 and sets `unread`.
+int WholeNumber(std::string_view field, bool& unread)
 {
     const std::optional<double> number = ParseEditNumber(field);
-    if (!number || *number < -1e9 || *number > 1e9)
+    if (!number || *number < -1e9 || *number > 1e9) {
+        unread = true;
         return 0;
+    }
     return static_cast<int>(*number);
 }
 
@@ -59,6 +62,7 @@ operatingTime& operatingTime::operator=(const operatingTime& other)
     if (this != &other) {
         m_constant = other.m_constant;
         m_hours = other.m_hours;
+        m_unreadFields = other.m_unreadFields;
     }
     Compact();
     return *this;
@@ -68,12 +72,14 @@ void operatingTime::Reset(int percent)
 {
     m_constant = percent;
     m_hours.clear();
+    m_unreadFields = false;
 }
 
 void operatingTime::ExpandToHours(int percent)
 {
     m_constant = kMaxPercent;
     m_hours.assign(kHours, ClampPercent(percent));
+    m_unreadFields = false;
 }
 
 int operatingTime::GetHour(int hour) const
@@ -96,6 +102,7 @@ void operatingTime::SetHour(int hour, int percent)
         ExpandToHours(m_constant);
     }
     m_hours[static_cast<std::size_t>(hour)] = percent;
+    m_unreadFields = false;
 }
 
 void operatingTime::SetRange(int from, int to, int percent)
@@ -107,6 +114,7 @@ void operatingTime::SetRange(int from, int to, int percent)
         ExpandToHours(0);
     for (int hour = from; hour <= to; ++hour)
         m_hours[static_cast<std::size_t>(hour)] = percent;
+    m_unreadFields = false;
 }
 
 bool operatingTime::GetConstantPercent(float& percent) const
@@ -125,8 +133,10 @@ bool operatingTime::GetConstantPercent(float& percent) const
 void operatingTime::Compact()
 {
     if (!m_hours.empty() &&
-        std::adjacent_find(m_hours.begin(), m_hours.end(), std::not_equal_to<>()) == m_hours.end())
-        Reset(m_hours.front());
+        std::adjacent_find(m_hours.begin(), m_hours.end(), std::not_equal_to<>()) == m_hours.end()) {
+        m_constant = m_hours.front(); // the same profile: what was read stays marked
+        m_hours.clear();
+    }
 }
 
 void operatingTime::Append(const operatingTime& other)
@@ -153,15 +163,20 @@ void operatingTime::FromString(std::string_view text)
 {
     if (text.empty())
         return;
-    if (text.find(',') == std::string_view::npos)
-        return Reset(WholeNumber(text));
+    bool unread = false;
+    if (text.find(',') == std::string_view::npos) {
+        Reset(WholeNumber(text, unread));
+        m_unreadFields = unread;
+        return;
+    }
     for (int hour = 0; hour < kHours; ++hour) {
         const std::string field = tevStrUtil::GetSubStr(text, static_cast<std::size_t>(hour) + 1, ',');
         if (field.empty())
             break;
-        SetHour(hour, WholeNumber(field));
+        SetHour(hour, WholeNumber(field, unread));
     }
     Compact();
+    m_unreadFields = unread;
 }
 
 void operatingTime::ReadAttr(std::string_view value)

@@ -40,6 +40,9 @@ public:
     /// The one percent of every hour, when there is one (hours within 0.001 of each other).
     bool GetConstantPercent(float& percent) const;
     bool IsConstant() const { return m_hours.empty(); }
+    /// Whether the profile cannot be right: the text last read held a field that is no percent
+    /// (read as 0), or the constant is negative. Setting a value takes the first mark away.
+    bool HasImpossibleValues() const { return m_unreadFields || (m_hours.empty() && m_constant < 0); }
     /// 24 equal hours become a constant.
     void Compact();
     /// Appends the other profile's hourly values.
@@ -64,6 +67,7 @@ public:
 private:
     std::string DescribeHours(bool withPercent, HourShift shift) const;
 
-    int m_constant = 100;     ///< % of every hour while there are no hourly values
-    std::vector<int> m_hours; ///< empty, or the % of the hours 0 to 23
+    int m_constant = 100;        ///< % of every hour while there are no hourly values
+    std::vector<int> m_hours;    ///< empty, or the % of the hours 0 to 23
+    bool m_unreadFields = false; ///< the text last read held a field that is no percent
 };

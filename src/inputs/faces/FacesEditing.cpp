@@ -13,6 +13,7 @@
 #include "DataTree.h"
 #include "FormatText.h"
 #include "NumberText.h"
+#include "StoredRanges.h"
 #include "Translation.h"
 
 #include <algorithm>
@@ -161,7 +162,7 @@ bool CFacesDlg::CommitCell(grid::GridNotification& n, const Row& row)
     case FacesColumn::GlassShare:
         if (!r.HasGlazingValues())
             return true;
-        if (n.integer >= 0 && n.integer <= kMaxPercent)
+        if (StoredRanges::kGlassShare.Contains(n.integer / 100.0))
             c.SetGlassShare(n.integer / 100.0);
         else
             ShowBox(T("Es sind nur Werte von 0 bis 100 erlaubt."));

@@ -23,7 +23,6 @@ namespace {
 constexpr double kEntered = 1e-6;       ///< a stored value above this is an input
 constexpr double kEnteredCount = 1e-5;  ///< a count above this is an input
 constexpr double kSmallestArea = 0.001; ///< m²; below it nothing is given per m²
-constexpr int kMaxPercent = 100;
 
 /// A picked count or load at or below these is none.
 constexpr float kPickedCount = 0.001f;
@@ -250,7 +249,7 @@ void StoreHeatLoadCell(const HeatLoadCellContext& context, const grid::GridNotif
     const bool latent = !IsLighting(context.loadType);
     const auto magnitude = float(std::abs(request.number));
     const auto value = float(request.number);
-    const bool percent = request.integer >= 0 && request.integer <= kMaxPercent;
+    const bool percent = CInternalLoad::IsStoredPercent(request.integer);
     switch (LoadColumn(context.ColumnOf(request.column))) {
     case LoadColumn::Count:
         load.m_count = magnitude;

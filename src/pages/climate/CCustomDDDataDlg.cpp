@@ -11,6 +11,7 @@
 #include "ModuleTranslation.h"
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
+#include "climate/DesignDayCheck.h"
 #include "climate/DesignDays.h"
 
 #include <QApplication>
@@ -87,9 +88,9 @@ constexpr const char* kColumnHelp[] = {
 constexpr int kToolTipControls[] = {1233, 1154, 1232, 1153, 1237, 1164, 1236, 1163, 1159,
                                     1200, 1160, 1201, 1156, 1229, 1158, 1228, 1157, 1230};
 
-constexpr double kTemperatureLimit = 100.0;  // °C, both signs
-constexpr double kLowestElevation = -5000.0; // m
-constexpr double kHighestElevation = 10000.0;
+constexpr double kTemperatureLimit = DesignDayLimits::kHourlyTemperature;
+constexpr double kLowestElevation = DesignDayLimits::kLowestElevation;
+constexpr double kHighestElevation = DesignDayLimits::kHighestElevation;
 constexpr double kCoordinateLimit = 180.0; // degrees
 constexpr double kTimeZoneLimit = 12.0;    // hours
 constexpr double kTauLimit = 10.0;

@@ -12,6 +12,8 @@
 #include "Translation.h"
 #include "UserDialogs.h"
 #include "air/MoistAir.h"
+#include "climate/DesignDayCheck.h"
+#include "climate/DewPointLimit.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -46,8 +48,10 @@ constexpr GridColumn kColumns[] = {
 constexpr unsigned kShownOnly = kReadOnly | kCentred;    // hours and humidities
 constexpr unsigned kTyped = kCentred;                    // temperatures of an own profile
 constexpr unsigned kGenerated = kChoicesOnly | kCentred; // temperatures of a generated profile
-constexpr double kHourlyLimit = 100.0;                   // °C, both signs
+constexpr double kHourlyLimit = DesignDayLimits::kHourlyTemperature;
 constexpr const char* kHourlyRangeMessage = "Es sind nur Werte zwischen -100.0 und 100.0 erlaubt.";
+constexpr const char* kDewPointAboveAirMessage =
+    "Die Taupunkttemperatur kann nicht über der Außentemperatur derselben Stunde liegen.";
 constexpr int kRows = 24;
 
 /// The layout's measures at 96 dpi, in pixels.
@@ -140,7 +144,16 @@ void CCustomDDDataDlg::OnGridCellCommit(GridNotification& notification)
         return;
     }
     const int hour = StoredHour(notification.row);
-    if (notification.column == kDryBulbColumn)
+    const bool dryBulb = notification.column == kDryBulbColumn;
+    const double air = dryBulb ? notification.number : day.GetDryBulb(hour);
+    const double dewPoint = dryBulb ? day.GetDewPoint(hour) : notification.number;
+    if ((!dryBulb || day.HasDewPoints()) && !IsPossibleDewPoint(air, dewPoint)) {
+        CurrentUserDialogs().ShowMessage(windowTitle().toStdString(), TranslateText(kDewPointAboveAirMessage),
+                                         MessageIcon::NoIcon);
+        m_grid->RefreshCell(notification.column, notification.row);
+        return;
+    }
+    if (dryBulb)
         day.SetDryBulb(hour, float(notification.number));
     else
         day.SetDewPoint(hour, float(notification.number));

@@ -432,3 +432,46 @@ TEST(RoomCalculation, AnOverhangLowersTheCoolingLoadOfASouthWindow)
 {
     EXPECT_LT(PeakWithSouthWindow(true), PeakWithSouthWindow(false) - 1.0f);
 }
+
+TEST(RoomCalculation, GivesTheSameResultsAndMessagesOnOneThreadAsOnMany)
+{
+    // Rooms of several walls, set points and areas, one without a floor area, which is posted.
+    const auto build = [](WallRoom& test) {
+        test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        for (int i = 0; i < 9; ++i) {
+            Raum& element = test.project.AddRoom(i == 4 ? 0.0 : 10.0 + i);
+            element.CoolingDesignTemperature() = CTemperatur(21.0 + 0.5 * i);
+            for (int wall = 0; wall <= i % 3; ++wall)
+                test.AddWallTo(element, ComponentType::OuterWall, int(Medium::OutsideAir))
+                    .SetOrientation(90.0 * wall);
+        }
+    };
+    struct Outcome
+    {
+        std::vector<float> peaks;
+        std::vector<std::string> messages;
+    };
+    const auto calculate = [&](int threads) {
+        WallRoom test;
+        build(test);
+        QnHost::Instance().Settings().threads = threads;
+        test.project.Document().Calculate();
+        QnHost::Instance().Settings().threads = 0;
+        Outcome outcome;
+        for (CProElement* room : test.project.Document().GetElementsOfType(ElementType::Room))
+            outcome.peaks.push_back(
+                RecordBuilding::RoomRecord(static_cast<Raum&>(*room)).m_results.GetPeakCoolingLoad());
+        for (const MessageEntry& entry : test.project.Document().Messages().Entries())
+            outcome.messages.push_back(std::to_string(entry.elementId) + " " + entry.text);
+        return outcome;
+    };
+    const Outcome one = calculate(1);
+    ASSERT_EQ(one.peaks.size(), 10u);
+    EXPECT_GT(*std::min_element(one.peaks.begin(), one.peaks.end()), 0.0f);
+    ASSERT_FALSE(one.messages.empty());
+    for (const int threads : {2, 4, 16}) {
+        const Outcome many = calculate(threads);
+        EXPECT_EQ(many.peaks, one.peaks) << threads << " threads";
+        EXPECT_EQ(many.messages, one.messages) << threads << " threads";
+    }
+}

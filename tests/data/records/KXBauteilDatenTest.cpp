@@ -277,7 +277,6 @@ TEST(KXBauteilDaten, UValuesOfTheLayersWithFilmsAndWithSurfaceResistances)
         EXPECT_NEAR(u2, c.withResistances, 1e-9);
     }
     EXPECT_TRUE(project.building.Document().Messages().Entries().empty());
-    WdWallContainer::DestroyInstance();
 }
 
 TEST(KXBauteilDaten, InputsOfEachComponentType)

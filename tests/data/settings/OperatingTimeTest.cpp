@@ -85,6 +85,30 @@ TEST(operatingTime, DamagedTextsNeverLeaveTheHoursOrTheirRange)
     EXPECT_EQ(clamped.GetHour(1), 0);
 }
 
+TEST(operatingTime, MarksATextThatHeldNoPercentUntilAValueIsSet)
+{
+    struct Case
+    {
+        const char* text;
+        bool impossible;
+    };
+    for (const Case& c : {Case{"80", false}, Case{"999,-5,", false}, Case{"-20", true}, Case{"1e308", true},
+                          Case{"abc", true}, Case{"50,1e308,50,", true}, Case{"100,x,", true}}) {
+        SCOPED_TRACE(c.text);
+        operatingTime profile;
+        profile.FromString(c.text);
+        EXPECT_EQ(profile.HasImpossibleValues(), c.impossible);
+        const operatingTime copy = profile; // a page edits a copy and stores it back
+        EXPECT_EQ(copy.HasImpossibleValues(), c.impossible);
+    }
+    operatingTime mended;
+    mended.FromString("1e308,1e308,");
+    mended.SetHour(0, 80);
+    EXPECT_FALSE(mended.HasImpossibleValues());
+    mended.FromString("70");
+    EXPECT_FALSE(mended.HasImpossibleValues());
+}
+
 TEST(operatingTime, SetsHoursClampedAndRangesAsGiven)
 {
     operatingTime profile;

@@ -139,6 +139,24 @@ TEST(CustomDayDialog, AnOwnProfileTakesTypedHoursAndRefusesValuesBeyond100)
         EXPECT_EQ(Dialogs().messages[0].icon, MessageIcon::NoIcon);
         EXPECT_FLOAT_EQ(open.Hours().GetDryBulb(stored14), 31.5f);
         EXPECT_EQ(CellText(*open.dialog.Grid(), Day::kDryBulbColumn, clock14), "31,50");
+
+        // Air holds no more water than saturated air of its own temperature.
+        const float dewPoint = open.Hours().GetDewPoint(stored14);
+        const std::pair<int, QString> refused[] = {{Day::kDewPointColumn, "31,6"},
+                                                   {Day::kDryBulbColumn, QString::number(dewPoint - 1.0f)}};
+        for (const auto& [column, typed] : refused) {
+            Dialogs().messages.clear();
+            TypeIntoCell(*open.dialog.Grid(), column, clock14, typed);
+            ASSERT_EQ(Dialogs().messages.size(), 1u);
+            EXPECT_EQ(Dialogs().messages[0].text,
+                      "Die Taupunkttemperatur kann nicht über der Außentemperatur derselben Stunde liegen.");
+            EXPECT_FLOAT_EQ(open.Hours().GetDryBulb(stored14), 31.5f);
+            EXPECT_FLOAT_EQ(open.Hours().GetDewPoint(stored14), dewPoint);
+        }
+        Dialogs().messages.clear();
+        TypeIntoCell(*open.dialog.Grid(), Day::kDewPointColumn, clock14, "31,5"); // saturated air
+        EXPECT_TRUE(Dialogs().messages.empty());
+        EXPECT_FLOAT_EQ(open.Hours().GetDewPoint(stored14), 31.5f);
     }
 }
 

@@ -272,6 +272,68 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+/// The first object of the file, depth first, that holds a key and whose "type" is the given one
+/// (any type when it is empty).
+Json* FirstHolding(Json& json, const std::string& key, const std::string& type)
+{
+    if (json.is_object() && json.contains(key) && (type.empty() || json.value("type", "") == type))
+        return &json;
+    if (json.is_structured())
+        for (auto& item : json)
+            if (Json* found = FirstHolding(item, key, type))
+                return found;
+    return nullptr;
+}
+
+struct StoredValue
+{
+    const char* type; ///< the element type that holds it, or "" for a construction's layer or a variable
+    const char* key;
+    double outside;    ///< a value outside its range
+    double edge;       ///< the nearest value that stays allowed
+    const char* range; ///< as the error quotes it
+};
+
+TEST_F(ProjectFile, AValueOutsideItsRangeIsRefusedWithItsPlaceAndTheRangeAndItsEdgeIsRead)
+{
+    const std::string saved = SaveAndRead(*SampleProject(registry), "sample.clproj");
+    for (const StoredValue& value : std::vector<StoredValue>{
+             {"component", "glassShare", 1.5, 1.0, "use 0 to 1"},
+             {"component", "glassShare", -1.0, 0.0, "use 0 to 1"},
+             {"component", "width", -0.5, 0.0, "0 m or more"},
+             {"component", "partialArea", -1.0, 0.0, "0 m² or more"},
+             {"room", "length", -4.0, 0.0, "0 to 1000 m"},
+             {"room", "volume", -1.0, 1.0e8, "0 to 100000000 m³"},
+             {"room", "coolingCeilingCapacity", -5.0, 0.0, "0 to 10000000 W"},
+             {"room", "heatingDesignTemperature", -300.0, -273.15, "-273.15 to 273.15 °C"},
+             {"storey", "height", 0.0, 0.1, "0.1 to 100 m"},
+             {"", "density", -2420.0, 0.0, "0 to 30000 kg/m³"},
+             {"", "specificHeat", -0.2, 0.0, "Wh/(kg K)"},
+             {"", "thickness", 0.00001, 0.0, "0.0001 to 10 m (or 0 for none)"},
+             {"", "conductivity", 2000.0, 1000.0, "0.001 to 1000 W/(m K)"},
+             {"", "value", 300.0, 273.15, "-273.15 to 273.15 °C"}}) {
+        SCOPED_TRACE(std::string(value.type) + " " + value.key + " " + std::to_string(value.outside));
+        for (const bool allowed : {false, true}) {
+            Json json = Json::parse(saved);
+            // An element may leave a key out: its first element of the type takes it.
+            Json* holder = FirstHolding(json, *value.type ? "id" : value.key, value.type);
+            ASSERT_NE(holder, nullptr);
+            (*holder)[value.key] = allowed ? value.edge : value.outside;
+            const auto file = folder / "edited.clproj";
+            WriteFile(file, json.dump(2));
+            auto loaded = LoadProject(file, registry);
+            if (allowed) {
+                EXPECT_TRUE(std::holds_alternative<std::unique_ptr<CQnDocument>>(loaded));
+                continue;
+            }
+            ASSERT_TRUE(std::holds_alternative<ProjectFileError>(loaded));
+            const auto& error = std::get<ProjectFileError>(loaded);
+            EXPECT_TRUE(error.place.ends_with(std::string(".") + value.key)) << error.ToText();
+            EXPECT_NE(error.message.find(value.range), std::string::npos) << error.ToText();
+        }
+    }
+}
+
 TEST_F(ProjectFile, AFolderAndAMissingFileAreNamedForWhatTheyAre)
 {
     const auto folderError = std::get<ProjectFileError>(LoadProject(folder.Path(), registry));

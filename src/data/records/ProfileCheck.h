@@ -1,0 +1,20 @@
+#pragma once
+// A stored hourly profile that cannot be right is named as an error of the element that holds it.
+
+#include "records/KXAusPageInfo.h"
+
+#include "settings/operatingTime.h"
+
+#include "FormatText.h"
+#include "ModuleTranslation.h"
+
+/// Posts "1!%s enthält Werte, die keine Prozentangaben sind." with the profile's name (its translation
+/// key, "Nutzungsprofil" or "Betriebsprofil") when the profile has impossible values.
+inline void PostImpossibleProfile(CProElement& element, const operatingTime& profile, std::string_view name)
+{
+    if (profile.HasImpossibleValues())
+        PostElementMessage({MessageKind::Error, element, element,
+                            FormatText(TranslateText("1!%s enthält Werte, die keine Prozentangaben sind."),
+                                       {TranslateText(name)}),
+                            std::nullopt, kNoControl, 0, 0});
+}

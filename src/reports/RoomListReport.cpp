@@ -6,7 +6,7 @@
 
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CDataTree.h"
 #include "CQnDocument.h"

@@ -5,15 +5,15 @@
 #include "calculation/WindowShading.h"
 #include "calculation/ZoneSetup.h"
 #include "elements/ComponentGeometry.h"
-#include "loads/RoomLoads.h"
 #include "records/CalculationContext.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/ProfileCheck.h"
 #include "records/ProjectLookups.h"
+#include "records/RoomLoads.h"
 #include "records/RoomSizes.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -43,6 +43,28 @@ RoomCalculation::RoomCalculation(KXRaumDaten& room, RoomLoads& loads)
 {}
 
 RoomCalculation::~RoomCalculation() = default;
+
+void RoomCalculationDeleter::operator()(RoomCalculation* calculation) const
+{
+    delete calculation;
+}
+
+RoomCalculationPtr MakeRoomCalculation(KXRaumDaten& room, RoomLoads& loads)
+{
+    return RoomCalculationPtr(new RoomCalculation(room, loads));
+}
+
+WdZone& KXRaumDaten::GetZone()
+{
+    return m_calculation->GetZone();
+}
+
+bool KXRaumDaten::Calculate(CalculationPhase phase)
+{
+    // The room's own driver, not the levels' sums: it clears the results only after it has built the
+    // faces, some of which take the air of the last results as their back side.
+    return m_calculation->Calculate(phase);
+}
 
 bool RoomCalculation::Calculate(CalculationPhase phase)
 {

@@ -2,9 +2,9 @@
 
 #include "calculation/RadiationSetup.h"
 
-#include "loads/RoomLoads.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/RoomLoads.h"
 
 #include "CProElement.h"
 #include "Checks.h"

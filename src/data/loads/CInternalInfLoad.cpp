@@ -3,8 +3,8 @@
 #include "loads/CInternalLoads.h"
 
 #include "elements/Ancestors.h"
-#include "records/RecordKeys.h"
-#include "records/TemperatureSourceTexts.h"
+#include "settings/RecordKeys.h"
+#include "settings/TemperatureSourceTexts.h"
 
 #include "CProElement.h"
 #include "Checks.h"

@@ -4,7 +4,7 @@
 // room, the room itself, its own setting or the outside air. The room record answers for the levels,
 // so that the loads need no record class of their own.
 
-#include "records/KXZoneDaten.h" // SettingSource
+#include "settings/SettingSources.h"
 
 class CInternalLoadsIDMgr;
 class ClimateDay;

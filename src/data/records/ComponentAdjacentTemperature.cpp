@@ -3,7 +3,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
-#include "records/TemperatureSourceTexts.h"
+#include "settings/TemperatureSourceTexts.h"
 
 #include "CProElement.h"
 #include "Checks.h"

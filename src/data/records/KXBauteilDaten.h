@@ -4,8 +4,8 @@
 // temperature, resolved through the levels), the hourly shading of the current calculation and the
 // surface results of the last one; and which inputs its type has, and whether it can be calculated.
 
-#include "records/RecordKeys.h"
 #include "records/StoredFields.h"
+#include "settings/RecordKeys.h"
 
 #include "settings/temperature.h"
 #include "solar/SHGCData.h"

@@ -5,8 +5,8 @@
 // climate setting and the building's summed hourly results.
 
 #include "records/HourlyLoadResults.h"
-#include "records/RecordKeys.h"
 #include "records/StoredFields.h"
+#include "settings/RecordKeys.h"
 
 #include "loads/CInternalLoadsIDMgr.h"
 #include "settings/CViewStatesData.h"

@@ -162,13 +162,6 @@ bool KXRaumDaten::GetValue(int id, double& value) const
     return false;
 }
 
-bool KXRaumDaten::Calculate(CalculationPhase phase)
-{
-    // The room's own driver, not the levels' sums: it clears the results only after it has built the
-    // faces, some of which take the air of the last results as their back side.
-    return m_calculation.Calculate(phase);
-}
-
 // Set points
 
 bool KXRaumDaten::MirrorsDesignTemperature(int extended) const

@@ -1,7 +1,7 @@
 #include "calculation/RoomCalculation.h"
 
-#include "loads/RoomLoads.h"
-#include "records/KXAusPageInfo.h"
+#include "records/RoomLoads.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "ShadowConfig.h"
 #include "calculation/WindowShading.h"

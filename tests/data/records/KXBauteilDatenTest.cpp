@@ -2,7 +2,7 @@
 
 #include "TestDialogs.h"
 
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "conduction/WdWallContainer.h"
 

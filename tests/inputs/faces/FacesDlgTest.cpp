@@ -7,12 +7,12 @@
 #include "../InputFixtures.h"
 
 #include "elements/Adjacency.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
 #include "records/ZoneLevels.h"
+#include "settings/KXAusPageInfo.h"
+#include "settings/RecordKeys.h"
 
 #include "ControlIds.h"
 #include "TestDialogs.h"

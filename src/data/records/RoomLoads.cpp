@@ -1,4 +1,4 @@
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"

@@ -1,12 +1,8 @@
-#!/ usr / bin / env python3
-""
-    "Checks that every #include " ... " of a folder's sources finds its header in the folder itself or
-    in a target that the folder's link list reaches, as the build would, that no folder below the windows
-        includes Qt or
-    OpenGL,
-    and that inside data and kernel a folder includes only from itself and the folders below it(FOLDER_ORDER,
-                                                                                                lowest first)
-            .Prints each include that reaches elsewhere;
+#!/usr/bin/env python3
+"""Checks that every #include "..." of a folder's sources finds its header in the folder itself or
+in a target that the folder's link list reaches, as the build would, that no folder below the
+windows includes Qt or OpenGL, and that inside data and kernel a folder includes only from itself
+and the folders below it (FOLDER_ORDER, lowest first). Prints each include that reaches elsewhere;
 exits 1 when there is one.
 
     tools/check-layers.py
@@ -18,7 +14,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NO_QT = ("platform/common", "platform/host", "src/support", "src/kernel", "src/shading", "src/data")
-#Inside a target, the folders from the lowest up : each may include only its own and those before it.
+# Inside a target, the folders from the lowest up: each may include only its own and those before it.
 FOLDER_ORDER = {
     "src/data": ["elements", "catalogues", "settings", "loads", "records", "calculation"],
     "src/kernel": ["solar", "math", "air", "climate", "conduction", "zone"],

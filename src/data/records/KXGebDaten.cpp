@@ -11,17 +11,15 @@
 #include "ModuleTranslation.h"
 #include "QnHost.h"
 
-KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
+KXGebDaten::KXGebDaten()
+    : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0),
+      m_shadingCache(std::make_unique<CShadowManager>())
 {
     SetKey(std::string(KX_BUILDING));
     SetModuleId(kCoolingLoadModuleId);
 }
 
-// The shading cache goes with the project; it is made again on its next use.
-KXGebDaten::~KXGebDaten()
-{
-    CShadowManager::DestroyInstance();
-}
+KXGebDaten::~KXGebDaten() = default;
 
 void KXGebDaten::BeginCalculation()
 {

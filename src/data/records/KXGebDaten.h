@@ -29,6 +29,7 @@
 #include <vector>
 
 class CQnDocument;
+class CShadowManager;
 struct CalculationContext;
 
 /// The calculation procedure (GD 32).
@@ -97,6 +98,11 @@ public:
     int IsHeatingSetpointExtended() const { return m_heatingLimitExtended; }
     void SetHeatingSetpointExtended(int extended) { m_heatingLimitExtended = extended; }
 
+    /// The hourly shading fractions of the project's windows. The building record, the module's root
+    /// of one document, owns the cache; it is no part of the record's value, and it is safe to use
+    /// from the rooms' threads.
+    CShadowManager& GetShadingCache() const { return *m_shadingCache; }
+
     /// The building's record in a document; null (reported) when it has none.
     static KXGebDaten* Of(const CQnDocument& document);
 
@@ -159,6 +165,7 @@ private:
 
     ResultSummary m_summary;
     mutable std::string m_prompt;
+    std::unique_ptr<CShadowManager> m_shadingCache;
     std::unique_ptr<CalculationContext> m_context;
 };
 

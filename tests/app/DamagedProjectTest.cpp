@@ -3,12 +3,12 @@
 // if nothing were wrong.
 
 #include "ProgramRun.h"
+#include "WeatherFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace {
 
@@ -48,15 +48,7 @@ void PrintTo(const Damage& damage, std::ostream* out)
 class DamagedProject : public testing::TestWithParam<Damage>
 {
 protected:
-    DamagedProject()
-    {
-        std::random_device random;
-        folder = std::filesystem::temp_directory_path() / ("coolload-damaged-" + std::to_string(random()));
-        std::filesystem::create_directories(folder);
-    }
-    ~DamagedProject() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
+    TemporaryFolder folder;
 };
 
 TEST_P(DamagedProject, IsRefusedOrNamed)
@@ -67,10 +59,9 @@ TEST_P(DamagedProject, IsRefusedOrNamed)
     const std::size_t at = text.find(damage.original);
     ASSERT_NE(at, std::string::npos) << damage.original;
     text.replace(at, damage.original.size(), damage.damaged);
-    const auto project = folder / "office.clproj";
-    std::ofstream(project, std::ios::binary) << text;
-    const ProgramRun run =
-        RunProgram(BuiltProgram(), {"calc", project.string(), "--data-dir", (folder / "data").string()});
+    const auto project = folder.WriteBytes("office.clproj", text);
+    const ProgramRun run = RunProgram(
+        BuiltProgram(), {"calc", project.string(), "--data-dir", (folder.Path() / "data").string()});
     EXPECT_EQ(run.status, damage.status) << run.out << run.err;
     for (const std::string& words : damage.words)
         EXPECT_GE(LinesWith(run.out + run.err, words), 1) << words << "\n" << run.out << run.err;
@@ -145,6 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
                "\"KX_BUILDING_BP\",\n            \"x:\"",
                1,
                {"Betriebsprofil enthält Werte, die keine Prozentangaben sind."}},
+        Damage{"convection_coefficient_beyond_the_dialogs",
+               "\"1.7:1.7:2.7:20:20:20:\"",
+               "\"1.7:1.7:2.7:1e30:20:20:\"",
+               1,
+               {"Die Wärmeübergangskoeffizienten liegen nicht alle zwischen 0.001 und 1000 W/(m²K)."}},
+        Damage{"surface_resistance_of_zero",
+               "\"0.13:0.13:0.13:0.04:\"",
+               "\"0.13:0.13:0.13:0:\"",
+               1,
+               {"Die Wärmeübergangswiderstände liegen nicht alle zwischen 0.01 und 1 m²K/W."}},
+        Damage{"humidity_limit_in_percent",
+               "\"1:0.3:0.6:0:0.012:\"",
+               "\"1:0.3:60:0:0.012:\"",
+               1,
+               {"Die Grenzen der Feuchtebilanz liegen nicht alle zwischen 0 und 100 %"}},
         Damage{"usage_factor_above_100",
                kPeople,
                std::string(kPeople).replace(std::string(kPeople).size() - 7, 3, "150"),

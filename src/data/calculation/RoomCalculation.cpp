@@ -114,6 +114,8 @@ void RoomCalculation::Prepare()
     PostImpossibleProfile(*room, m_room.m_usageProfile, "Nutzungsprofil");
     if (m_room.m_ownMethod == 1)
         PostImpossibleProfile(*room, m_room.GetOperatingProfileConst(), "Betriebsprofil");
+    if (m_room.m_ownHumidity != 0)
+        PostImpossibleHumidityLimits(*room, m_room.m_ownHumidityKonfig);
     if (!CheckSetpoints()) {
         m_zone->DeleteSurfaces();
         m_surfaceComponents.clear();

@@ -59,6 +59,8 @@ public:
     /// The context of the running calculation (made when there is none yet).
     CalculationContext& GetCalculationContext();
     void CheckClimateData();
+    /// Names stored settings beyond what their dialogs take.
+    void CheckStoredSettings(CProElement& project) const;
     /// The summary that the host shows: a note when the module is switched off, or the six lines of
     /// the last calculation.
     void BuildResultSummary();

@@ -91,6 +91,7 @@ bool KXGebDaten::Calculate(CalculationPhase phase)
         if (CProElement* project = GetElement()) {
             PostImpossibleProfile(*project, m_usageProfile, "Nutzungsprofil");
             PostImpossibleProfile(*project, m_operatingProfile, "Betriebsprofil");
+            CheckStoredSettings(*project);
         }
         CheckClimateData();
     } else if (phase == CalculationPhase::Sums && GetElement()) {
@@ -100,6 +101,19 @@ bool KXGebDaten::Calculate(CalculationPhase phase)
         BuildResultSummary();
     }
     return true;
+}
+
+void KXGebDaten::CheckStoredSettings(CProElement& project) const
+{
+    const auto post = [&project](std::string_view text) {
+        PostElementMessage({MessageKind::Error, project, project, TranslateText(text),
+                            KXAusPageInfo::Topic::CalculationSettings, kNoControl, 0, 0});
+    };
+    if (!m_convectionCoefficients.HoldsPossibleValues())
+        post("Die Wärmeübergangskoeffizienten liegen nicht alle zwischen 0.001 und 1000 W/(m²K).");
+    if (!m_surfaceResistances.HoldsPossibleValues())
+        post("Die Wärmeübergangswiderstände liegen nicht alle zwischen 0.01 und 1 m²K/W.");
+    PostImpossibleHumidityLimits(project, m_humidityKonfig);
 }
 
 void KXGebDaten::CheckClimateData()

@@ -1,8 +1,9 @@
 #pragma once
-// A stored hourly profile that cannot be right is named as an error of the element that holds it.
+// A stored profile or setting that cannot be right is named as an error of the element that holds it.
 
 #include "settings/KXAusPageInfo.h"
 
+#include "settings/HumidityKonfigData.h"
 #include "settings/operatingTime.h"
 
 #include "FormatText.h"
@@ -16,5 +17,15 @@ inline void PostImpossibleProfile(CProElement& element, const operatingTime& pro
         PostElementMessage({MessageKind::Error, element, element,
                             FormatText(TranslateText("1!%s enthält Werte, die keine Prozentangaben sind."),
                                        {TranslateText(name)}),
+                            std::nullopt, kNoControl, 0, 0});
+}
+
+/// Posts the finding about humidity limits beyond those that the humidity dialog takes.
+inline void PostImpossibleHumidityLimits(CProElement& element, const HumidityKonfigData& limits)
+{
+    if (!limits.HoldsPossibleValues())
+        PostElementMessage({MessageKind::Error, element, element,
+                            TranslateText("Die Grenzen der Feuchtebilanz liegen nicht alle zwischen 0 und "
+                                          "100 % beziehungsweise 0 und 20 g/kg."),
                             std::nullopt, kNoControl, 0, 0});
 }

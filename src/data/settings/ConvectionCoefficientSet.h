@@ -20,6 +20,10 @@ public:
     float insideDownward = 1.7f;
     float outsideDownward = 20.0f;
 
+    /// What each coefficient may be, W/(m²K).
+    static constexpr double kLowest = 0.001;
+    static constexpr double kHighest = 1000.0;
+
     /// The "VDI 6007" preset.
     ConvectionCoefficientSet() = default;
 
@@ -42,6 +46,12 @@ public:
         return TieStoredFields(*this) == TieStoredFields(other);
     }
     bool operator!=(const ConvectionCoefficientSet& other) const { return !(*this == other); }
+    /// Whether every value lies in the range that the dialog takes.
+    bool HoldsPossibleValues() const
+    {
+        return VisitStoredFields(
+            *this, [](auto... values) { return ((values >= kLowest && values <= kHighest) && ...); });
+    }
 
     /// Adds the attribute with the six floats in the stored order.
     void WriteToNode(CProNodeBase& node, std::string_view attributeName) const;

@@ -15,6 +15,10 @@ public:
     /// The name of the attribute, the same for the building and the room.
     static constexpr std::string_view kAttributeName = "KX_FB_KONF";
 
+    /// What the limits may be: relative humidities as fractions, absolute ones in kg/kg.
+    static constexpr double kHighestRelative = 1.0;
+    static constexpr double kHighestAbsolute = 0.02;
+
     int enabled = 0;                    ///< "Feuchtebilanz aktivieren"
     double minRelativeHumidity = 0.3;   ///< fraction; shown in %
     double maxRelativeHumidity = 0.6;   ///< fraction; shown in %
@@ -33,6 +37,15 @@ public:
         return TieStoredFields(*this) == TieStoredFields(other);
     }
     bool operator!=(const HumidityKonfigData& other) const { return !(*this == other); }
+
+    /// Whether every limit lies in the range that the dialog takes.
+    bool HoldsPossibleValues() const
+    {
+        const auto within = [](double value, double highest) { return value >= 0.0 && value <= highest; };
+        return within(minRelativeHumidity, kHighestRelative) &&
+               within(maxRelativeHumidity, kHighestRelative) &&
+               within(minAbsoluteHumidity, kHighestAbsolute) && within(maxAbsoluteHumidity, kHighestAbsolute);
+    }
 
     /// Reads the five sub-strings; what is missing or damaged keeps its value.
     void ReadFromText(std::string_view value);

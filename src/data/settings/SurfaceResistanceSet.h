@@ -13,6 +13,10 @@ class CProNodeBase;
 class SurfaceResistanceSet
 {
 public:
+    /// What each resistance may be, m²K/W.
+    static constexpr double kLowest = 0.01;
+    static constexpr double kHighest = 1.0;
+
     double innerInside = 0.13;  ///< inner windows and doors, room side
     double innerOther = 0.13;   ///< inner windows and doors, the other side
     double outerInside = 0.13;  ///< exterior windows and doors, room side
@@ -29,6 +33,12 @@ public:
         return TieStoredFields(*this) == TieStoredFields(other);
     }
     bool operator!=(const SurfaceResistanceSet& other) const { return !(*this == other); }
+    /// Whether every value lies in the range that the dialog takes.
+    bool HoldsPossibleValues() const
+    {
+        return VisitStoredFields(
+            *this, [](auto... values) { return ((values >= kLowest && values <= kHighest) && ...); });
+    }
 
     /// Adds the attribute with the four doubles.
     void WriteToNode(CProNodeBase& node, std::string_view attributeName) const;

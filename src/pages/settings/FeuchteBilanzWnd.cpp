@@ -23,8 +23,8 @@ constexpr double kGramsPerKg = 1000.0;        // g/kg per kg/kg
 /// A limit counts as changed above this difference, in the record's units.
 constexpr double kChangeTolerance = 0.0001;
 
-const NumberRange kRelativeRange{0.0, 100.0}; // %
-const NumberRange kAbsoluteRange{0.0, 20.0};  // g/kg
+const NumberRange kRelativeRange{0.0, HumidityKonfigData::kHighestRelative* kPercentPerFraction}; // %
+const NumberRange kAbsoluteRange{0.0, HumidityKonfigData::kHighestAbsolute* kGramsPerKg};         // g/kg
 
 /// A row of the band: label, edit and the label's text, top to bottom.
 struct BandRow

@@ -33,7 +33,7 @@ constexpr Resistance kResistances[] = {
     {KXResolveUValueDlg::kOuterInsideEdit, &Set::outerInside},
 };
 
-const NumberRange kRange{0.01, 1.0}; // m²K/W
+const NumberRange kRange{Set::kLowest, Set::kHighest}; // m²K/W
 
 /// The presets in the order of the set: inner inside, inner other side, exterior inside, outside.
 constexpr Set kDinEn6946{0.13, 0.13, 0.13, 0.04};

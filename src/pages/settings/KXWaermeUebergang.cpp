@@ -34,7 +34,7 @@ constexpr Coefficient kCoefficients[] = {
     {KXWaermeUebergang::kInsideHorizontalEdit, &Set::insideHorizontal},
 };
 
-const NumberRange kRange{0.001, 1000.0}; // W/(m²K)
+const NumberRange kRange{Set::kLowest, Set::kHighest}; // W/(m²K)
 
 // The labels of the grid.
 constexpr int kDirectionLabel = 1014;

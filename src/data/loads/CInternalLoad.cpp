@@ -6,6 +6,7 @@
 #include "DataTree.h"
 #include "FormatText.h"
 #include "ModuleTranslation.h"
+#include "NumberText.h"
 
 #include <array>
 
@@ -38,6 +39,7 @@ CInternalLoad& CInternalLoad::operator=(const CInternalLoad& other)
     m_convectiveShare = other.m_convectiveShare;
     m_usageSource = other.m_usageSource;
     m_usageProfile = other.m_usageProfile;
+    m_unreadFields = other.m_unreadFields;
     return *this;
 }
 
@@ -49,6 +51,7 @@ void CInternalLoad::ResetDefaults()
     m_usageSource = int(SettingSource::Building);
     m_usageProfile.Reset(100);
     m_id = 0;
+    m_unreadFields = false;
 }
 
 std::string CInternalLoad::GetName() const
@@ -58,15 +61,26 @@ std::string CInternalLoad::GetName() const
 
 void CInternalLoad::ReadFromText(CProAttBase& attribute)
 {
+    m_unreadFields = false;
     std::string profile;
     if (attribute.getSubString(profile))
         m_usageProfile.FromString(profile);
     attribute.getSubString(m_count);
-    attribute.getSubString(m_usageFactor);
-    attribute.getSubString(m_convectiveShare);
+    // A field that stands but holds no whole number keeps the reset's value and marks the load.
+    const auto whole = [&attribute, this](int& field) {
+        std::string text;
+        if (attribute.getSubString(text) && !ParseNumber(text, field))
+            m_unreadFields = true;
+    };
+    whole(m_usageFactor);
+    whole(m_convectiveShare);
     // A damaged file's unknown source keeps the reset's.
-    if (int source = m_usageSource; attribute.getSubString(source) && IsUsageSource(source))
+    int source = m_usageSource;
+    whole(source);
+    if (IsUsageSource(source))
         m_usageSource = source;
+    else
+        m_unreadFields = true;
     attribute.getSubString(m_name);
 }
 
@@ -201,6 +215,10 @@ std::vector<LoadFinding> CInternalLoad::CheckStoredValues() const
         findings.push_back(
             {MessageKind::Error, 0,
              NamedText("Innere Last \"1!%s\" hat einen Prozentwert außerhalb von 0 bis 100.")});
+    if (m_unreadFields)
+        findings.push_back(
+            {MessageKind::Error, 0,
+             NamedText("Innere Last \"1!%s\" hat gespeicherte Werte, die keine ganzen Zahlen sind.")});
     if (m_usageSource == int(SettingSource::Individual) && m_usageProfile.HasImpossibleValues())
         findings.push_back(
             {MessageKind::Error, 0, NamedText("Innere Last \"1!%s\" hat ein ungültiges Nutzungsprofil.")});

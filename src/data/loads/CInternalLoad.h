@@ -75,7 +75,8 @@ public:
     /// The load's findings, without posting them (the lists show them at every repaint).
     virtual std::vector<LoadFinding> Check() const;
     /// The findings about stored values that the dialogs cannot enter: a usage factor or a convective
-    /// share outside 0..100 %, an own usage profile that cannot be right.
+    /// share outside 0..100 %, a whole-number field that held none, an own usage profile that cannot
+    /// be right.
     std::vector<LoadFinding> CheckStoredValues() const;
     /// What the percent columns may hold, %.
     static bool IsStoredPercent(int percent) { return percent >= 0 && percent <= 100; }
@@ -103,6 +104,7 @@ public:
     int m_convectiveShare = 100; ///< % of the sensible load; the rest is radiant
     int m_usageSource = int(SettingSource::Building);
     operatingTime m_usageProfile; ///< own, constant 100 %
+    bool m_unreadFields = false;  ///< the stored text held a field that is no whole number
 
 protected:
     CInternalLoad(const CInternalLoad&) = delete;

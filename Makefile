@@ -2,7 +2,7 @@
 JOBS ?= $(shell n=$$(nproc); echo $$(( n > 8 ? 8 : n )))
 SOURCES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all deps build test sanitize fuzz tidy run screenshots bench pictures format format-check clean
+.PHONY: all deps build test sanitize tsan fuzz tidy run screenshots bench pictures format format-check clean
 all: build
 
 deps:
@@ -23,6 +23,14 @@ sanitize: deps
 	@tools/refresh-autogen.sh build/sanitize
 	@cmake --build --preset sanitize -j $(JOBS)
 	@tools/run-tests.sh build/sanitize sanitize $(JOBS)
+
+# The calculation under ThreadSanitizer (build/tsan): the tests of the kernel, the records and the host,
+# and a calculation of a generated building of 1,000 rooms on 8 threads. Only what they need is built.
+tsan: deps
+	@cmake --preset tsan >/dev/null
+	@tools/refresh-autogen.sh build/tsan
+	@cmake --build --preset tsan -j $(JOBS) --target test_kernel test_data test_host coolload KXKL make-building
+	@tools/run-tsan.sh build/tsan
 
 # The libFuzzer targets (clang 16, AddressSanitizer and UBSan, build/fuzz), each run for
 # FUZZ_SECONDS on its seeds; FUZZERS names some of them (e.g. FUZZERS="weather layouts"), and
@@ -65,11 +73,15 @@ screenshots: build
 pictures: build
 	@build/bin/make-pictures resources/pictures/*.pic resources/pictures
 
+# The benchmarks (build/release), the weather files from ../shared/weather when COOLLOAD_WEATHER_DIR
+# names none; COOLLOAD_BENCH_THREADS sets the threads of a calculation (default: one per core).
 bench: deps
 	@cmake --preset release >/dev/null
 	@tools/refresh-autogen.sh build/release
 	@cmake --build --preset release -j $(JOBS)
-	@build/release/bin/coolload-bench
+	@if [ -z "$$COOLLOAD_WEATHER_DIR" ] && [ -d ../shared/weather ]; then \
+		export COOLLOAD_WEATHER_DIR=$$(cd ../shared/weather && pwd); fi; \
+		build/release/bin/coolload-bench
 
 format: deps
 	@$(SOURCES) | xargs -r clang-format -i

@@ -1,8 +1,30 @@
 #include "CommandLine.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr std::string_view kDataDirOption = "--data-dir";
+constexpr std::string_view kThreadsOption = "--threads";
+constexpr int kMostThreads = 1024;
+
+/// A whole number of threads from 1 to the largest, or nothing.
+std::optional<int> ReadThreadCount(std::string_view text)
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 1 || count > kMostThreads)
+        return std::nullopt;
+    return count;
+}
+
+std::optional<std::string> TakeThreads(std::string_view text, Options& options)
+{
+    options.threads = ReadThreadCount(text);
+    if (!options.threads)
+        return "--threads needs a whole number from 1 to " + std::to_string(kMostThreads) + ": --threads N";
+    return std::nullopt;
+}
 
 struct Parsed
 {
@@ -28,8 +50,14 @@ std::optional<std::string> TakeOption(const std::vector<std::string>& arguments,
         if (++i == arguments.size() || arguments[i].empty())
             return "--data-dir needs a folder: --data-dir DIR";
         parsed.options.dataFolder = arguments[i];
-    } else if (argument.starts_with(std::string(kDataDirOption) + "=") &&
-               argument.size() > kDataDirOption.size() + 1)
+    } else if (argument == kThreadsOption) {
+        if (++i == arguments.size())
+            return TakeThreads("", parsed.options);
+        return TakeThreads(arguments[i], parsed.options);
+    } else if (argument.starts_with(std::string(kThreadsOption) + "="))
+        return TakeThreads(std::string_view(argument).substr(kThreadsOption.size() + 1), parsed.options);
+    else if (argument.starts_with(std::string(kDataDirOption) + "=") &&
+             argument.size() > kDataDirOption.size() + 1)
         parsed.options.dataFolder = argument.substr(kDataDirOption.size() + 1);
     else
         return "unknown option " + argument + "; see coolload --help";
@@ -92,6 +120,8 @@ std::string UsageText()
            "  --diagnostic                   let the module write its diagnostic logs\n"
            "  --data-dir DIR                 keep catalogues, layouts and logs in DIR instead of the\n"
            "                                 user's data folder ($XDG_DATA_HOME/coolload)\n"
+           "  --threads N                    calculate the rooms on N threads (default: the setting\n"
+           "                                 Calculation/Threads of coolload.conf, else one per core)\n"
            "  --help                         show this text\n"
            "  --version                      show the version\n"
            "Exit status: 0 done; 1 the calculation posted an error or raised a support report;\n"

@@ -3,7 +3,7 @@
 //   coolload [PROJECT]                          the window
 //   coolload calc PROJECT                       peak load of each room and the messages
 //   coolload print PROJECT REPORT -o FILE.pdf   one report of the print menu as PDF
-//   --diagnostic   --data-dir DIR   --help   --version
+//   --diagnostic   --data-dir DIR   --threads N   --help   --version
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +33,7 @@ struct Options
     std::filesystem::path project; ///< empty when none was named
     bool diagnostic = false;
     std::optional<std::filesystem::path> dataFolder;
+    std::optional<int> threads;   ///< of the rooms phase, 1 or more
     std::string report;           ///< print: the report's title in the print menu
     std::filesystem::path output; ///< print: the PDF to write
 };

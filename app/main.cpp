@@ -12,6 +12,7 @@
 #include "RuntimeFolder.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include <cstdlib>
 #include <iostream>
@@ -63,10 +64,23 @@ int Calc(QnHost& host, const Options& options, const ConsoleDialogs& dialogs)
     return int(failed ? ExitStatus::CalculationFailed : ExitStatus::Done);
 }
 
+/// The threads of the rooms phase in the program's settings ("Calculation/Threads"); 0, for one per
+/// core, when none or no usable number is set.
+int ThreadsOfProfile()
+{
+    const HostSettings& host = QnHost::Instance().Settings();
+    const QSettings profile(QString::fromStdString(host.companyKey),
+                            QString::fromStdString(host.applicationKey));
+    bool number = false;
+    const int threads = profile.value("Calculation/Threads").toInt(&number);
+    return number && threads > 0 && threads <= 1024 ? threads : 0;
+}
+
 int Run(const Options& options, const ConsoleDialogs& dialogs)
 {
     QnHost& host = QnHost::Instance();
     host.Settings().diagnostic = options.diagnostic;
+    host.Settings().threads = options.threads.value_or(ThreadsOfProfile());
     host.Settings().dataFolder = options.dataFolder.value_or(DefaultDataFolder());
     host.Settings().resourceFolder = ResourceFolder();
     host.Settings().iconFolder = host.Settings().resourceFolder / "icons";

@@ -5,22 +5,20 @@
 // Aims: 1,000 rooms in at most 2 s and 300 MB; 10,000 rooms in at most 12 times the time of 1,000;
 // the recalculation after one edit in at most 0.5 s.
 
+#include "ChildRun.h"
 #include "GeneratedBuilding.h"
 #include "ProjectBuilder.h"
 
 #include "CProElement.h"
 #include "CQnDocument.h"
 #include "ProjectFile.h"
+#include "QnHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -62,34 +60,12 @@ const std::filesystem::path& BuildingFile(int rooms)
     return entry->second;
 }
 
-struct ProcessRun
-{
-    bool done = false; ///< exited with status 0
-    double seconds = 0;
-    double peakMegabytes = 0;
-};
-
-/// Runs `coolload calc FILE` with its output thrown away.
+/// Runs `coolload calc FILE` on the benchmarks' threads.
 ProcessRun RunCalc(const std::filesystem::path& project)
 {
-    const std::string program = COOLLOAD_BINARY_DIR "/bin/coolload";
-    const std::string data = (BenchFolder() / "data").string();
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "calc", project.c_str(), "--data-dir", data.c_str(), nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    ProcessRun run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMegabytes = double(usage.ru_maxrss) / 1024; // ru_maxrss is in KiB
-    run.done = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
+    return RunProgram(COOLLOAD_BINARY_DIR "/bin/coolload",
+                      {"calc", project.string(), "--data-dir", (BenchFolder() / "data").string(), "--threads",
+                       std::to_string(BenchThreads())});
 }
 
 void CalcOfAGeneratedBuilding(benchmark::State& state)
@@ -111,6 +87,7 @@ void CalcOfAGeneratedBuilding(benchmark::State& state)
     }
     state.counters["peak_MB"] = peak;
     state.counters["rooms"] = double(state.range(0));
+    state.counters["threads"] = BenchThreads();
 }
 BENCHMARK(CalcOfAGeneratedBuilding)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(CalcOfAGeneratedBuilding)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -136,11 +113,13 @@ void RecalculationAfterOneEdit(benchmark::State& state)
         state.SkipWithError("the building could not be loaded and calculated");
         return;
     }
+    QnHost::Instance().Settings().threads = BenchThreads();
     int iteration = 0;
     for (auto _ : state) {
         EditOneWall(**document, iteration++);
         benchmark::DoNotOptimize((*document)->Calculate());
     }
+    state.counters["threads"] = BenchThreads();
 }
 BENCHMARK(RecalculationAfterOneEdit)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 // Aims: the room list of 1,000 rooms in at most 3 s; the room-by-room report with charts of 100 rooms
 // in at most 20 s and 500 MB.
 
+#include "ChildRun.h"
 #include "GeneratedBuilding.h"
 
 #include "CQnDocument.h"
@@ -11,12 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -40,29 +37,13 @@ const ReportScratch& Scratch()
     return scratch;
 }
 
-/// Runs the print with its output thrown away; the seconds and the peak MB, or a negative time when
-/// it failed.
-std::pair<double, double> RunPrint(const std::filesystem::path& project, const char* report)
+/// Runs the print on the benchmarks' threads, its output thrown away.
+ProcessRun RunPrint(const std::filesystem::path& project, const char* report)
 {
-    const std::string program = COOLLOAD_BINARY_DIR "/bin/coolload";
-    const std::string data = (Scratch().folder / "data").string();
-    const std::string pdf = (Scratch().folder / "report.pdf").string();
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDOUT_FILENO);
-        dup2(nowhere, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), "print", project.c_str(), report, "-o", pdf.c_str(),
-              "--data-dir", data.c_str(), nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool done = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return {done ? seconds : -1.0, double(usage.ru_maxrss) / 1024}; // ru_maxrss is in KiB
+    return RunProgram(COOLLOAD_BINARY_DIR "/bin/coolload",
+                      {"print", project.string(), report, "-o", (Scratch().folder / "report.pdf").string(),
+                       "--data-dir", (Scratch().folder / "data").string(), "--threads",
+                       std::to_string(BenchThreads())});
 }
 
 void PrintOfAGeneratedBuilding(benchmark::State& state, const char* report)
@@ -74,16 +55,17 @@ void PrintOfAGeneratedBuilding(benchmark::State& state, const char* report)
     }
     double peak = 0;
     for (auto _ : state) {
-        const auto [seconds, megabytes] = RunPrint(file, report);
-        if (seconds < 0) {
+        const ProcessRun run = RunPrint(file, report);
+        if (!run.done) {
             state.SkipWithError("coolload print failed");
             return;
         }
-        state.SetIterationTime(seconds);
-        peak = std::max(peak, megabytes);
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
     }
     state.counters["peak_MB"] = peak;
     state.counters["rooms"] = double(state.range(0));
+    state.counters["threads"] = BenchThreads();
 }
 BENCHMARK_CAPTURE(PrintOfAGeneratedBuilding, RoomList, "Kühllast Raumliste")
     ->Arg(1000)

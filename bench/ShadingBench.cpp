@@ -34,7 +34,7 @@ public:
     }
     ShadingSite GetSite() const override { return {50.0, 10.0, 1.0, 7, 21}; }
     int GetSubSteps() const override { return 6; }
-    ShadingConfiguration* FindConfiguration(int number) const override
+    const ShadingConfiguration* FindConfiguration(int number) const override
     {
         const auto found = m_configurations.find(number);
         return found == m_configurations.end() ? nullptr : &found->second;
@@ -76,8 +76,7 @@ BENCHMARK(HourlySeriesOfADefaultConfiguration)->Arg(0)->Arg(1)->Unit(benchmark::
 void CacheHitAmongCachedWindows(benchmark::State& state)
 {
     const DefaultShadingProject project;
-    CShadowManager& cache = CShadowManager::GetInstance();
-    cache.RemoveAll();
+    CShadowManager cache;
     for (int i = 0; i < state.range(0); ++i) {
         ShadowConfig window{1.0 + 0.01 * i, 1.5, 90.0, 180.0, 7, {}};
         cache.LookupOrCompute(project, window);
@@ -86,7 +85,6 @@ void CacheHitAmongCachedWindows(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(cache.AssignWindowShading(project, {1.0, 1.5, 90.0, 180.0, 7, {}}, &series));
     }
-    CShadowManager::DestroyInstance();
 }
 BENCHMARK(CacheHitAmongCachedWindows)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 

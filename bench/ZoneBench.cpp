@@ -5,25 +5,28 @@
 #include "OfficeZone.h"
 
 #include "conduction/WdWallContainer.h"
-#include "solar/WdRadiation.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
 void ColdLoadOfAnOffice(benchmark::State& state)
 {
-    WdRadiation::GetInstance().SetConfig(0, int(SolarModel::Ashrae2013Tau), 1);
-    OfficeZone()->Calculate(); // the wall constructions get their transfer functions once
+    const auto walls = std::make_shared<WdWallContainer>();
+    const auto warm = OfficeZone();
+    warm->UseWalls(walls);
+    warm->Calculate(); // the wall constructions get their transfer functions once
     int days = 0;
     for (auto _ : state) {
         auto zone = OfficeZone();
+        zone->UseWalls(walls);
         benchmark::DoNotOptimize(zone->Calculate());
         days += 1;
         benchmark::DoNotOptimize(zone->Qhvac);
     }
     state.SetItemsProcessed(days);
-    WdWallContainer::DestroyInstance();
 }
 BENCHMARK(ColdLoadOfAnOffice)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks that every #include "..." of a folder's sources finds its header in the folder itself or
-in a target that the folder's link list reaches, as the build would, and that no folder below the
-windows includes Qt or OpenGL. Prints each include that reaches elsewhere; exits 1 when there is one.
+in a target that the folder's link list reaches, as the build would, that no folder below the
+windows includes Qt or OpenGL, and that inside data and kernel a folder includes only from itself
+and the folders below it (FOLDER_ORDER, lowest first). Prints each include that reaches elsewhere;
+exits 1 when there is one.
 
     tools/check-layers.py
 """
@@ -12,6 +14,11 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NO_QT = ("platform/common", "platform/host", "src/support", "src/kernel", "src/shading", "src/data")
+# Inside a target, the folders from the lowest up: each may include only its own and those before it.
+FOLDER_ORDER = {
+    "src/data": ["elements", "catalogues", "settings", "loads", "records", "calculation"],
+    "src/kernel": ["solar", "math", "air", "climate", "conduction", "zone"],
+}
 INCLUDE = re.compile(r'\s*#\s*include\s+([<"])([^">]+)[">]')
 
 
@@ -59,6 +66,22 @@ def owner(targets, path):
     return best
 
 
+def folder_order_fault(source, header):
+    """Why an include inside data or kernel points up its target's order of folders, or None."""
+    for root, order in FOLDER_ORDER.items():
+        if not source.startswith(root + "/"):
+            continue
+        own = source[len(root) + 1 :].split("/")[0]
+        target = header.split("/")[0] if "/" in header else None
+        if target is None or target not in order or not os.path.isfile(os.path.join(ROOT, root, header)):
+            return None
+        if own not in order:
+            return f"{root}/{own} has no place in the order of {root}"
+        if order.index(target) > order.index(own):
+            return f"{root}/{own} lies below {root}/{target}"
+    return None
+
+
 def main():
     targets = read_targets()
     sources = subprocess.check_output(["git", "ls-files", "*.cpp", "*.h"], cwd=ROOT, text=True).split()
@@ -82,6 +105,10 @@ def main():
             if bracket == "<":
                 if folder.startswith(NO_QT) and re.match(r"(Q|GL/|qt)", header):
                     faults.append(f"{where} (Qt or OpenGL below the windows)")
+                continue
+            upward = folder_order_fault(source, header)
+            if upward:
+                faults.append(f"{where} ({upward})")
                 continue
             if any(os.path.isfile(os.path.join(ROOT, d, header)) for d in allowed):
                 continue

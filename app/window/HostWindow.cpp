@@ -34,6 +34,7 @@ HostWindow::HostWindow(QnHost& host, QWidget* parent)
     BuildLayout();
     BuildMenus();
     qApp->installEventFilter(this);
+    host.SetProgressListener([this](int done, int total) { ShowCalculationProgress(done, total); });
     if (!host.GetDocument())
         host.NewProject();
     AttachViews();
@@ -42,6 +43,7 @@ HostWindow::HostWindow(QnHost& host, QWidget* parent)
 HostWindow::~HostWindow()
 {
     qApp->removeEventFilter(this);
+    m_host.SetProgressListener({});
     DetachViews();
     InstallHostDialogs(nullptr);
 }
@@ -133,11 +135,41 @@ void HostWindow::OnDocumentUpdate()
     m_updatePending = true;
     QTimer::singleShot(0, this, [this] {
         m_updatePending = false;
+        if (m_repaintingInCalculation) { // after the calculation
+            OnDocumentUpdate();
+            return;
+        }
         if (GetDocument()->IsRecalculationRequested())
             Recalculate();
         else
             Refresh();
     });
+}
+
+// Only painting and timers are handled meanwhile: what the user types or clicks waits until the
+// calculation ends, and an update that comes meanwhile is handled after it.
+void HostWindow::ShowCalculationProgress(int done, int total)
+{
+    constexpr qint64 kQuietMilliseconds = 1000;
+    constexpr qint64 kRepaintMilliseconds = 100;
+    if (!m_calculationClock.isValid() || done < m_roomsDone)
+        m_calculationClock.start();
+    m_roomsDone = done;
+    if (done >= total) {
+        if (m_calculationClock.elapsed() >= kQuietMilliseconds)
+            statusBar()->clearMessage();
+        m_calculationClock.invalidate();
+        m_roomsDone = 0;
+        return;
+    }
+    if (m_calculationClock.elapsed() < kQuietMilliseconds ||
+        (m_progressClock.isValid() && m_progressClock.elapsed() < kRepaintMilliseconds))
+        return;
+    m_progressClock.start();
+    statusBar()->showMessage(Tr("Berechnung: %1 von %2 Räumen berechnet").arg(done).arg(total));
+    m_repaintingInCalculation = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_repaintingInCalculation = false;
 }
 
 void HostWindow::DataChanged()

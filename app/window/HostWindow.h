@@ -6,6 +6,7 @@
 // Its work is split by subject: HostWindow.cpp lays it out and refreshes it, WindowMenus.cpp builds
 // the menus, FileActions.cpp opens and saves projects, TreeActions.cpp edits the building tree.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <filesystem>
@@ -102,6 +103,8 @@ private:
     void AttachViews();
     void ShowSelectedPage();
     void OnDocumentUpdate();
+    /// After a second of calculating: the rooms done of all in the status bar, and a repaint.
+    void ShowCalculationProgress(int done, int total);
     void ShowHelpLine(QObject* watched);
     CProElement* ParentForNew(ElementType type) const;
     bool LoadProjectFile(const std::filesystem::path& file);
@@ -117,6 +120,10 @@ private:
     QMenu* m_printMenu = nullptr;
     QLabel* m_helpLine;
     bool m_updatePending = false;
+    bool m_repaintingInCalculation = false; ///< the window repaints while the rooms calculate
+    QElapsedTimer m_calculationClock;       ///< since the first room of the calculation ended
+    QElapsedTimer m_progressClock;          ///< since the status bar last said how far it is
+    int m_roomsDone = 0;
 
     struct Actions
     {

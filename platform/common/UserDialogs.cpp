@@ -22,6 +22,7 @@ public:
 
 StderrDialogs g_stderrDialogs;
 UserDialogs* g_installed = nullptr;
+thread_local UserDialogs* t_deferred = nullptr;
 
 } // namespace
 
@@ -29,10 +30,48 @@ void UserDialogs::Beep(int, int) {}
 
 UserDialogs& CurrentUserDialogs()
 {
+    if (t_deferred)
+        return *t_deferred;
     return g_installed ? *g_installed : g_stderrDialogs;
 }
 
 void InstallUserDialogs(UserDialogs* dialogs)
 {
     g_installed = dialogs;
+}
+
+void DeferredDialogs::ShowMessage(std::string_view caption, std::string_view text, MessageIcon icon)
+{
+    m_calls.push_back([caption = std::string(caption), text = std::string(text), icon](UserDialogs& dialogs) {
+        dialogs.ShowMessage(caption, text, icon);
+    });
+}
+
+bool DeferredDialogs::ShowSupportReport(const SupportReport& report)
+{
+    m_calls.push_back([report](UserDialogs& dialogs) { dialogs.ShowSupportReport(report); });
+    return false;
+}
+
+void DeferredDialogs::Beep(int frequency, int milliseconds)
+{
+    m_calls.push_back([=](UserDialogs& dialogs) { dialogs.Beep(frequency, milliseconds); });
+}
+
+void DeferredDialogs::Replay()
+{
+    std::vector<std::function<void(UserDialogs&)>> calls;
+    calls.swap(m_calls);
+    for (const auto& call : calls)
+        call(CurrentUserDialogs());
+}
+
+DeferDialogsOfThisThread::DeferDialogsOfThisThread(DeferredDialogs& dialogs) : m_previous(t_deferred)
+{
+    t_deferred = &dialogs;
+}
+
+DeferDialogsOfThisThread::~DeferDialogsOfThisThread()
+{
+    t_deferred = m_previous;
 }

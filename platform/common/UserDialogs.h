@@ -2,8 +2,10 @@
 // The one way in which a layer without windows speaks to the user. The window shows a dialog, the
 // command line writes to stderr, a test records what was said.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class MessageIcon
 {
@@ -48,6 +50,35 @@ UserDialogs& CurrentUserDialogs();
 /// Installs the dialogs of the window, the command line or a test; null restores stderr. The caller
 /// keeps ownership and must outlive its use.
 void InstallUserDialogs(UserDialogs* dialogs);
+
+/// What a thread that calculates beside the one that shows dialogs says to the user, kept in order to
+/// be said later on that one. A support report counts as closed without the check box.
+class DeferredDialogs final : public UserDialogs
+{
+public:
+    void ShowMessage(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    bool ShowSupportReport(const SupportReport& report) override;
+    void Beep(int frequency, int milliseconds) override;
+
+    /// Says everything kept to the dialogs in force, in order, and forgets it.
+    void Replay();
+
+private:
+    std::vector<std::function<void(UserDialogs&)>> m_calls;
+};
+
+/// Makes the deferred dialogs those in force on the calling thread for its lifetime.
+class DeferDialogsOfThisThread
+{
+public:
+    explicit DeferDialogsOfThisThread(DeferredDialogs& dialogs);
+    ~DeferDialogsOfThisThread();
+    DeferDialogsOfThisThread(const DeferDialogsOfThisThread&) = delete;
+    DeferDialogsOfThisThread& operator=(const DeferDialogsOfThisThread&) = delete;
+
+private:
+    UserDialogs* m_previous;
+};
 
 /// Shows the wait cursor for its lifetime.
 class WaitCursor

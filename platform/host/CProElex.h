@@ -38,7 +38,11 @@ public:
     virtual bool Check();
     /// A value for a column of the host's lists; false when the record has none for that id.
     virtual bool GetValue(int columnId, double& value) const;
-    /// One phase of the calculation; false when the record could not do it.
+    /// Before the first phase of every calculation: makes what the records of the calculation share.
+    virtual void BeginCalculation() {}
+    /// One phase of the calculation; false when the record could not do it. In the rooms phase the
+    /// records of several elements calculate at the same time: a record then changes only its own
+    /// element's data, and its messages are posted in the order of the tree once the phase is done.
     virtual bool Calculate(CalculationPhase phase);
     /// The question shown when the user switches the module on or off for the element.
     virtual const std::string& GetActivationPrompt() const;

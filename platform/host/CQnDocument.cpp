@@ -2,9 +2,13 @@
 
 #include "HostRegistry.h"
 #include "NumberText.h"
+#include "ParallelTasks.h"
 #include "PrintMenuEntry.h"
+#include "QnHost.h"
+#include "UserDialogs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 namespace {
@@ -193,18 +197,57 @@ void CQnDocument::SetComponentDefaults(ComponentType type, std::unique_ptr<CProN
     m_componentDefaults[type] = std::move(settings);
 }
 
+namespace {
+
+/// The messages of the element that the thread calculates in the rooms phase, posted afterwards.
+thread_local std::vector<MessageEntry>* t_pendingMessages = nullptr;
+
+void Post(MessageList& messages, MessageEntry entry)
+{
+    if (t_pendingMessages)
+        t_pendingMessages->push_back(std::move(entry));
+    else
+        messages.Add(std::move(entry));
+}
+
+/// Sends the messages that the calling thread posts to a slot for its lifetime.
+class PendingMessages
+{
+public:
+    explicit PendingMessages(std::vector<MessageEntry>& slot) { t_pendingMessages = &slot; }
+    ~PendingMessages() { t_pendingMessages = nullptr; }
+    PendingMessages(const PendingMessages&) = delete;
+    PendingMessages& operator=(const PendingMessages&) = delete;
+};
+
+/// The rooms of the tree in its order, and every other element that is not inside a room, children
+/// before parents.
+void CollectForRoomsPhase(CProElement& element, std::vector<CProElement*>& rooms,
+                          std::vector<CProElement*>& others)
+{
+    if (element.GetType() == ElementType::Room) {
+        rooms.push_back(&element);
+        return;
+    }
+    for (const auto& child : element.GetChildren())
+        CollectForRoomsPhase(*child, rooms, others);
+    others.push_back(&element);
+}
+
+} // namespace
+
 void CQnDocument::AddError(const CProElement& element, int moduleId, std::string text, int controlId,
                            std::unique_ptr<CAusPageInfo> info, int column, int row)
 {
-    m_messages.Add({MessageKind::Error, element.GetId(), moduleId, std::move(text), controlId,
-                    std::move(info), column, row});
+    Post(m_messages, {MessageKind::Error, element.GetId(), moduleId, std::move(text), controlId,
+                      std::move(info), column, row});
 }
 
 void CQnDocument::AddWarning(const CProElement& element, int moduleId, std::string text, int controlId,
                              std::unique_ptr<CAusPageInfo> info, int column, int row)
 {
-    m_messages.Add({MessageKind::Warning, element.GetId(), moduleId, std::move(text), controlId,
-                    std::move(info), column, row});
+    Post(m_messages, {MessageKind::Warning, element.GetId(), moduleId, std::move(text), controlId,
+                      std::move(info), column, row});
 }
 
 void CQnDocument::Update()
@@ -219,10 +262,55 @@ bool CQnDocument::Calculate()
     for (CProElement* element : GetElementsOfType(ElementType::All))
         element->ResetCounts();
     m_recalculationRequested = false;
+    for (CProElement* element : GetElementsOfType(ElementType::All))
+        for (CProElex* record : element->GetRecords())
+            record->BeginCalculation();
     bool succeeded = true;
-    for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums})
-        CalculatePhase(*m_project, phase, succeeded);
+    CalculatePhase(*m_project, CalculationPhase::Prepare, succeeded);
+    CalculateRoomsPhase(succeeded);
+    CalculatePhase(*m_project, CalculationPhase::Sums, succeeded);
     return succeeded;
+}
+
+// The rooms, each with its components, run side by side; what a room posts waits in its slot, and
+// the slots are posted in the order of the tree. Then the other elements, in the order of the tree, so
+// that a parent still comes after its children.
+void CQnDocument::CalculateRoomsPhase(bool& succeeded)
+{
+    std::vector<CProElement*> rooms;
+    std::vector<CProElement*> others;
+    CollectForRoomsPhase(*m_project, rooms, others);
+    struct Outcome
+    {
+        bool succeeded = true;
+        std::vector<MessageEntry> messages;
+        DeferredDialogs dialogs;
+    };
+    std::vector<Outcome> outcomes(rooms.size());
+    std::atomic<int> roomsDone{0};
+    QnHost& host = QnHost::Instance();
+    const int threads = host.Settings().threads > 0 ? host.Settings().threads : DefaultThreadCount();
+    const auto& listener = host.GetProgressListener();
+    RunTasks(
+        rooms.size(), threads,
+        [&](std::size_t i) {
+            Outcome& outcome = outcomes[i];
+            const PendingMessages pending(outcome.messages);
+            const DeferDialogsOfThisThread deferred(outcome.dialogs);
+            CalculatePhase(*rooms[i], CalculationPhase::Rooms, outcome.succeeded);
+            ++roomsDone;
+        },
+        listener ? std::function<void()>([&] { listener(roomsDone.load(), int(rooms.size())); })
+                 : std::function<void()>());
+    for (Outcome& outcome : outcomes) {
+        for (MessageEntry& entry : outcome.messages)
+            m_messages.Add(std::move(entry));
+        outcome.dialogs.Replay();
+        succeeded = outcome.succeeded && succeeded;
+    }
+    for (CProElement* element : others)
+        for (CProElex* record : element->GetRecords())
+            succeeded = record->Calculate(CalculationPhase::Rooms) && succeeded;
 }
 
 // Children before parents, so that every level sums results that are complete.

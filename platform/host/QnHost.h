@@ -19,6 +19,7 @@ class CQnExtensionModule;
 struct HostSettings
 {
     bool diagnostic = false;              ///< --diagnostic: the modules write their diagnostic logs
+    int threads = 0;                      ///< --threads: of the rooms phase; 0 for one per core
     std::filesystem::path dataFolder;     ///< the user's application-data folder, or --data-dir
     std::filesystem::path iconFolder;     ///< the program's icons
     std::filesystem::path resourceFolder; ///< the program's own catalogues, pictures and layouts
@@ -65,8 +66,14 @@ public:
             m_printNodeRoutine(node);
     }
 
+    /// Told on the calculating thread, while the rooms phase runs, how many of the rooms are done.
+    using ProgressListener = std::function<void(int done, int total)>;
+    void SetProgressListener(ProgressListener listener) { m_progressListener = std::move(listener); }
+    const ProgressListener& GetProgressListener() const { return m_progressListener; }
+
 private:
     HostSettings m_settings;
+    ProgressListener m_progressListener;
     HostRegistry m_registry;
     std::unique_ptr<CQnDocument> m_document;
     std::vector<CQnExtensionModule*> m_modules;

@@ -9,8 +9,8 @@
 #include "UserDialogs.h"
 #include "climate/ClimateData.h"
 #include "elements/ModuleFolders.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXGebDaten.h"
+#include "settings/KXAusPageInfo.h"
 
 #include <QPushButton>
 

@@ -11,8 +11,8 @@
 #include "conduction/CTF.h"
 #include "elements/ModuleFolders.h"
 #include "faces/CFacesDlg.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXRaumDaten.h"
+#include "settings/KXAusPageInfo.h"
 
 #include <QLineEdit>
 #include <QPushButton>

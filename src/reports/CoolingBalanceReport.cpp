@@ -3,7 +3,7 @@
 #include "ReportFrame.h"
 
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CDataTree.h"
 #include "CQnDocument.h"

@@ -7,7 +7,7 @@
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
 #include "records/ProjectLookups.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CDataTree.h"
 #include "CQnDocument.h"

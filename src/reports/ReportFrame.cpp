@@ -5,7 +5,7 @@
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
 #include "records/ProjectLookups.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "elements/ModuleFolders.h"
 

@@ -8,7 +8,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CDataTree.h"
 #include "FormatText.h"

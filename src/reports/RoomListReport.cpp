@@ -6,8 +6,8 @@
 
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
 #include "records/RoomSizes.h"
+#include "settings/RecordKeys.h"
 
 #include "CDataTree.h"
 #include "CQnDocument.h"

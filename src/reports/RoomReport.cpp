@@ -10,7 +10,7 @@
 #include "elements/Storeys.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CDataTree.h"
 #include "CQnDocument.h"

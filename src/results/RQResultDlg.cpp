@@ -11,7 +11,7 @@
 #include "ScaleHelper.h"
 #include "TranslateWindow.h"
 #include "UserDialogs.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -154,8 +154,8 @@ void CEnvironment::SetWindow(const ShadowConfig& window, const ShadingProject* p
     m_azimuthTurn = window.azimuth >= 180.0 ? window.azimuth - 180.0 : window.azimuth + 180.0;
     m_configurationNumber = window.configurationNumber;
     m_project = project;
-    m_configuration = project != nullptr ? project->FindConfiguration(m_configurationNumber) : nullptr;
-    m_revealDepth = RevealDepthOf(m_configuration);
+    TakeConfiguration();
+    m_revealDepth = RevealDepthOf(GetConfiguration());
     m_storeys.clear();
     m_storeyIndex = -1;
     BuildWindow();
@@ -226,14 +226,14 @@ void CEnvironment::BuildShadingObjects()
     const tagOGLOBJECT* selected = m_bodies.FindFirstSelected();
     const int selectedId = selected != nullptr ? selected->id : -1;
     m_bodies.RemoveObjectsInRange(kFirstShadingBodyId, kLastShadingBodyId);
-    m_configuration = m_project->FindConfiguration(m_configurationNumber);
-    if (m_configuration == nullptr) {
+    TakeConfiguration();
+    if (!m_configuration) {
         // A missing configuration also takes the reveal of the one before.
         m_revealDepth = 0.0;
         BuildRevealObjects();
         return;
     }
-    m_revealDepth = RevealDepthOf(m_configuration);
+    m_revealDepth = RevealDepthOf(GetConfiguration());
     for (std::size_t i = 0; i < m_configuration->elements.size(); ++i) {
         ShadingElement& element = m_configuration->elements[i];
         NormalizeElement(element, m_revealDepth);
@@ -243,6 +243,16 @@ void CEnvironment::BuildShadingObjects()
         m_bodies.Select(selectedId);
     }
     BuildRevealObjects();
+}
+
+void CEnvironment::TakeConfiguration()
+{
+    const ShadingConfiguration* stored =
+        m_project != nullptr ? m_project->FindConfiguration(m_configurationNumber) : nullptr;
+    if (stored)
+        m_configuration = *stored;
+    else
+        m_configuration.reset();
 }
 
 void CEnvironment::NormalizeElement(ShadingElement& element, double revealDepth)

@@ -9,6 +9,7 @@
 #include "ShadingProject.h"
 #include "ShadowConfig.h"
 
+#include <optional>
 #include <vector>
 
 /// Ids of the scene's objects.
@@ -47,13 +48,9 @@ public:
     // The calculation's road, in this order for each window.
     void SetSiteAndDate(const ShadingSite& site);
     void SetWindow(const ShadowConfig& window, const ShadingProject* project);
-    /// Lets go of the project and its configuration, which may end before the scene: the bodies and
-    /// shadows stay, and the next SetWindow names a project again.
-    void ReleaseProject()
-    {
-        m_project = nullptr;
-        m_configuration = nullptr;
-    }
+    /// Lets go of the project, which may end before the scene: the bodies and shadows stay, and the
+    /// next SetWindow names a project again.
+    void ReleaseProject() { m_project = nullptr; }
     void BuildShadingObjects();
     /// Fills the 24 hourly shaded fractions with n sun positions per hour (fewer than 1 counts as 1).
     void CalcHourlyShading(std::vector<float>& series, int n);
@@ -116,12 +113,20 @@ public:
     double GetTiltOffset() const { return m_tiltOffset; }
     double GetAzimuthTurn() const { return m_azimuthTurn; }
     int GetConfigurationNumber() const { return m_configurationNumber; }
+    /// The scene's copy of the window's configuration, its elements normalised as the bodies are
+    /// built; null without one.
+    const ShadingConfiguration* GetConfiguration() const
+    {
+        return m_configuration ? &*m_configuration : nullptr;
+    }
     /// Floor to floor (m), while the scene has no storeys.
     void SetStoreyHeight(double height) { m_storeyHeight = height; }
     int GetStoreyIndex() const { return m_storeyIndex; }
     const std::vector<StoreyLevel>& GetStoreys() const { return m_storeys; }
 
 private:
+    /// A copy of the project's configuration of the window's number, or none.
+    void TakeConfiguration();
     /// Height of the pane's centre in the window frame.
     double CentreHeight() const;
     void AddPlacement(tagOGLOBJECT& object) const;
@@ -138,7 +143,7 @@ private:
     double m_azimuthTurn = 0.0; ///< degrees about (0, 0, -1) from south
     int m_configurationNumber = -1;
     const ShadingProject* m_project = nullptr;
-    ShadingConfiguration* m_configuration = nullptr;
+    std::optional<ShadingConfiguration> m_configuration;
     double m_revealDepth = 0.0;
     double m_storeyHeight = 2.7;
     double m_floorLevel = 0.2;

@@ -1,20 +1,16 @@
 #include "CShadowManager.h"
+#include "CEnvironment.h"
 
 #include <algorithm>
 
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 namespace {
 
 constexpr double kCellSize = 1e-3;  ///< m and degrees; far coarser than the matching tolerance
 constexpr double kTolerance = 1e-5; ///< m and degrees, as ShadowConfig::Matches
-
-std::unique_ptr<CShadowManager>& Instance()
-{
-    static std::unique_ptr<CShadowManager> instance;
-    return instance;
-}
 
 std::array<double, 4> KeyValues(const ShadowConfig& key)
 {
@@ -32,32 +28,18 @@ std::size_t CShadowManager::CellHash::operator()(const CellKey& key) const
     return hash;
 }
 
-CShadowManager& CShadowManager::GetInstance()
+std::size_t CShadowManager::GetCount() const
 {
-    if (!Instance()) {
-        Instance().reset(new CShadowManager());
-    }
-    return *Instance();
+    std::shared_lock lock(m_mutex);
+    return m_entries.size();
 }
 
-void CShadowManager::DestroyInstance()
+CShadowManager::Inputs CShadowManager::InputsOf(const ShadingProject& project, int configurationNumber)
 {
-    Instance().reset();
-}
-
-void CShadowManager::RemoveAll()
-{
-    m_entries.clear();
-    m_index.clear();
-}
-
-void CShadowManager::RemoveConfiguration(int number)
-{
-    std::erase_if(m_entries, [number](const ShadowConfig& e) { return e.configurationNumber == number; });
-    m_index.clear();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        Index(i);
-    }
+    Inputs inputs{project.GetSite(), project.GetSubSteps(), std::nullopt};
+    if (const ShadingConfiguration* configuration = project.FindConfiguration(configurationNumber))
+        inputs.configuration = *configuration;
+    return inputs;
 }
 
 namespace {
@@ -75,15 +57,15 @@ std::int64_t CellOf(double value, double cellSize)
 
 void CShadowManager::Index(std::size_t entry)
 {
-    CellKey key{m_entries[entry].configurationNumber, {}};
-    const auto values = KeyValues(m_entries[entry]);
+    CellKey key{m_entries[entry].window.configurationNumber, {}};
+    const auto values = KeyValues(m_entries[entry].window);
     for (std::size_t d = 0; d < values.size(); ++d) {
         key.cell[d] = CellOf(values[d], kCellSize);
     }
     m_index[key].push_back(entry);
 }
 
-const ShadowConfig* CShadowManager::Find(const ShadowConfig& query) const
+const CShadowManager::Entry* CShadowManager::Find(const ShadowConfig& query, const Inputs& inputs) const
 {
     // A match lies in the query's cell, or in the neighbour of a dimension where the query lies
     // within the tolerance of the cell's border.
@@ -100,7 +82,7 @@ const ShadowConfig* CShadowManager::Find(const ShadowConfig& query) const
             choices[d][counts[d]++] = cell + 1;
         }
     }
-    const ShadowConfig* newest = nullptr;
+    const Entry* newest = nullptr;
     std::size_t newestIndex = 0;
     for (int a = 0; a < counts[0]; ++a) {
         for (int b = 0; b < counts[1]; ++b) {
@@ -113,7 +95,9 @@ const ShadowConfig* CShadowManager::Find(const ShadowConfig& query) const
                         continue;
                     }
                     for (auto i = found->second.rbegin(); i != found->second.rend(); ++i) {
-                        if ((newest == nullptr || *i > newestIndex) && m_entries[*i].Matches(query)) {
+                        const Entry& entry = m_entries[*i];
+                        if ((newest == nullptr || *i > newestIndex) && entry.window.Matches(query) &&
+                            entry.inputs == inputs) {
                             newest = &m_entries[*i];
                             newestIndex = *i;
                             break;
@@ -128,16 +112,27 @@ const ShadowConfig* CShadowManager::Find(const ShadowConfig& query) const
 
 bool CShadowManager::LookupOrCompute(const ShadingProject& project, ShadowConfig& query)
 {
-    if (const ShadowConfig* entry = Find(query)) {
-        query = *entry;
+    const Inputs inputs = InputsOf(project, query.configurationNumber);
+    {
+        std::shared_lock lock(m_mutex);
+        if (const Entry* entry = Find(query, inputs)) {
+            query = entry->window;
+            return true;
+        }
+    }
+    // The series is computed outside the lock, so that other windows are looked up meanwhile; a
+    // thread that computed the same key first wins, with the same series.
+    CEnvironment scene;
+    scene.SetSiteAndDate(inputs.site);
+    scene.SetWindow(query, &project);
+    scene.BuildShadingObjects();
+    scene.CalcHourlyShading(query.series, inputs.subSteps);
+    std::unique_lock lock(m_mutex);
+    if (const Entry* entry = Find(query, inputs)) {
+        query = entry->window;
         return true;
     }
-    m_scene.SetSiteAndDate(project.GetSite());
-    m_scene.SetWindow(query, &project);
-    m_scene.BuildShadingObjects();
-    m_scene.CalcHourlyShading(query.series, project.GetSubSteps());
-    m_scene.ReleaseProject(); // the project may be a view that ends with the call
-    m_entries.push_back(query);
+    m_entries.push_back({query, inputs});
     Index(m_entries.size() - 1);
     return true;
 }

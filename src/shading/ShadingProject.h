@@ -26,6 +26,7 @@ struct ShadingElement
     double wallDistance = 0.0;
     double tilt = 0.0;
     double thickness = 0.02;
+    bool operator==(const ShadingElement&) const = default;
 };
 
 struct ShadingConfiguration
@@ -33,6 +34,7 @@ struct ShadingConfiguration
     int number = 0;
     double revealDepth = 0.0; ///< outer reveal depth of the window, m
     std::vector<ShadingElement> elements;
+    bool operator==(const ShadingConfiguration&) const = default;
 };
 
 /// The site and design day (degrees, east and north positive; time zone in hours east of UTC).
@@ -43,6 +45,7 @@ struct ShadingSite
     double timeZone = 1.0;
     int month = 7;
     int day = 21; ///< a day not above 0 is taken as 21
+    bool operator==(const ShadingSite&) const = default;
 };
 
 /// How shown times differ from calculation times: with daylight saving on, by the offset.
@@ -61,6 +64,6 @@ public:
     virtual ShadingHourShift GetHourShift() const { return {}; }
     /// Sun positions per hour (6 by default).
     virtual int GetSubSteps() const = 0;
-    /// The configuration of that number, or null.
-    virtual ShadingConfiguration* FindConfiguration(int number) const = 0;
+    /// The configuration of that number, or null. The scene and the cache read it and keep copies.
+    virtual const ShadingConfiguration* FindConfiguration(int number) const = 0;
 };

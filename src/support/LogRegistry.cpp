@@ -60,6 +60,7 @@ void CLog::Close()
 
 void CLogRegistry::OpenLog(std::string_view name, const std::filesystem::path& path)
 {
+    const std::lock_guard lock(m_mutex);
     if (CLog* log = Find(name)) {
         log->Open(name, path);
         return;
@@ -71,29 +72,37 @@ void CLogRegistry::OpenLog(std::string_view name, const std::filesystem::path& p
 
 void CLogRegistry::Write(std::string_view name, std::string_view text)
 {
+    const std::lock_guard lock(m_mutex);
     if (CLog* log = Find(name))
         log->WriteString(text);
 }
 
 void CLogRegistry::WriteFormat(std::string_view name, const char* format, ...)
 {
-    CLog* log = Find(name);
-    if (!log || !log->IsOpen())
-        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        const CLog* log = Find(name);
+        if (!log || !log->IsOpen())
+            return;
+    }
     std::va_list arguments;
     va_start(arguments, format);
     const std::string text = FormatInCLocale(format, arguments);
     va_end(arguments);
-    log->WriteString(text);
+    const std::lock_guard lock(m_mutex);
+    if (CLog* log = Find(name)) // the channel's own writer may not close it meanwhile
+        log->WriteString(text);
 }
 
 bool CLogRegistry::HasLog(std::string_view name) const
 {
+    const std::lock_guard lock(m_mutex);
     return Find(name) != nullptr;
 }
 
 void CLogRegistry::CloseLog(std::string_view name)
 {
+    const std::lock_guard lock(m_mutex);
     const auto found =
         std::find_if(m_logs.begin(), m_logs.end(), [&](const auto& log) { return log->GetName() == name; });
     if (found != m_logs.end())
@@ -102,6 +111,7 @@ void CLogRegistry::CloseLog(std::string_view name)
 
 void CLogRegistry::CloseAll()
 {
+    const std::lock_guard lock(m_mutex);
     m_logs.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,7 @@ private:
     CLog* Find(std::string_view name) const;
 
     std::vector<std::unique_ptr<CLog>> m_logs;
+    mutable std::mutex m_mutex; ///< the rooms of a calculation write to their own logs at once
 };
 
 /// The one registry of the module, alive from start to unload.

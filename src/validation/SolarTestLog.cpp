@@ -4,6 +4,7 @@
 #include "records/KXGebDaten.h"
 
 #include "LogRegistry.h"
+#include "solar/WdRadiation.h"
 
 SolarTestLog::SolarTestLog(const char* fileName)
     : m_separator(UserDecimalSeparator()), m_path(GetUserStandardsFolder() / fileName)
@@ -19,7 +20,8 @@ SolarTestLog::~SolarTestLog()
 
 WdRadiation& SolarTestLog::StartCalculator(const KXGebDaten& building, bool detailed)
 {
-    WdRadiation& calculator = WdRadiation::GetInstance();
+    m_calculator = std::make_unique<WdRadiation>();
+    WdRadiation& calculator = *m_calculator;
     calculator.SetDebugOutput(true, detailed, kSolarLogChannel, m_path);
     calculator.SetConfig(building.m_solarTimeMode, building.m_solarModel, building.m_solarStepsPerHour);
     calculator.ClearDayCache();

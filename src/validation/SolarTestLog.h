@@ -1,11 +1,12 @@
 #pragma once
 // The run of a solar developer test: its log in the user's standards folder with the user's decimal
-// separator, and the process-wide calculator set up with the project's solar settings to write its
+// separator, and a calculator of the run's own set up with the project's solar settings to write its
 // rows there. The log is closed when the run ends.
 
 #include "LogDecimalSeparator.h"
 
 #include <filesystem>
+#include <memory>
 
 class KXGebDaten;
 class WdRadiation;
@@ -33,4 +34,5 @@ public:
 private:
     ScopedLogDecimalSeparator m_separator;
     std::filesystem::path m_path;
+    std::unique_ptr<WdRadiation> m_calculator;
 };

@@ -264,7 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{"data_dir_without_folder",
                   {"calc", kExample.string(), "--data-dir"},
                   2,
-                  "--data-dir needs a folder"}),
+                  "--data-dir needs a folder"},
+        Arguments{"threads_without_number", {"calc", kExample.string(), "--threads"}, 2, "--threads needs"},
+        Arguments{"threads_zero", {"calc", kExample.string(), "--threads", "0"}, 2, "--threads needs"},
+        Arguments{"threads_not_whole", {"calc", kExample.string(), "--threads=2.5"}, 2, "--threads needs"},
+        Arguments{"threads_two", {"calc", kExample.string(), "--threads", "2"}, 0, "Büro Süd"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Coolload, TheWindowWithoutADisplaySaysWhatToDoInstead)

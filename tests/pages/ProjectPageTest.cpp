@@ -11,8 +11,8 @@
 #include "KXUnitTestDlg.h"
 #include "TestDialogs.h"
 #include "climate/ClimateData.h"
-#include "records/KXAusPageInfo.h"
 #include "setpoints/SetpointDialog.h"
+#include "settings/KXAusPageInfo.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -15,7 +15,7 @@
 #include "faces/CFacesDlg.h"
 #include "infiltration/CInfiltrationDlg.h"
 #include "loads/CInternalLoads.h"
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include <QHelpEvent>
 #include <QTest>

@@ -14,7 +14,7 @@ public:
 
     ShadingSite GetSite() const override { return site; }
     int GetSubSteps() const override { return subSteps; }
-    ShadingConfiguration* FindConfiguration(int number) const override
+    const ShadingConfiguration* FindConfiguration(int number) const override
     {
         const auto found = configurations.find(number);
         return found == configurations.end() ? nullptr : &found->second;

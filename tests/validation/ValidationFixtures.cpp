@@ -3,7 +3,7 @@
 #include "TestLocale.h"
 
 #include "elements/ModuleFolders.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CQnDocument.h"
 #include "QnHost.h"

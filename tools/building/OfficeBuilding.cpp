@@ -271,7 +271,7 @@ void SetBuildingSettings(KXGebDaten& building)
 {
     building.m_usageProfile.SetRange(0, 23, 0); // the plant runs from 6 to 19 o'clock
     building.m_usageProfile.SetRange(6, 19, 100);
-    temperature& cooling = building.GetCoolingSetpoint();
+    temperature& cooling = building.EditCoolingSetpoint();
     cooling.SetUpperBound(CTemperatur(26.0));
     cooling.SetConstant(26.0f);
     building.m_humidityKonfig.enabled = 1;

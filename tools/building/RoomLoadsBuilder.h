@@ -2,7 +2,7 @@
 // Loads entered into a room's five lists, with figures of the catalogue (catalogue-values, sections
 // 1 to 3): a person at office work gives 75 W sensible (60 % radiant) and 79 g/h of vapour.
 
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "calculation/HumidCoolingLoad.h"
 
-#include "loads/RoomLoads.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/RoomLoads.h"
 
 #include "CProElement.h"
 #include "Checks.h"

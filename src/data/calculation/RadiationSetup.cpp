@@ -2,9 +2,8 @@
 
 #include "solar/WdRadiation.h"
 
-void ConfigureRadiation(const RadiationSetup& setup)
+void ConfigureRadiation(const RadiationSetup& setup, WdRadiation& radiation)
 {
-    WdRadiation& radiation = WdRadiation::GetInstance();
     radiation.SetDebugOutput(setup.diagnostic, setup.diagnostic, setup.channel,
                              setup.diagnostic ? setup.file : std::filesystem::path());
     radiation.SetConfig(setup.timeMode, setup.solarModel, setup.stepsPerHour);

@@ -1,6 +1,6 @@
 #pragma once
-// Configures the process-wide solar radiation calculator for one room's calculation. Kept apart from
-// the records: the calculator's header and the building record's both name the solar options.
+// Configures a room's solar radiation calculator for its calculation. Kept apart from the records:
+// the calculator's header and the building record's both name the solar options.
 
 #include <filesystem>
 #include <string>
@@ -15,4 +15,6 @@ struct RadiationSetup
     int stepsPerHour = 6;
 };
 
-void ConfigureRadiation(const RadiationSetup& setup);
+class WdRadiation;
+
+void ConfigureRadiation(const RadiationSetup& setup, WdRadiation& radiation);

@@ -2,9 +2,9 @@
 
 #include "calculation/RoomCalculation.h"
 
-#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXRaumDaten.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CProElement.h"
 #include "CQnDocument.h"

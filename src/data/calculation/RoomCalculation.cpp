@@ -5,14 +5,15 @@
 #include "calculation/WindowShading.h"
 #include "calculation/ZoneSetup.h"
 #include "elements/ComponentGeometry.h"
-#include "loads/RoomLoads.h"
-#include "records/KXAusPageInfo.h"
+#include "records/CalculationContext.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
 #include "records/ProfileCheck.h"
 #include "records/ProjectLookups.h"
+#include "records/RoomLoads.h"
 #include "records/RoomSizes.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -20,6 +21,7 @@
 #include "LogRegistry.h"
 #include "ModuleTranslation.h"
 #include "NumberText.h"
+#include "solar/WdRadiation.h"
 #include "zone/WdZone.h"
 
 namespace {
@@ -41,6 +43,28 @@ RoomCalculation::RoomCalculation(KXRaumDaten& room, RoomLoads& loads)
 {}
 
 RoomCalculation::~RoomCalculation() = default;
+
+void RoomCalculationDeleter::operator()(RoomCalculation* calculation) const
+{
+    delete calculation;
+}
+
+RoomCalculationPtr MakeRoomCalculation(KXRaumDaten& room, RoomLoads& loads)
+{
+    return RoomCalculationPtr(new RoomCalculation(room, loads));
+}
+
+WdZone& KXRaumDaten::GetZone()
+{
+    return m_calculation->GetZone();
+}
+
+bool KXRaumDaten::Calculate(CalculationPhase phase)
+{
+    // The room's own driver, not the levels' sums: it clears the results only after it has built the
+    // faces, some of which take the air of the last results as their back side.
+    return m_calculation->Calculate(phase);
+}
 
 bool RoomCalculation::Calculate(CalculationPhase phase)
 {
@@ -78,6 +102,9 @@ void RoomCalculation::Prepare()
     if (!room || !building)
         return;
     m_room.m_procedure = building->m_procedure;
+    // The calculation's walls, and a solar calculator of the room's own for this calculation.
+    m_zone->UseWalls(building->GetCalculationContext().walls);
+    m_zone->UseSun(std::make_shared<WdRadiation>());
     if (m_room.m_diagnostic)
         OpenPreparationLog();
     m_loads.Validate();
@@ -95,8 +122,8 @@ void RoomCalculation::Prepare()
         m_room.m_hasResults = false;
     } else {
         TransferComponents(*room);
-        if (IsHeatBalance(m_room))
-            BuildSurfaces();
+        if (IsHeatBalance(m_room) && BuildSurfaces())
+            m_zone->RegisterWalls();
     }
     m_room.m_results.Clear();
     for (CQnBauteil* component : room->GetComponents())

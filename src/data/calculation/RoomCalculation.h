@@ -8,7 +8,7 @@
 // The room record holds one RoomCalculation beside its RoomLoads and forwards its calculate call.
 
 #include "HostTypes.h"
-#include "zone/ResultCode.h"
+#include "conduction/ResultCode.h"
 
 #include <memory>
 #include <string>

@@ -3,10 +3,10 @@
 
 #include "calculation/RoomCalculation.h"
 
-#include "loads/RoomLoads.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/RoomLoads.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CProElement.h"
 #include "LogRegistry.h"

@@ -1,7 +1,7 @@
 #include "calculation/SurfaceMessages.h"
 
 #include "elements/Ancestors.h"
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CProElement.h"
 #include "Checks.h"

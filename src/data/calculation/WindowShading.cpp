@@ -59,7 +59,7 @@ ShadingHourShift ProjectShading::GetHourShift() const
     return {shift.daylightSaving, shift.offset};
 }
 
-ShadingConfiguration* ProjectShading::FindConfiguration(int number) const
+const ShadingConfiguration* ProjectShading::FindConfiguration(int number) const
 {
     const verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
     if (!stored)
@@ -71,15 +71,13 @@ ShadingConfiguration* ProjectShading::FindConfiguration(int number) const
     return &configuration;
 }
 
-void ProjectShading::StoreNormalizedElements()
+void ProjectShading::StoreNormalizedElements(const ShadingConfiguration& normalized)
 {
-    for (const auto& [number, configuration] : m_configurations) {
-        verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(number);
-        if (!stored || stored->elements.size() != configuration.elements.size())
-            continue;
-        for (std::size_t i = 0; i < configuration.elements.size(); ++i)
-            StoreNormalized(configuration.elements[i], stored->elements[i]);
-    }
+    verschattungsKonfig* stored = m_building.m_shadingConfigs.FindByNumber(normalized.number);
+    if (!stored || stored->elements.size() != normalized.elements.size())
+        return;
+    for (std::size_t i = 0; i < normalized.elements.size(); ++i)
+        StoreNormalized(normalized.elements[i], stored->elements[i]);
 }
 
 void FillFromWindow(ShadowConfig& key, const CQnBauteil& window)
@@ -97,9 +95,6 @@ bool AssignWindowShading(KXGebDaten& building, const CQnBauteil& window, KXBaute
     ShadowConfig key;
     key.Reset();
     FillFromWindow(key, window);
-    ProjectShading project(building);
-    const bool found =
-        CShadowManager::GetInstance().AssignWindowShading(project, key, &record.m_hourlyShading);
-    project.StoreNormalizedElements();
-    return found;
+    const ProjectShading project(building);
+    return building.GetShadingCache().AssignWindowShading(project, key, &record.m_hourlyShading);
 }

@@ -12,7 +12,8 @@ class KXGebDaten;
 struct ShadowConfig;
 
 /// The project as the shading scene sees it: its site, daylight saving and sub-steps, and copies of
-/// its stored configurations, which StoreNormalizedElements updates with the scene's normalised values.
+/// its stored configurations. The calculation only reads them; the shading dialog, where the elements
+/// are edited, stores what its scene normalised (StoreNormalizedElements).
 class ProjectShading : public ShadingProject
 {
 public:
@@ -22,9 +23,9 @@ public:
     int GetSubSteps() const override;
     ShadingHourShift GetHourShift() const override;
     /// A fresh copy of the stored configuration at every call; null when there is none.
-    ShadingConfiguration* FindConfiguration(int number) const override;
-    /// The scene normalises the elements it builds; the stored elements take the rewritten values.
-    void StoreNormalizedElements();
+    const ShadingConfiguration* FindConfiguration(int number) const override;
+    /// The stored elements of the configuration's number take its depths and wall distances.
+    void StoreNormalizedElements(const ShadingConfiguration& normalized);
 
 private:
     KXGebDaten& m_building;
@@ -36,6 +37,6 @@ private:
 void FillFromWindow(ShadowConfig& key, const CQnBauteil& window);
 
 /// Fills the record's hourly shading series from the window's size, orientation and shading
-/// configuration; false when the cache gave none. A configuration that the cache's scene builds has
-/// its elements' depths and wall distances normalised in the building's list.
+/// configuration, through the building's shading cache; false when the cache gave none. The
+/// building's configurations are read, never written.
 bool AssignWindowShading(KXGebDaten& building, const CQnBauteil& window, KXBauteilDaten& record);

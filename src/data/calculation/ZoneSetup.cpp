@@ -2,9 +2,9 @@
 
 #include "calculation/RadiationSetup.h"
 
-#include "loads/RoomLoads.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
+#include "records/RoomLoads.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -36,12 +36,13 @@ void TakeSwitches(const KXGebDaten& building, WdZone& zone)
     zone.m_solarModel = building.m_solarModel;
 }
 
-void ConfigureRoomRadiation(const KXGebDaten& building, const KXRaumDaten& room)
+void ConfigureRoomRadiation(const KXGebDaten& building, const KXRaumDaten& room, WdZone& zone)
 {
     const bool diagnostic = room.m_diagnostic;
     ::ConfigureRadiation({diagnostic, SolarLogChannel(room),
                           diagnostic ? room.MakeLogFileName(kSolarLogTitle) : std::filesystem::path(),
-                          building.m_solarTimeMode, building.m_solarModel, building.m_solarStepsPerHour});
+                          building.m_solarTimeMode, building.m_solarModel, building.m_solarStepsPerHour},
+                         zone.Sun());
 }
 
 void TakeSiteAndDay(const ClimateSetting& climate, WdZone& zone)
@@ -160,7 +161,7 @@ void LoadZoneSiteAndClimate(KXRaumDaten* room, RoomLoads& loads, WdZone& zone)
     if (!building || !element)
         return;
     TakeSwitches(*building, zone);
-    ConfigureRoomRadiation(*building, *room);
+    ConfigureRoomRadiation(*building, *room, zone);
     TakeSiteAndDay(building->GetClimateSetting(), zone);
     if (room->m_diagnostic) {
         LogSiteAndClimate(*room, zone);

@@ -3,8 +3,8 @@
 #include "loads/CInternalLoads.h"
 
 #include "elements/Ancestors.h"
-#include "records/RecordKeys.h"
-#include "records/TemperatureSourceTexts.h"
+#include "settings/RecordKeys.h"
+#include "settings/TemperatureSourceTexts.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -61,7 +61,7 @@ void CInternalInfLoad::ResetDefaults()
     m_temperatureExtended = 0;
     m_density = 1.2f;
     m_heatCapacity = 0.2788f;
-    GetSupplyTemperature();
+    ResolveOwnTemperature();
 }
 
 void CInternalInfLoad::ReadFromText(CProAttBase& attribute)
@@ -172,26 +172,38 @@ LoadSettingLevel* CInternalInfLoad::SourceLevel(int source) const
     return room && IsLevelSource(source) ? room->GetSettingLevel(SettingSource(source)) : nullptr;
 }
 
-temperature CInternalInfLoad::GetSupplyTemperature()
+temperature CInternalInfLoad::GetSupplyTemperature() const
+{
+    const int source = CheckedTemperatureSource();
+    if (source == int(SettingSource::OutsideAir))
+        return OutsideAirTemperature();
+    if (IsLevelSource(source)) {
+        if (LoadSettingLevel* level = SourceLevel(source))
+            return level->GetCoolingSetpoint();
+        // Without its building record the project is damaged; a missing level is not.
+        if (source == int(SettingSource::Building) && GetRoom())
+            ReportNullPointer(nullptr);
+    }
+    temperature own = m_ownTemperature;
+    if (!m_temperatureExtended)
+        own.MakeConstant();
+    return own;
+}
+
+void CInternalInfLoad::ResolveOwnTemperature()
 {
     m_temperatureSource = CheckedTemperatureSource();
     if (m_temperatureSource == int(SettingSource::OutsideAir)) {
-        TakeOutsideAir();
-        return m_ownTemperature;
+        m_ownTemperature = OutsideAirTemperature();
+        return;
     }
-    if (IsLevelSource(m_temperatureSource)) {
-        if (LoadSettingLevel* level = SourceLevel(m_temperatureSource))
-            return level->GetCoolingSetpoint();
-        // Without its building record the project is damaged; a missing level is not.
-        if (m_temperatureSource == int(SettingSource::Building) && GetRoom())
-            ReportNullPointer(nullptr);
-    }
+    if (IsLevelSource(m_temperatureSource) && SourceLevel(m_temperatureSource))
+        return;
     if (!m_temperatureExtended)
         m_ownTemperature.MakeConstant();
-    return m_ownTemperature;
 }
 
-void CInternalInfLoad::TakeOutsideAir()
+temperature CInternalInfLoad::OutsideAirTemperature() const
 {
     LoadRoom* room = GetRoom();
     const ClimateDay* day = room ? room->GetDesignDay() : nullptr;
@@ -201,15 +213,17 @@ void CInternalInfLoad::TakeOutsideAir()
     // Bounds that just hold the day: start them crossed, then let each hour widen them.
     CTemperatur lower(-kAbsoluteZero);
     CTemperatur upper(kAbsoluteZero);
-    m_ownTemperature.SetAllHours(dryBulb(0));
+    temperature outside = m_ownTemperature;
+    outside.SetAllHours(dryBulb(0));
     for (int h = 0; h < temperature::kHours; ++h) {
         const CTemperatur t(dryBulb(h));
-        m_ownTemperature.SetHour(h, dryBulb(h));
+        outside.SetHour(h, dryBulb(h));
         upper = std::max(upper, t);
         lower = std::min(lower, t);
     }
-    m_ownTemperature.SetLowerBound(lower);
-    m_ownTemperature.SetUpperBound(upper);
+    outside.SetLowerBound(lower);
+    outside.SetUpperBound(upper);
+    return outside;
 }
 
 std::string CInternalInfLoad::BuildTemperatureSourceList(const Raum* roomElement) const

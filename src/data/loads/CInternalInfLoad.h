@@ -32,9 +32,12 @@ public:
     float GetVolumeFlow(float floorArea, float volume) const;
     double GetVolumeFlowD(double floorArea, double volume) const;
 
-    /// The supply temperature that applies, resolved anew at each call. For the outside air the own
-    /// temperature takes the design day's dry bulbs, with bounds that just hold them.
-    temperature GetSupplyTemperature();
+    /// The supply temperature that applies, resolved anew at each call and without changing the
+    /// load: for the outside air the design day's dry bulbs, with bounds that just hold them.
+    temperature GetSupplyTemperature() const;
+    /// What an editor and a new load start from: an unknown source becomes the own temperature, the
+    /// own temperature takes the outside air's for that source and is constant while not extended.
+    void ResolveOwnTemperature();
 
     /// The choice list of a grid cell: the current text, then "|" and the texts of the sources 6 to
     /// 0; a section, storey or dwelling that passes the building's set point on is left out.
@@ -63,5 +66,6 @@ public:
 private:
     int CheckedTemperatureSource() const;
     LoadSettingLevel* SourceLevel(int source) const;
-    void TakeOutsideAir();
+    /// The design day's dry bulbs, with bounds that just hold them (0 °C without a design day).
+    temperature OutsideAirTemperature() const;
 };

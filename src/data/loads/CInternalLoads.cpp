@@ -1,7 +1,7 @@
 #include "loads/CInternalLoads.h"
 
 #include "loads/CInternalLoadsIDMgr.h"
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CProElement.h"
 #include "Checks.h"

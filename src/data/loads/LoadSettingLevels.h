@@ -4,7 +4,7 @@
 // room, the room itself, its own setting or the outside air. The room record answers for the levels,
 // so that the loads need no record class of their own.
 
-#include "records/KXZoneDaten.h" // SettingSource
+#include "settings/SettingSources.h"
 
 class CInternalLoadsIDMgr;
 class ClimateDay;
@@ -33,7 +33,9 @@ public:
     virtual bool ResolvesUsageSourceTo(int mode) = 0;
 
     /// The cooling (upper) set point that applies at this level.
-    virtual temperature& GetCoolingSetpoint() = 0;
+    virtual temperature GetCoolingSetpoint() = 0;
+    /// The stored set point behind it, for an editor.
+    virtual temperature& EditCoolingSetpoint() = 0;
     /// The level's own, unresolved set-point source (the building answers 0).
     virtual int GetSetpointSource() = 0;
     virtual bool IsSetpointEditable() = 0;

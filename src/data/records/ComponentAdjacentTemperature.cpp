@@ -3,7 +3,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
-#include "records/TemperatureSourceTexts.h"
+#include "settings/TemperatureSourceTexts.h"
 
 #include "CProElement.h"
 #include "Checks.h"
@@ -56,47 +56,70 @@ int KXBauteilDaten::GetEffectiveAdjacentTemperatureMode() const
     return holder ? holder->GetEffectiveAdjacentTemperatureMode() : m_adjacentMode;
 }
 
-void KXBauteilDaten::FillWithOutsideTemperature()
+temperature KXBauteilDaten::OutsideTemperature() const
 {
     const KXGebDaten* building = Building();
     const Raum* room = GetRoomElement();
     ReportNullPointer(room);
     ReportNullPointer(room ? room->GetRecord(KX_RAUM) : nullptr);
-    m_ownAdjacentTemperature.SetConstant(0.0f);
+    temperature outside = m_ownAdjacentTemperature;
+    outside.SetConstant(0.0f);
     if (!building)
-        return;
+        return outside;
     const ClimateDay day = building->GetClimateSetting().m_designDay;
     if (!day.HasDryBulbs())
-        return;
-    const std::vector<float>& outside = day.GetDryBulbs();
+        return outside;
+    const std::vector<float>& dryBulbs = day.GetDryBulbs();
     for (int hour = 0; hour < 24; ++hour)
-        m_ownAdjacentTemperature.SetHour(hour, outside[std::size_t(hour)]);
-    const auto [lowest, highest] = std::minmax_element(outside.begin(), outside.end());
-    m_ownAdjacentTemperature.SetUpperBound(CTemperatur(*highest));
-    m_ownAdjacentTemperature.SetLowerBound(CTemperatur(*lowest));
+        outside.SetHour(hour, dryBulbs[std::size_t(hour)]);
+    const auto [lowest, highest] = std::minmax_element(dryBulbs.begin(), dryBulbs.end());
+    outside.SetUpperBound(CTemperatur(*highest));
+    outside.SetLowerBound(CTemperatur(*lowest));
     if (*highest - *lowest < 0.001f)
-        m_ownAdjacentTemperature.SetConstant(*highest);
+        outside.SetConstant(*highest);
+    return outside;
 }
 
-temperature& KXBauteilDaten::GetAdjacentTemperatureProfile()
+temperature KXBauteilDaten::GetAdjacentTemperatureProfile() const
 {
     // An inserted component takes what lies behind the component it sits in.
-    if (KXBauteilDaten* holder = HoldingRecord())
+    if (const KXBauteilDaten* holder = HoldingRecord())
         return holder->GetAdjacentTemperatureProfile();
     const int mode = m_adjacentMode;
     if (mode == int(Mode::Project)) {
-        KXGebDaten* building = Building();
+        const KXGebDaten* building = Building();
         return building ? building->GetEffectiveCoolingSetpoint() : m_ownAdjacentTemperature;
     }
     if (NamesALevel(mode)) {
-        KXZoneDaten* level = FindSourceLevel(GetElement(), mode);
+        const KXZoneDaten* level = FindSourceLevel(GetElement(), mode);
         return level ? level->GetCoolingSetpoint() : m_ownAdjacentTemperature;
     }
     if (mode == int(Mode::OutsideAir))
-        FillWithOutsideTemperature();
-    else if (mode != int(Mode::Individual) && !IsAdiabatic(mode))
+        return OutsideTemperature();
+    if (mode != int(Mode::Individual) && !IsAdiabatic(mode))
         ReportUnintendedRoutine(false); // another mode counts as the own temperature
-    if (!IsAdiabatic(mode) && mode != int(Mode::OutsideAir) && !m_ownExtended)
+    temperature own = m_ownAdjacentTemperature;
+    if (!IsAdiabatic(mode) && !m_ownExtended)
+        own.MakeConstant();
+    return own;
+}
+
+temperature& KXBauteilDaten::EditAdjacentTemperatureProfile()
+{
+    if (KXBauteilDaten* holder = HoldingRecord())
+        return holder->EditAdjacentTemperatureProfile();
+    const int mode = m_adjacentMode;
+    if (mode == int(Mode::Project)) {
+        KXGebDaten* building = Building();
+        return building ? building->EditCoolingSetpoint() : m_ownAdjacentTemperature;
+    }
+    if (NamesALevel(mode)) {
+        KXZoneDaten* level = FindSourceLevel(GetElement(), mode);
+        return level ? level->EditCoolingSetpoint() : m_ownAdjacentTemperature;
+    }
+    if (mode == int(Mode::OutsideAir))
+        m_ownAdjacentTemperature = OutsideTemperature();
+    else if (!IsAdiabatic(mode) && !m_ownExtended)
         m_ownAdjacentTemperature.MakeConstant();
     return m_ownAdjacentTemperature;
 }
@@ -190,7 +213,7 @@ bool KXBauteilDaten::SetAdjacentTemperatureModeFromText(const std::string& text)
             m_adjacentMode = mode;
             if (mode == int(Mode::OutsideAir)) {
                 m_ownExtended = 1;
-                GetAdjacentTemperatureProfile();
+                m_ownAdjacentTemperature = OutsideTemperature();
             }
             return true;
         }
@@ -224,7 +247,7 @@ std::string KXBauteilDaten::GetAdjacentTemperatureChoices() const
     else if (m_adjacentMode == int(Mode::OutsideAir) || IsAdiabatic(m_adjacentMode))
         choices = GetAdjacentTemperatureModeText();
     else
-        choices = const_cast<KXBauteilDaten*>(this)->GetAdjacentTemperatureProfile().Describe(true, false);
+        choices = GetAdjacentTemperatureProfile().Describe(true, false);
     const auto offer = [&](Mode mode) { choices += "|" + GetAdjacentTemperatureModeText(int(mode)); };
     offer(Mode::Individual);
     if (medium != int(Medium::Ground)) {

@@ -1,8 +1,8 @@
 // Whether a component can be calculated: each finding goes to the host's message list and leads to
 // the component's cell of the room's faces list.
 
-#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CProElement.h"
 #include "Checks.h"

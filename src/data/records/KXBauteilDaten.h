@@ -4,8 +4,8 @@
 // temperature, resolved through the levels), the hourly shading of the current calculation and the
 // surface results of the last one; and which inputs its type has, and whether it can be calculated.
 
-#include "records/RecordKeys.h"
 #include "records/StoredFields.h"
+#include "settings/RecordKeys.h"
 
 #include "settings/temperature.h"
 #include "solar/SHGCData.h"
@@ -122,7 +122,12 @@ public:
     /// The mode that applies: an inserted component takes that of the component it sits in.
     int GetEffectiveAdjacentTemperatureMode() const;
     bool IsAdjacentTemperatureMode(int mode) const { return GetEffectiveAdjacentTemperatureMode() == mode; }
-    temperature& GetAdjacentTemperatureProfile();
+    /// The temperature behind the component, resolved through the levels, without changing a record:
+    /// the outside air's for that mode, the own constant while it is not extended.
+    temperature GetAdjacentTemperatureProfile() const;
+    /// The stored temperature behind it, for an editor: the level's set point, or the own one,
+    /// brought up to the outside air or made constant as the getter would give it.
+    temperature& EditAdjacentTemperatureProfile();
     void SetAdjacentTemperatureProfile(const temperature& profile);
     bool IsAdjacentTemperatureEditable() const;
     bool ResolvesAdjacentTemperatureSourceTo(int source) const;
@@ -159,7 +164,8 @@ private:
     /// The record of the component that an inserted component sits in; null when it sits in none.
     KXBauteilDaten* HoldingRecord() const;
     KXGebDaten* Building() const;
-    void FillWithOutsideTemperature();
+    /// The design day's dry bulbs as an own temperature, with bounds that hold them.
+    temperature OutsideTemperature() const;
 };
 
 /// Names of the component's stored attributes.

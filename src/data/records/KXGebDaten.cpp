@@ -1,6 +1,6 @@
 #include "records/KXGebDaten.h"
-#include "CShadowManager.h"
 
+#include "records/CalculationContext.h"
 #include "records/KXZoneDaten.h"
 #include "records/RoomSizes.h"
 #include "records/StoredSetpoint.h"
@@ -11,22 +11,27 @@
 #include "DataTree.h"
 #include "ModuleTranslation.h"
 #include "QnHost.h"
-#include "conduction/WdWallContainer.h"
-#include "solar/WdRadiation.h"
 
-KXGebDaten::KXGebDaten() : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0)
+KXGebDaten::KXGebDaten()
+    : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0),
+      m_shadingCache(std::make_unique<CShadowManager>())
 {
     SetKey(std::string(KX_BUILDING));
     SetModuleId(kCoolingLoadModuleId);
 }
 
-// The process-wide calculators and the shading cache go with the project; each is made again on its
-// next use.
-KXGebDaten::~KXGebDaten()
+KXGebDaten::~KXGebDaten() = default;
+
+void KXGebDaten::BeginCalculation()
 {
-    CShadowManager::DestroyInstance();
-    WdWallContainer::DestroyInstance();
-    WdRadiation::DestroyInstance();
+    m_context = std::make_unique<CalculationContext>();
+}
+
+CalculationContext& KXGebDaten::GetCalculationContext()
+{
+    if (!m_context)
+        m_context = std::make_unique<CalculationContext>();
+    return *m_context;
 }
 
 float KXGebDaten::GetInternalLoadCount(int loadType) const
@@ -73,16 +78,23 @@ const std::string& KXGebDaten::GetActivationPrompt() const
     return m_prompt;
 }
 
-temperature& KXGebDaten::GetCoolingSetpoint()
+namespace {
+
+temperature AsApplied(temperature setpoint, int extended)
 {
-    if (!m_coolingLimitExtended)
-        m_coolingSetpoint.MakeConstant();
-    return m_coolingSetpoint;
+    if (!extended)
+        setpoint.MakeConstant();
+    return setpoint;
 }
 
-temperature& KXGebDaten::GetHeatingSetpoint()
+} // namespace
+
+temperature KXGebDaten::GetCoolingSetpoint() const
 {
-    if (!m_heatingLimitExtended)
-        m_heatingSetpoint.MakeConstant();
-    return m_heatingSetpoint;
+    return AsApplied(m_coolingSetpoint, m_coolingLimitExtended);
+}
+
+temperature KXGebDaten::GetHeatingSetpoint() const
+{
+    return AsApplied(m_heatingSetpoint, m_heatingLimitExtended);
 }

@@ -5,8 +5,8 @@
 // climate setting and the building's summed hourly results.
 
 #include "records/HourlyLoadResults.h"
-#include "records/RecordKeys.h"
 #include "records/StoredFields.h"
+#include "settings/RecordKeys.h"
 
 #include "loads/CInternalLoadsIDMgr.h"
 #include "settings/CViewStatesData.h"
@@ -29,6 +29,8 @@
 #include <vector>
 
 class CQnDocument;
+class CShadowManager;
+struct CalculationContext;
 
 /// The calculation procedure (GD 32).
 enum class CalculationProcedure : int
@@ -52,6 +54,10 @@ public:
 
     // Calculation: phase 0 clears and checks the climate, phase 2 sums the sections.
     bool Calculate(CalculationPhase phase) override;
+    /// Makes the context of the calculation that begins.
+    void BeginCalculation() override;
+    /// The context of the running calculation (made when there is none yet).
+    CalculationContext& GetCalculationContext();
     void CheckClimateData();
     /// Names stored settings beyond what their dialogs take.
     void CheckStoredSettings(CProElement& project) const;
@@ -64,13 +70,17 @@ public:
     // Accessors
     operatingTime& GetUsageProfile() { return m_usageProfile; }
     void SetUsageProfile(const operatingTime& profile) { m_usageProfile = profile; }
-    /// The cooling set point; made constant first while the cooling limit is not extended.
-    temperature& GetCoolingSetpoint();
-    temperature& GetEffectiveCoolingSetpoint() { return GetCoolingSetpoint(); }
+    /// The cooling set point that applies: constant while the cooling limit is not extended. Reading
+    /// leaves the stored set point as it is.
+    temperature GetCoolingSetpoint() const;
+    temperature GetEffectiveCoolingSetpoint() const { return GetCoolingSetpoint(); }
     void SetCoolingSetpoint(const temperature& setpoint) { m_coolingSetpoint = setpoint; }
-    /// The heating set point; made constant first while the heating limit is not extended.
-    temperature& GetHeatingSetpoint();
+    /// The stored set point itself, for an editor.
+    temperature& EditCoolingSetpoint() { return m_coolingSetpoint; }
+    /// The heating set point that applies: constant while the heating limit is not extended.
+    temperature GetHeatingSetpoint() const;
     void SetHeatingSetpoint(const temperature& setpoint) { m_heatingSetpoint = setpoint; }
+    temperature& EditHeatingSetpoint() { return m_heatingSetpoint; }
     CalculationKonfigData& GetCalculationKonfig() { return m_calculationKonfig; }
     const CalculationKonfigData& GetCalculationKonfig() const { return m_calculationKonfig; }
     /// The registry of the internal loads' ids; rebuilt from the loads as they are read.
@@ -89,6 +99,11 @@ public:
     void SetCoolingSetpointExtended(int extended) { m_coolingLimitExtended = extended; }
     int IsHeatingSetpointExtended() const { return m_heatingLimitExtended; }
     void SetHeatingSetpointExtended(int extended) { m_heatingLimitExtended = extended; }
+
+    /// The hourly shading fractions of the project's windows. The building record, the module's root
+    /// of one document, owns the cache; it is no part of the record's value, and it is safe to use
+    /// from the rooms' threads.
+    CShadowManager& GetShadingCache() const { return *m_shadingCache; }
 
     /// The building's record in a document; null (reported) when it has none.
     static KXGebDaten* Of(const CQnDocument& document);
@@ -152,6 +167,8 @@ private:
 
     ResultSummary m_summary;
     mutable std::string m_prompt;
+    std::unique_ptr<CShadowManager> m_shadingCache;
+    std::unique_ptr<CalculationContext> m_context;
 };
 
 /// Names of the building's stored attributes.

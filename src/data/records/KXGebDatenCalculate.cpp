@@ -1,11 +1,11 @@
 // The building's part of a calculation: phase 0 checks the project's climate and site data before any
 // room calculates, phase 2 adds up the sections and writes the project's result summary.
 
-#include "records/KXAusPageInfo.h"
 #include "records/KXGebDaten.h"
 #include "records/KXZoneDaten.h"
 #include "records/ProfileCheck.h"
 #include "records/RoomSizes.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "elements/ModuleFolders.h"
 

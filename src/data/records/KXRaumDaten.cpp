@@ -162,13 +162,6 @@ bool KXRaumDaten::GetValue(int id, double& value) const
     return false;
 }
 
-bool KXRaumDaten::Calculate(CalculationPhase phase)
-{
-    // The room's own driver, not the levels' sums: it clears the results only after it has built the
-    // faces, some of which take the air of the last results as their back side.
-    return m_calculation.Calculate(phase);
-}
-
 // Set points
 
 bool KXRaumDaten::MirrorsDesignTemperature(int extended) const
@@ -176,14 +169,17 @@ bool KXRaumDaten::MirrorsDesignTemperature(int extended) const
     return m_setpointSource == int(SettingSource::Room) && !extended && GetRoomElement();
 }
 
-temperature& KXRaumDaten::MirroredSetpoint(temperature& own, const CTemperatur& design)
+temperature KXRaumDaten::MirroredSetpoint(temperature own, const CTemperatur& design)
 {
     own.SetConstantFromUnit(design);
     return own;
 }
 
-void KXRaumDaten::StoreMirroredSetpoint(temperature& own, CTemperatur& design)
+void KXRaumDaten::StoreMirroredSetpoint(temperature& own, const temperature& setpoint, CTemperatur& design)
 {
+    // The own set point is only as fresh as the last edit: the given one is what goes to the host.
+    if (&own != &setpoint)
+        own = setpoint;
     if (!own.IsConstant()) {
         ReportUnintendedRoutine(false);
         own.MakeConstant();
@@ -191,32 +187,46 @@ void KXRaumDaten::StoreMirroredSetpoint(temperature& own, CTemperatur& design)
     own.GetConstantUnit(design);
 }
 
-temperature& KXRaumDaten::GetCoolingSetpoint()
+temperature KXRaumDaten::GetCoolingSetpoint() const
 {
     if (MirrorsDesignTemperature(m_coolingLimitExtended))
         return MirroredSetpoint(m_coolingSetpoint, GetRoomElement()->CoolingDesignTemperature());
     return KXZoneDaten::GetCoolingSetpoint();
 }
 
+temperature& KXRaumDaten::EditCoolingSetpoint()
+{
+    if (MirrorsDesignTemperature(m_coolingLimitExtended))
+        m_coolingSetpoint.SetConstantFromUnit(GetRoomElement()->CoolingDesignTemperature());
+    return KXZoneDaten::EditCoolingSetpoint();
+}
+
 void KXRaumDaten::SetCoolingSetpoint(const temperature& setpoint)
 {
     if (MirrorsDesignTemperature(m_coolingLimitExtended))
-        StoreMirroredSetpoint(m_coolingSetpoint, GetRoomElement()->CoolingDesignTemperature());
+        StoreMirroredSetpoint(m_coolingSetpoint, setpoint, GetRoomElement()->CoolingDesignTemperature());
     else
         KXZoneDaten::SetCoolingSetpoint(setpoint);
 }
 
-temperature& KXRaumDaten::GetHeatingSetpoint()
+temperature KXRaumDaten::GetHeatingSetpoint() const
 {
     if (MirrorsDesignTemperature(m_heatingLimitExtended))
         return MirroredSetpoint(m_heatingSetpoint, GetRoomElement()->HeatingDesignTemperature());
     return KXZoneDaten::GetHeatingSetpoint();
 }
 
+temperature& KXRaumDaten::EditHeatingSetpoint()
+{
+    if (MirrorsDesignTemperature(m_heatingLimitExtended))
+        m_heatingSetpoint.SetConstantFromUnit(GetRoomElement()->HeatingDesignTemperature());
+    return KXZoneDaten::EditHeatingSetpoint();
+}
+
 void KXRaumDaten::SetHeatingSetpoint(const temperature& setpoint)
 {
     if (MirrorsDesignTemperature(m_heatingLimitExtended))
-        StoreMirroredSetpoint(m_heatingSetpoint, GetRoomElement()->HeatingDesignTemperature());
+        StoreMirroredSetpoint(m_heatingSetpoint, setpoint, GetRoomElement()->HeatingDesignTemperature());
     else
         KXZoneDaten::SetHeatingSetpoint(setpoint);
 }

@@ -5,11 +5,14 @@
 
 #include "records/KXZoneDaten.h"
 
-#include "calculation/RoomCalculation.h"
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 #include "settings/HumidityKonfigData.h"
 
+#include "HostTypes.h"
+#include "zone/WdZone.h" // the room owns its zone model through its driver
+
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +23,17 @@ enum class RoomValueId : int
     PeakCoolingLoad = 0x7A7A7AA7,     ///< W
     People = 0x7A7A7AAB,              ///< number of people
 };
+
+class KXRaumDaten;
+class RoomCalculation;
+
+/// The room's calculation driver: defined with the calculation, which the records do not see.
+struct RoomCalculationDeleter
+{
+    void operator()(RoomCalculation* calculation) const;
+};
+using RoomCalculationPtr = std::unique_ptr<RoomCalculation, RoomCalculationDeleter>;
+RoomCalculationPtr MakeRoomCalculation(KXRaumDaten& room, RoomLoads& loads);
 
 class KXRaumDaten : public KXZoneDaten
 {
@@ -38,7 +52,7 @@ public:
     /// Phase 0 clears the results; the room's calculation driver does the rest of each phase.
     bool Calculate(CalculationPhase phase) override;
     /// The room's kernel model, which keeps its temperatures between runs.
-    WdZone& GetZone() { return m_calculation.GetZone(); }
+    WdZone& GetZone();
     const std::string& GetActivationPrompt() const override;
     bool IsActive() const;
 
@@ -51,12 +65,16 @@ public:
     /// The total count of the list of the type.
     float GetInternalLoadCount(int loadType) const override;
 
-    // Set points: with the room as its own source and the limit not extended, the room's set point
-    // mirrors the host room's design temperature.
-    temperature& GetCoolingSetpoint() override;
+    // Set points: with the room as its own source and the limit not extended, the set point is the
+    // host room's design temperature, and the getters read it there. The room's own set point is
+    // then only what an editor edits (brought up to the design temperature when it asks for it); the
+    // setter writes the constant of the set point it is given to the host room.
+    temperature GetCoolingSetpoint() const override;
     void SetCoolingSetpoint(const temperature& setpoint) override;
-    temperature& GetHeatingSetpoint() override;
+    temperature GetHeatingSetpoint() const override;
     void SetHeatingSetpoint(const temperature& setpoint) override;
+    temperature& EditCoolingSetpoint() override;
+    temperature& EditHeatingSetpoint() override;
 
     // Effective settings: the room's own or the project's.
     CalculationKonfigData& GetCalculationKonfig() override;
@@ -91,7 +109,7 @@ public:
     std::vector<float> m_relativeHumidity; ///< %, resulting
     int m_procedure = 0;                   ///< the project's procedure when the room's calculation started
     RoomLoads m_loads{*this};
-    RoomCalculation m_calculation{*this, m_loads}; ///< the driver, owner of the room's zone model
+    RoomCalculationPtr m_calculation = MakeRoomCalculation(*this, m_loads); ///< owner of the zone model
     CalculationKonfigData m_ownCalculationKonfig;
     operatingTime m_ownOperatingProfile; ///< "Betriebsprofil"
     int m_useOperatingProfile = 0;       ///< "Zeitliches Betriebsprofil benutzen"
@@ -103,8 +121,8 @@ public:
 private:
     /// Whether the room's set points mirror the host room's design temperatures.
     bool MirrorsDesignTemperature(int extended) const;
-    temperature& MirroredSetpoint(temperature& own, const CTemperatur& design);
-    void StoreMirroredSetpoint(temperature& own, CTemperatur& design);
+    static temperature MirroredSetpoint(temperature own, const CTemperatur& design);
+    void StoreMirroredSetpoint(temperature& own, const temperature& setpoint, CTemperatur& design);
 };
 
 /// Names of the room's own attributes.

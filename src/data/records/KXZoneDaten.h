@@ -8,8 +8,10 @@
 // which level a setting ends follow the sources until a level refers to itself.
 
 #include "records/HourlyLoadResults.h"
-#include "records/RecordKeys.h"
 #include "records/StoredFields.h"
+#include "settings/RecordKeys.h"
+
+#include "settings/SettingSources.h"
 
 #include "settings/CalculationKonfigData.h"
 #include "settings/operatingTime.h"
@@ -25,35 +27,6 @@
 
 class KXGebDaten;
 class Raum;
-
-/// The level whose setting a level, a load or a component uses. The stored value is the enumerator's.
-enum class SettingSource : int
-{
-    Building = 0,
-    Section = 1,
-    Storey = 2,
-    Dwelling = 3,
-    Room = 4,
-    Individual = 5, ///< the load's or the component's own
-    OutsideAir = 6, ///< the components' adjacent temperature and the supply air of a load
-};
-
-/// A level that a source 1 to 4 names: its element type and the key of its record.
-struct ZoneLevel
-{
-    SettingSource source;
-    ElementType type;
-    std::string_view key;
-};
-/// Section, storey, dwelling and room, downwards: the sources 1 to 4 in their order.
-inline constexpr std::array<ZoneLevel, 4> kZoneLevels = {{
-    {SettingSource::Section, ElementType::Section, KX_BAUAB},
-    {SettingSource::Storey, ElementType::Storey, KX_GESCH},
-    {SettingSource::Dwelling, ElementType::Dwelling, KX_WOHN},
-    {SettingSource::Room, ElementType::Room, KX_RAUM},
-}};
-/// The levels between the project and the rooms.
-inline constexpr std::span<const ZoneLevel, 3> kLevelsAboveRooms{kZoneLevels.data(), 3};
 
 /// The record of the level that a source 1 to 4 names, from an element upwards (the element itself
 /// included); null for another source or when there is no such level.
@@ -80,13 +53,19 @@ public:
     /// with results).
     bool Calculate(CalculationPhase phase) override;
 
-    // One-step resolvers of the set points and the usage profile.
-    virtual temperature& GetCoolingSetpoint();
-    temperature& GetCoolingSetpointRef() { return GetCoolingSetpoint(); }
+    // One-step resolvers of the set points and the usage profile. A getter gives the set point that
+    // applies (constant while its limit is not extended) and changes nothing; an editor changes the
+    // stored set point of the level that the source names through its Edit accessor and then, where
+    // a setter is needed, calls it.
+    virtual temperature GetCoolingSetpoint() const;
+    temperature GetCoolingSetpointRef() const { return GetCoolingSetpoint(); }
     virtual void SetCoolingSetpoint(const temperature& setpoint);
-    virtual temperature& GetHeatingSetpoint();
-    temperature& GetHeatingSetpointRef() { return GetHeatingSetpoint(); }
+    virtual temperature GetHeatingSetpoint() const;
+    temperature GetHeatingSetpointRef() const { return GetHeatingSetpoint(); }
     virtual void SetHeatingSetpoint(const temperature& setpoint);
+    /// The stored set point of the level that the source names (the own one where none is found).
+    virtual temperature& EditCoolingSetpoint();
+    virtual temperature& EditHeatingSetpoint();
     virtual CalculationKonfigData& GetCalculationKonfig();
     virtual const CalculationKonfigData& GetCalculationKonfigConst() const;
     /// The number of internal loads of a type below this level.

@@ -1,7 +1,7 @@
 #pragma once
 // A stored profile or setting that cannot be right is named as an error of the element that holds it.
 
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "settings/HumidityKonfigData.h"
 #include "settings/operatingTime.h"

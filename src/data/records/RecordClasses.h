@@ -1,7 +1,7 @@
 #pragma once
 // The registration of the module's record classes with the host, and the defaults of a project.
 
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "HostRegistry.h"
 

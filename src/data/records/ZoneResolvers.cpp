@@ -228,38 +228,60 @@ void KXZoneDaten::SetHeatingSetpointExtended(int extended)
                 &KXZoneDaten::m_heatingLimitExtended);
 }
 
-temperature& KXZoneDaten::GetCoolingSetpoint()
+namespace {
+
+/// The set point that a step leads to, as a getter gives it: constant while its limit is not
+/// extended, except for an individual source (reported), which gives the own set point as it is.
+template <class Step, class Building>
+temperature StepSetpoint(const Step& step, const KXZoneDaten& own, temperature (Building::*building)() const,
+                         temperature KXZoneDaten::*member, int (KXZoneDaten::*extended)() const)
 {
-    const Step step = StepTo(m_setpointSource);
     if (step.kind == Step::Kind::Building && step.building)
-        return step.building->GetEffectiveCoolingSetpoint();
-    temperature& setpoint =
-        step.kind == Step::Kind::Level ? step.level->m_coolingSetpoint : m_coolingSetpoint;
+        return (step.building->*building)();
+    temperature setpoint = step.kind == Step::Kind::Level ? step.level->*member : own.*member;
     if (step.kind == Step::Kind::Individual) {
         ReportUnintendedRoutine(false);
         return setpoint;
     }
     ReportUnintendedRoutine(step.kind != Step::Kind::Other);
-    if (!IsCoolingSetpointExtended())
+    if (!(own.*extended)())
         setpoint.MakeConstant();
     return setpoint;
 }
 
-temperature& KXZoneDaten::GetHeatingSetpoint()
+template <class Step, class Building>
+temperature& StepTarget(const Step& step, KXZoneDaten& own, temperature& (Building::*building)(),
+                        temperature KXZoneDaten::*member)
 {
-    const Step step = StepTo(m_setpointSource);
     if (step.kind == Step::Kind::Building && step.building)
-        return step.building->GetHeatingSetpoint();
-    temperature& setpoint =
-        step.kind == Step::Kind::Level ? step.level->m_heatingSetpoint : m_heatingSetpoint;
-    if (step.kind == Step::Kind::Individual) {
-        ReportUnintendedRoutine(false);
-        return setpoint;
-    }
-    ReportUnintendedRoutine(step.kind != Step::Kind::Other);
-    if (!IsHeatingSetpointExtended())
-        setpoint.MakeConstant();
-    return setpoint;
+        return (step.building->*building)();
+    return step.kind == Step::Kind::Level ? step.level->*member : own.*member;
+}
+
+} // namespace
+
+temperature KXZoneDaten::GetCoolingSetpoint() const
+{
+    return StepSetpoint(StepTo(m_setpointSource), *this, &KXGebDaten::GetEffectiveCoolingSetpoint,
+                        &KXZoneDaten::m_coolingSetpoint, &KXZoneDaten::IsCoolingSetpointExtended);
+}
+
+temperature KXZoneDaten::GetHeatingSetpoint() const
+{
+    return StepSetpoint(StepTo(m_setpointSource), *this, &KXGebDaten::GetHeatingSetpoint,
+                        &KXZoneDaten::m_heatingSetpoint, &KXZoneDaten::IsHeatingSetpointExtended);
+}
+
+temperature& KXZoneDaten::EditCoolingSetpoint()
+{
+    return StepTarget(StepTo(m_setpointSource), *this, &KXGebDaten::EditCoolingSetpoint,
+                      &KXZoneDaten::m_coolingSetpoint);
+}
+
+temperature& KXZoneDaten::EditHeatingSetpoint()
+{
+    return StepTarget(StepTo(m_setpointSource), *this, &KXGebDaten::EditHeatingSetpoint,
+                      &KXZoneDaten::m_heatingSetpoint);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include "CProElement.h"
 #include "DataTree.h"
 #include "HostTypes.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -2,7 +2,7 @@
 
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "Checks.h"
 #include "ControlIds.h"

@@ -1,6 +1,6 @@
 #include "FaceValues.h"
 
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElement.h"
 #include "DataTree.h"

@@ -8,11 +8,11 @@
 #include "catalogues/CataloguePickers.h"
 #include "catalogues/ExtData.h"
 #include "elements/Adjacency.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
-#include "records/RecordKeys.h"
 #include "setpoints/CTempVerlaufDlg.h"
+#include "settings/KXAusPageInfo.h"
+#include "settings/RecordKeys.h"
 #include "shading/CShadowViewDlg.h"
 
 #include "CProElement.h"

@@ -5,10 +5,10 @@
 #include "FaceValues.h"
 
 #include "elements/Adjacency.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/KXAusPageInfo.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElement.h"
 #include "CQnDocument.h"

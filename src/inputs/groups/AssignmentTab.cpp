@@ -8,7 +8,7 @@
 #include "loads/CInternalLoads.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElement.h"
 #include "CQnDocument.h"

@@ -1,7 +1,7 @@
 #include "groups/CGebTreeCtrl.h"
 
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElement.h"
 #include "CQnDocument.h"

@@ -6,7 +6,7 @@
 
 #include "loads/CInternalLoads.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElement.h"
 #include "Checks.h"

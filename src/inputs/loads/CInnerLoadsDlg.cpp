@@ -4,9 +4,9 @@
 #include "loads/LoadErrorImages.h"
 
 #include "loads/CInternalLoads.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/KXAusPageInfo.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElement.h"
 #include "Checks.h"

@@ -8,7 +8,7 @@
 #include "elements/Ancestors.h"
 #include "loads/CInternalLoads.h"
 #include "records/KXZoneDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElement.h"
 #include "Checks.h"

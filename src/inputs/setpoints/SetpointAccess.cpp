@@ -81,28 +81,28 @@ temperature* SetpointAccess::UpperTarget(int source)
     if (m_load) {
         if (IsSharedLoad() && !SharedLoadHasTarget(source))
             return nullptr;
-        m_load->GetSupplyTemperature(); // resolves the source and takes the outside air in
+        m_load->ResolveOwnTemperature();
         if (IsLevelSource(source)) {
             if (LoadRoom* room = m_load->GetRoom())
                 if (LoadSettingLevel* level = room->GetSettingLevel(SettingSource(source)))
-                    return &level->GetCoolingSetpoint();
+                    return &level->EditCoolingSetpoint();
             if (source == int(SettingSource::Building) && m_building)
-                return &m_building->GetCoolingSetpoint();
+                return &m_building->EditCoolingSetpoint();
         }
         return &m_load->m_ownTemperature;
     }
     if (m_zone)
-        return &m_zone->GetCoolingSetpoint();
+        return &m_zone->EditCoolingSetpoint();
     if (m_building)
-        return &m_building->GetCoolingSetpoint();
-    return &m_component->GetAdjacentTemperatureProfile();
+        return &m_building->EditCoolingSetpoint();
+    return &m_component->EditAdjacentTemperatureProfile();
 }
 
 temperature* SetpointAccess::LowerTarget()
 {
     if (!m_record || m_load || m_component)
         return nullptr;
-    return m_zone ? &m_zone->GetHeatingSetpoint() : &m_building->GetHeatingSetpoint();
+    return m_zone ? &m_zone->EditHeatingSetpoint() : &m_building->EditHeatingSetpoint();
 }
 
 bool SetpointAccess::IsUpperExtended(int source)
@@ -129,6 +129,11 @@ void SetpointAccess::SetUpperExtended(int source, bool extended)
         m_building->SetCoolingSetpointExtended(extended);
     else if (m_component && source != int(SettingSource::OutsideAir))
         m_component->SetAdjacentTemperatureExtended(extended);
+    // A limit that is no longer extended keeps no hours: they would come back with the flag. The
+    // outside air's hours are the outside air's.
+    if (source != int(SettingSource::OutsideAir) && !IsUpperExtended(source))
+        if (temperature* target = UpperTarget(source))
+            target->MakeConstant();
 }
 
 bool SetpointAccess::IsLowerExtended()
@@ -148,6 +153,9 @@ void SetpointAccess::SetLowerExtended(bool extended)
         m_zone->SetHeatingSetpointExtended(extended);
     else if (m_building)
         m_building->SetHeatingSetpointExtended(extended);
+    if (!IsLowerExtended())
+        if (temperature* target = LowerTarget())
+            target->MakeConstant();
 }
 
 bool SetpointAccess::IsLowerActive()

@@ -12,7 +12,7 @@
 #include "elements/Ancestors.h"
 #include "loads/CInternalInfLoad.h"
 #include "records/KXBauteilDaten.h"
-#include "records/TemperatureSourceTexts.h"
+#include "settings/TemperatureSourceTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,6 @@
 
 #include "CCheckBox.h"
 #include "CProElement.h"
-#include "CShadowManager.h"
 #include "Checks.h"
 #include "ControlIds.h"
 #include "DataChanges.h"

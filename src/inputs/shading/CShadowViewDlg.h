@@ -3,8 +3,8 @@
 // elements (overhangs and side fins) with the window's outer reveal depth. A drop-down list chooses
 // the configuration, a grid lists its elements, and a live 3-D view shows a window with them, the sun
 // and the shadows through the design day. Every change is written straight into the project's
-// configuration list, drops that configuration's cached hourly fractions and is reported as a
-// modification of the project with a recalculation.
+// configuration list and is reported as a modification of the project with a recalculation, which
+// finds the changed configuration's fractions anew in the building's shading cache.
 //
 // Two uses: modeless, as the project page's tool dialog, with a sample window whose size the user
 // enters; and modal, through SelectShadingConfiguration, for one real window, returning the
@@ -133,7 +133,7 @@ private:
     void ReloadTwice();
     /// The saving direction's end: name and reveal depth into the selected configuration.
     void StoreEntries();
-    /// After a change of the selected configuration: cache entry dropped, project told.
+    /// After a change of the selected configuration: project told.
     void ConfigurationChanged();
     /// Return applies, escape restores the entries of the edits and the list.
     bool HandleEntryKey(QWidget* control, int key);
@@ -164,7 +164,7 @@ private:
     std::string PositionChoices(const verschattungsElement& element) const;
     void RedrawCell(int column, int row);
     void RedrawGrid();
-    /// After an edit in the grid: bodies rebuilt, cache entry dropped, project told.
+    /// After an edit in the grid: bodies rebuilt, project told.
     void ElementsChanged(bool rebuild);
 
     CProElement* m_windowElement = nullptr;

@@ -12,7 +12,6 @@
 #include "settings/verschattungsKonfig.h"
 
 #include "CProElement.h"
-#include "CShadowManager.h"
 #include "DataTree.h"
 #include "FormatText.h"
 #include "TranslateWindow.h"
@@ -248,9 +247,8 @@ void CShadowViewDlg::OnPaste(grid::GridNotification& n, verschattungsKonfig& con
 void CShadowViewDlg::OnCellAction(grid::GridNotification& n, verschattungsKonfig& configuration)
 {
     if (n.column == int(ShadingColumn::Position)) {
-        m_grid->SetEditorText(PositionChoices(configuration.elements[std::size_t(n.row)]));
         // Only offered: the choice itself arrives as a commit, which tells the project.
-        CShadowManager::GetInstance().RemoveConfiguration(configuration.number);
+        m_grid->SetEditorText(PositionChoices(configuration.elements[std::size_t(n.row)]));
     }
     n.handled = 1;
 }

@@ -8,7 +8,6 @@
 #include "records/KXGebDaten.h"
 #include "settings/veKonfigContainer.h"
 
-#include "CShadowManager.h"
 #include "DataChanges.h"
 #include "DialogItems.h"
 #include "FormatText.h"
@@ -70,8 +69,6 @@ void CShadowViewDlg::StoreEntries()
 
 void CShadowViewDlg::ConfigurationChanged()
 {
-    if (m_selected)
-        CShadowManager::GetInstance().RemoveConfiguration(m_selected->number);
     NotifyDataModified(m_building, this, true);
 }
 
@@ -113,7 +110,6 @@ void CShadowViewDlg::OnRemove()
     const int number = m_selected->number;
     m_selected = nullptr;
     m_building->m_shadingConfigs.RemoveByNumber(number);
-    CShadowManager::GetInstance().RemoveConfiguration(number);
     m_selectedNumber = -1;
     FillConfigurationList();
     UpdateData(false);
@@ -144,6 +140,5 @@ void CShadowViewDlg::OnRevealDepthLeft()
     }
     if (raised)
         ConfigurationChanged();
-    CShadowManager::GetInstance().RemoveConfiguration(m_selected->number);
     UpdateData(false);
 }

@@ -107,7 +107,8 @@ void CShadowViewDlg::RebuildViewBodies()
         return;
     m_view->Scene().BuildShadingObjects();
     if (m_projectShading)
-        m_projectShading->StoreNormalizedElements();
+        if (const ShadingConfiguration* normalized = m_view->Scene().GetConfiguration())
+            m_projectShading->StoreNormalizedElements(*normalized);
     m_view->update();
 }
 

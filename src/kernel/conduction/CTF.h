@@ -5,8 +5,8 @@
 //   q_outside(t) = Σ X_j Tso(t-j) + Σ Y_j Tsi(t-j) - Σ φ_j q_outside(t-j)
 // with the fluxes entering the wall, W/m².
 
+#include "conduction/ResultCode.h"
 #include "math/Matrix.h"
-#include "zone/ResultCode.h"
 
 #include <filesystem>
 #include <vector>

@@ -4,9 +4,9 @@
 #include "conduction/CTF.h"
 
 #include "UserDialogs.h"
+#include "conduction/WdBaseObject.h"
 #include "conduction/WdTextFile.h"
 #include "conduction/WdWall.h"
-#include "zone/WdBaseObject.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // One homogeneous material layer of a wall, with the node spacing of its finite-difference model.
 // Heat capacities are in watt-hours, so that with conductivities in W/(m K) the time unit is the hour.
 
-#include "zone/WdBaseObject.h"
+#include "conduction/WdBaseObject.h"
 
 #include <limits>
 

@@ -2,29 +2,31 @@
 
 #include <memory>
 
-namespace {
-
-std::unique_ptr<WdWallContainer>& Instance()
+int WdWallContainer::GetWallCount() const
 {
-    static std::unique_ptr<WdWallContainer> instance;
-    return instance;
+    const std::lock_guard lock(m_mutex);
+    return int(GetChildCount());
 }
 
-} // namespace
-
-WdWallContainer& WdWallContainer::GetInstance()
+WdWall& WdWallContainer::GetWall(int index)
 {
-    if (!Instance())
-        Instance() = std::make_unique<WdWallContainer>();
-    return *Instance();
+    const std::lock_guard lock(m_mutex);
+    return WallLocked(index);
 }
 
-void WdWallContainer::DestroyInstance()
+ResultCode WdWallContainer::CheckWallLayers(int index)
 {
-    Instance().reset();
+    const std::lock_guard lock(m_mutex);
+    return WallLocked(index).CheckLayers();
 }
 
 int WdWallContainer::FindOrAddWall(const WdBaseObject& layers)
+{
+    const std::lock_guard lock(m_mutex);
+    return FindOrAddWallLocked(layers);
+}
+
+int WdWallContainer::FindOrAddWallLocked(const WdBaseObject& layers)
 {
     if (layer_stack::CountLayers(layers) == 0)
         return -1;
@@ -34,19 +36,23 @@ int WdWallContainer::FindOrAddWall(const WdBaseObject& layers)
         copy->CopyProperties(layer);
         wall->AddChild(std::move(copy));
     });
-    for (int i = 0; i < GetWallCount(); ++i)
-        if (GetWall(i).HasSameLayers(*wall))
+    const int count = int(GetChildCount());
+    for (int i = 0; i < count; ++i)
+        if (WallLocked(i).HasSameLayers(*wall))
             return i;
     AddChild(std::move(wall));
-    return GetWallCount() - 1;
+    return count;
 }
 
+// The transfer functions are computed under the lock: a calculation has few distinct walls, and a
+// room that needs one that another room is computing waits for it.
 ResultCode WdWallContainer::GetWallCTF(int index, CTFRows& rows, bool steady)
 {
     rows.clear();
-    if (index < 0 || index >= GetWallCount())
+    const std::lock_guard lock(m_mutex);
+    if (index < 0 || index >= int(GetChildCount()))
         return ResultCode::NoTransferFunctions;
-    WdWall& wall = GetWall(index);
+    WdWall& wall = WallLocked(index);
     if (steady) {
         rows.push_back(SteadyRow(wall.GetUValue(0, 0)));
         return ResultCode::Success;

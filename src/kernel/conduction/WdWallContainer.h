@@ -1,19 +1,16 @@
 #pragma once
-// The process-wide list of distinct wall constructions. A surface refers to its construction by index;
+// The distinct wall constructions of one calculation. A surface refers to its construction by index;
 // the transfer functions of a construction are computed once and serve every surface that shares its
-// layers. Used from one thread only.
+// layers. The zones of a calculation share one container from several threads: every member locks.
 
 #include "conduction/WdWall.h"
+
+#include <mutex>
 
 class WdWallContainer final : public WdBaseObject
 {
 public:
     WdWallContainer() : WdBaseObject(KernelType::WallContainer) {}
-
-    /// The container, created on first use.
-    static WdWallContainer& GetInstance();
-    /// Deletes the container with its walls; the next use starts empty.
-    static void DestroyInstance();
 
     /// The index of the construction with the same layers as the stack, added when new; -1 for a
     /// stack without layers.
@@ -31,6 +28,16 @@ public:
     /// when steady (nothing is stored), else its transfer functions, computed on first use.
     ResultCode GetWallCTF(int index, CTFRows& rows, bool steady);
 
-    int GetWallCount() const { return int(GetChildCount()); }
-    WdWall& GetWall(int index) { return static_cast<WdWall&>(*GetChild(std::size_t(index))); }
+    /// The layer check of the wall at the index (WdWall::CheckLayers).
+    ResultCode CheckWallLayers(int index);
+
+    int GetWallCount() const;
+    /// A wall stays where it is while the container lives; only reading it needs no lock.
+    WdWall& GetWall(int index);
+
+private:
+    int FindOrAddWallLocked(const WdBaseObject& layers);
+    WdWall& WallLocked(int index) { return static_cast<WdWall&>(*GetChild(std::size_t(index))); }
+
+    mutable std::mutex m_mutex;
 };

@@ -6,33 +6,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-std::unique_ptr<WdRadiation>& Instance()
-{
-    static std::unique_ptr<WdRadiation> instance;
-    return instance;
-}
-
-} // namespace
-
 void radiationData::SetStepCount(int count)
 {
     const auto size = static_cast<std::size_t>(std::max(count, 0));
     for (std::vector<double>* series : {&altitude, &azimuth, &time})
         series->assign(size, 0.0);
-}
-
-WdRadiation& WdRadiation::GetInstance()
-{
-    if (!Instance())
-        Instance() = std::make_unique<WdRadiation>();
-    return *Instance();
-}
-
-void WdRadiation::DestroyInstance()
-{
-    Instance().reset();
 }
 
 WdRadiation::WdRadiation() = default;
@@ -274,12 +252,12 @@ void WdRadiation::SumSurfaceIrradiance(const radiationData& entry, double azimut
     }
 }
 
-void GetSurfaceIrradiance(int month, int day, double azimuth, double tilt, HourlyFloats& direct,
-                          HourlyFloats& diffuse, HourlyFloats& ground, HourlyFloats& incidence)
+void GetSurfaceIrradiance(WdRadiation& sun, int month, int day, double azimuth, double tilt,
+                          HourlyFloats& direct, HourlyFloats& diffuse, HourlyFloats& ground,
+                          HourlyFloats& incidence)
 {
     HourlyDoubles values[4] = {};
-    WdRadiation::GetInstance().CalcSurfaceIrradiance(month, day, azimuth, tilt, values[0], values[1],
-                                                     values[2], values[3]);
+    sun.CalcSurfaceIrradiance(month, day, azimuth, tilt, values[0], values[1], values[2], values[3]);
     HourlyFloats* outputs[4] = {&direct, &diffuse, &ground, &incidence};
     for (int series = 0; series < 4; ++series)
         std::transform(values[series].begin(), values[series].end(), outputs[series]->begin(),

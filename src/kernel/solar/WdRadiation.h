@@ -1,10 +1,11 @@
 #pragma once
-// The process-wide solar calculator: the timing of the design day's hourly values, the clear-sky
-// model, the site, and a cache of the sun's positions for every prepared day. Conventions of angles
-// and times: SolarGeometry.h.
+// The solar calculator of one room's calculation: the timing of the design day's hourly values, the
+// clear-sky model, the site, and a cache of the sun's positions for every prepared day. Conventions of
+// angles and times: SolarGeometry.h. Each calculator writes to its own log channel, so that the rooms
+// of a calculation can each use one of their own at the same time.
 //
-// Calling order: GetInstance, SetDebugOutput, SetConfig; then PrepareData once for the site and day,
-// then CalcSurfaceIrradiance (or GetSurfaceIrradiance) for every surface.
+// Calling order: SetDebugOutput, SetConfig; then PrepareData once for the site and day, then
+// CalcSurfaceIrradiance (or GetSurfaceIrradiance) for every surface.
 
 #include "solar/SolarGeometry.h"
 
@@ -58,10 +59,6 @@ struct StepIrradiance
 class WdRadiation
 {
 public:
-    static WdRadiation& GetInstance();
-    /// Deletes the instance; the next GetInstance starts in the initial configuration.
-    static void DestroyInstance();
-
     WdRadiation();
     virtual ~WdRadiation();
     WdRadiation(const WdRadiation&) = delete;
@@ -159,7 +156,8 @@ private:
     double m_standardMeridian = 0;
 };
 
-/// The zone's entry: the process-wide calculator's CalcSurfaceIrradiance into arrays that start at
-/// zero, handed back as floats. A day that was not prepared gives zeros.
-void GetSurfaceIrradiance(int month, int day, double azimuth, double tilt, HourlyFloats& direct,
-                          HourlyFloats& diffuse, HourlyFloats& ground, HourlyFloats& incidence);
+/// The zone's entry: the calculator's CalcSurfaceIrradiance into arrays that start at zero, handed
+/// back as floats. A day that was not prepared gives zeros.
+void GetSurfaceIrradiance(WdRadiation& sun, int month, int day, double azimuth, double tilt,
+                          HourlyFloats& direct, HourlyFloats& diffuse, HourlyFloats& ground,
+                          HourlyFloats& incidence);

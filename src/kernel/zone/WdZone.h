@@ -12,9 +12,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class WdRadiation;
+class WdWallContainer;
 
 /// What the room's system does.
 enum class CalculationMethod : std::int32_t
@@ -59,6 +63,16 @@ class WdZone final : public WdBaseObject
 {
 public:
     WdZone();
+    ~WdZone() override;
+
+    /// The wall constructions that the zone shares with the other zones of its calculation, and the
+    /// solar calculator of its room. A zone that was handed none makes its own on first use.
+    void UseWalls(std::shared_ptr<WdWallContainer> walls) { m_walls = std::move(walls); }
+    void UseSun(std::shared_ptr<WdRadiation> sun) { m_sun = std::move(sun); }
+    WdWallContainer& Walls();
+    WdRadiation& Sun();
+    /// Registers the layers of every surface with the walls, in surface order.
+    void RegisterWalls();
 
     ResultCode Calculate() override;
     ResultCode PrepareCalculation() override;
@@ -197,7 +211,7 @@ private:
     ResultCode AssignCTFs();
     ResultCode CalcSkyLongWave();
     void CollectFaces();
-    ResultCode CheckSite() const;
+    ResultCode CheckSite();
     void CheckViewFactors(const WdMatrix& view, const WdMatrix& areas) const;
     void FillIrradiance(WdSurface& surface);
     void CalcSurfaceSolarGain(WdSurface& surface);
@@ -254,6 +268,8 @@ private:
     /// One sweep of every surface balance, relaxed by the factors.
     void BalanceSurfaces(double relaxInside, double relaxOutside);
 
+    std::shared_ptr<WdWallContainer> m_walls;
+    std::shared_ptr<WdRadiation> m_sun;
     std::vector<WdSurface*> m_surfaces;
     std::vector<WdSurface*> m_outsideExchange; ///< surfaces of kinds 1 and 3
     std::vector<Face> m_faces;

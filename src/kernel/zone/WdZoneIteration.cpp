@@ -3,6 +3,9 @@
 #include "zone/LargestChange.h"
 #include "zone/SurfaceFactory.h"
 
+#include "conduction/WdWallContainer.h"
+#include "solar/WdRadiation.h"
+
 #include "FormatText.h"
 #include "ModuleTranslation.h"
 
@@ -22,6 +25,29 @@ constexpr double kCollapsedRelaxation = 1e-6;
 } // namespace
 
 WdZone::WdZone() : WdBaseObject(KernelType::Zone) {}
+
+WdZone::~WdZone() = default;
+
+WdWallContainer& WdZone::Walls()
+{
+    if (!m_walls)
+        m_walls = std::make_shared<WdWallContainer>();
+    return *m_walls;
+}
+
+WdRadiation& WdZone::Sun()
+{
+    if (!m_sun)
+        m_sun = std::make_shared<WdRadiation>();
+    return *m_sun;
+}
+
+void WdZone::RegisterWalls()
+{
+    WdWallContainer& walls = Walls();
+    for (int i = 0; i < GetSurfaceCount(); ++i)
+        walls.RegisterSurface(&GetSurface(i));
+}
 
 WdSurface* WdZone::CreateSurface(int componentType)
 {

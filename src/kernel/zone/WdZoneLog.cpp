@@ -1,6 +1,7 @@
 // The zone's diagnostic output: the iteration log "Zonecalc1", the radiant-exchange log "pCalMat",
-// the narrative of the preparation in the room's log, and the surface table. Written only in
-// diagnostic mode; decimal points of the tables become commas, as the logs have always shown them.
+// the narrative of the preparation in the room's log, and the surface table. The two logs of a zone
+// are channels of their own beside those of every other room's zone, which may run at the same time. Written
+// only in diagnostic mode; decimal points of the tables become commas, as the logs have always shown them.
 
 #include "zone/WdZone.h"
 
@@ -29,6 +30,12 @@ std::string Printf(const char* format, ...)
     return text;
 }
 
+/// The room's own channel of one of the zone's logs.
+std::string Channel(const std::string& room, const char* log)
+{
+    return room.empty() ? std::string(log) : room + ":" + log;
+}
+
 std::string WithCommas(std::string text)
 {
     std::replace(text.begin(), text.end(), '.', ',');
@@ -53,8 +60,8 @@ void WdZone::OpenIterationLog()
     if (!m_diagnostic)
         return;
     const std::filesystem::path file = LogFile("Ausgabe Berechnungsvorgang detailliert.txt");
-    LogRegistry().OpenLog(kIterationLog, file);
-    LogRegistry().Write(kIterationLog, "\n////// Start Simulation //////\n\n");
+    LogRegistry().OpenLog(Channel(m_logName, kIterationLog), file);
+    LogRegistry().Write(Channel(m_logName, kIterationLog), "\n////// Start Simulation //////\n\n");
     std::string table = "\nPrerequisites: CTFs:";
     for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
         const CTFRows& rows = m_surfaces[i]->ctf;
@@ -66,7 +73,7 @@ void WdZone::OpenIterationLog()
             table += Printf("\n% 19.15f \t% 19.15f \t% 19.15f \t% 19.15f", row.m_Uoutside, row.m_Ucross,
                             row.m_Uinside, row.m_phi);
     }
-    LogRegistry().Write(kIterationLog, WithCommas(table));
+    LogRegistry().Write(Channel(m_logName, kIterationLog), WithCommas(table));
     Narrate("\n...Beginne Berechnungsvorgang... siehe ggf. \"" + file.string() + "\" für Details\n");
 }
 
@@ -75,52 +82,55 @@ void WdZone::LogDayHeader(int day) const
     if (!m_diagnostic)
         return;
     const std::string rule(116, '/');
-    LogRegistry().Write(kIterationLog, "\n" + rule);
+    LogRegistry().Write(Channel(m_logName, kIterationLog), "\n" + rule);
     LogRegistry().Write(
-        kIterationLog,
+        Channel(m_logName, kIterationLog),
         Printf("\n//                                  CalculationDay Nr.%d                              "
                "                            //",
                day));
-    LogRegistry().Write(kIterationLog, "\n" + rule);
+    LogRegistry().Write(Channel(m_logName, kIterationLog), "\n" + rule);
 }
 
 void WdZone::LogDayChange(int day) const
 {
     if (m_diagnostic)
-        LogRegistry().WriteFormat(kIterationLog, "\nCalculationDay %d, absDeltaT : %.7f", day, absDeltaT);
+        LogRegistry().WriteFormat(Channel(m_logName, kIterationLog), "\nCalculationDay %d, absDeltaT : %.7f",
+                                  day, absDeltaT);
 }
 
 void WdZone::CloseIterationLog(int days) const
 {
     if (m_diagnostic)
-        LogRegistry().CloseLog(kIterationLog);
+        LogRegistry().CloseLog(Channel(m_logName, kIterationLog));
     Narrate(Printf("\n...Berechnung beendet nach insg. %d Iterationsdurchgängen...\n", days));
 }
 
 void WdZone::LogAirBalance() const
 {
-    if (!m_diagnostic || !LogRegistry().HasLog(kIterationLog))
+    if (!m_diagnostic || !LogRegistry().HasLog(Channel(m_logName, kIterationLog)))
         return;
     const bool operative = m_targetOperative;
     switch (m_method) {
     case CalculationMethod::LoadsAtTargets:
-        LogRegistry().Write(kIterationLog, operative ? "\ncalculateAirHeatBalance_Loads_TargetOperativeTemp()"
-                                                     : "\ncalculateAirHeatBalance_Loads_TargetZoneAirTemp()");
+        LogRegistry().Write(Channel(m_logName, kIterationLog),
+                            operative ? "\ncalculateAirHeatBalance_Loads_TargetOperativeTemp()"
+                                      : "\ncalculateAirHeatBalance_Loads_TargetZoneAirTemp()");
         break;
     case CalculationMethod::LoadsWithinLimits:
-        LogRegistry().Write(kIterationLog,
+        LogRegistry().Write(Channel(m_logName, kIterationLog),
                             operative ? "\ncalculateAirHeatBalance_LoadsAndTemps_TargetTempOperative()"
                                       : "\ncalculateAirHeatBalance_LoadsAndTemps_TargetTempZone()");
-        LogRegistry().WriteFormat(kIterationLog,
+        LogRegistry().WriteFormat(Channel(m_logName, kIterationLog),
                                   "\n\tQHvac-Limits: max Coolingload %.2f W\tmax Heating: %.2f W",
                                   double(m_maxCooling), double(m_maxHeating));
         break;
     case CalculationMethod::FreeFloating:
-        LogRegistry().Write(kIterationLog, "\ncalculateAirHeatBalance_FreeTemps()");
+        LogRegistry().Write(Channel(m_logName, kIterationLog), "\ncalculateAirHeatBalance_FreeTemps()");
         for (int h = 0; h < 24; ++h) {
             const auto i = std::size_t(h);
             LogRegistry().WriteFormat(
-                kIterationLog, "\n\thour %d\tQloads %8.3f = Qinf %8.3f + Qconv %8.3f + QSolConv %8.3f ", h,
+                Channel(m_logName, kIterationLog),
+                "\n\thour %d\tQloads %8.3f = Qinf %8.3f + Qconv %8.3f + QSolConv %8.3f ", h,
                 ConvectiveLoads(h), QLoadInf[i], double(QLoadsConv[i]), double(QSolConv[i]));
         }
         break;
@@ -142,18 +152,18 @@ void WdZone::LogHourlyTable() const
             table += Printf("\t%11.2f", value);
         table += Printf("\t%8.2f", double(QSolConv[h]));
     }
-    LogRegistry().Write(kIterationLog, WithCommas(table));
+    LogRegistry().Write(Channel(m_logName, kIterationLog), WithCommas(table));
 }
 
 void WdZone::LogInfiltration(const Hourly<double>& differences) const
 {
-    if (!m_diagnostic || !LogRegistry().HasLog(kIterationLog))
+    if (!m_diagnostic || !LogRegistry().HasLog(Channel(m_logName, kIterationLog)))
         return;
     std::string table = "\n\nupdateInfiltrationLoads()\nhour\tdTAvg2Air\tdTA2Aused\tdelta dT \tQInf     \t";
     for (std::size_t h = 0; h < 24; ++h)
         table += Printf("\n%4zu\t%9.3f\t%9.3f\t%9.3f\t%9.3f\t", h, differences[h], dTA2Aused[h],
                         std::abs(dTA2Aused[h] - differences[h]), QLoadInf[h]);
-    LogRegistry().Write(kIterationLog, table);
+    LogRegistry().Write(Channel(m_logName, kIterationLog), table);
 }
 
 void WdZone::LogConductanceMatrix(const std::vector<std::pair<const char*, const WdMatrix*>>& matrices) const
@@ -162,11 +172,12 @@ void WdZone::LogConductanceMatrix(const std::vector<std::pair<const char*, const
         return;
     const std::filesystem::path file = LogFile("Ausgabe Berechnung Leitfähigkeitsmatrix.txt");
     Narrate("\n...Leitfähigkeitsmatrizze berechnen... siehe ggf. \"" + file.string() + "\" für Details\n");
-    LogRegistry().OpenLog(kMatrixLog, file);
-    LogRegistry().Write(kMatrixLog, "\n////// Start Matrix Analysis //////\n\n");
+    LogRegistry().OpenLog(Channel(m_logName, kMatrixLog), file);
+    LogRegistry().Write(Channel(m_logName, kMatrixLog), "\n////// Start Matrix Analysis //////\n\n");
     for (const auto& [heading, matrix] : matrices)
-        LogRegistry().Write(kMatrixLog, std::string(heading) + "\n" + matrix->ToString(5));
-    LogRegistry().CloseLog(kMatrixLog);
+        LogRegistry().Write(Channel(m_logName, kMatrixLog),
+                            std::string(heading) + "\n" + matrix->ToString(5));
+    LogRegistry().CloseLog(Channel(m_logName, kMatrixLog));
 }
 
 void WdZone::LogSurfaceTable(const std::string& logName) const

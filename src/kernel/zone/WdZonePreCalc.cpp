@@ -98,13 +98,13 @@ ResultCode WdZone::CheckEnvelope()
     Narrate("\n...Prüfung der Hüllflächen...\n");
     if (m_surfaces.empty() || m_totalInsideArea <= 0)
         return ResultCode::NoSurfaces;
-    WdWallContainer& walls = WdWallContainer::GetInstance();
+    WdWallContainer& walls = Walls();
     for (WdSurface* s : m_surfaces) {
         if (const ResultCode code = s->Validate(); code != ResultCode::Success)
             return code;
         if (!walls.RegisterSurface(s))
             return ResultCode::NoLayers;
-        if (const ResultCode code = walls.GetWall(s->wallIndex).CheckLayers(); code != ResultCode::Success)
+        if (const ResultCode code = walls.CheckWallLayers(s->wallIndex); code != ResultCode::Success)
             return code;
     }
     return ResultCode::Success;
@@ -118,7 +118,7 @@ ResultCode WdZone::CalcSolarGains()
                 "Eingangswerten.\n");
         return code;
     }
-    WdRadiation& sun = WdRadiation::GetInstance();
+    WdRadiation& sun = Sun();
     sun.PrepareData(m_latitude * kDegree, m_longitude * kDegree, m_month, m_day, m_timeZone, m_tauDiffuse,
                     m_tauBeam, m_groundReflectance);
     for (int i = GetSurfaceCount() - 1; i >= 0; --i) {
@@ -132,13 +132,13 @@ ResultCode WdZone::CalcSolarGains()
     return ResultCode::Success;
 }
 
-ResultCode WdZone::CheckSite() const
+ResultCode WdZone::CheckSite()
 {
     if (!(std::abs(m_longitude) <= 180) || !(std::abs(m_latitude) <= 90))
         return ResultCode::InvalidSite;
     if (m_month < 1 || m_month > 12 || m_day > 31 || !(m_timeZone >= -12 && m_timeZone <= 14))
         return ResultCode::InvalidTime;
-    const WdRadiation& sun = WdRadiation::GetInstance();
+    const WdRadiation& sun = Sun();
     const auto inRange = [](float tau) { return tau >= 0 && tau <= 10; };
     if (sun.GetSolarModel() == SolarModel::Ashrae2013Tau && (!inRange(m_tauBeam) || !inRange(m_tauDiffuse)))
         return ResultCode::InvalidTurbidity;
@@ -258,7 +258,7 @@ void WdZone::CheckViewFactors(const WdMatrix& view, const WdMatrix& areas) const
 ResultCode WdZone::AssignCTFs()
 {
     Narrate("\n...CTF Zuteilung...\n");
-    WdWallContainer& walls = WdWallContainer::GetInstance();
+    WdWallContainer& walls = Walls();
     for (int i = GetSurfaceCount() - 1; i >= 0; --i) {
         WdSurface& s = GetSurface(i);
         if (const ResultCode code = walls.GetWallCTF(s.wallIndex, s.ctf, m_excluded.thermalCapacity);

@@ -53,7 +53,7 @@ void WdZone::FillIrradiance(WdSurface& s)
         GetEN15255Irradiance(s.irradianceDirect);
         return;
     }
-    GetSurfaceIrradiance(m_month, m_day, TurnedAzimuth(s.FacingAngle) * kDegree,
+    GetSurfaceIrradiance(Sun(), m_month, m_day, TurnedAzimuth(s.FacingAngle) * kDegree,
                          double(s.TiltAngle) * kDegree, s.irradianceDirect, s.irradianceDiffuse,
                          s.irradianceGround, s.incidenceAngle);
 }

@@ -1,7 +1,6 @@
 #include "EditProjectClimate.h"
 
 #include "CClimateDlg.h"
-#include "CShadowManager.h"
 
 int EditProjectClimate(ClimateData& data, ClimateSetting& setting, QWidget* parent)
 {
@@ -9,9 +8,7 @@ int EditProjectClimate(ClimateData& data, ClimateSetting& setting, QWidget* pare
     dialog.SetClimateData(&data);
     dialog.SetSetting(setting);
     const int result = dialog.DoModal();
-    if (result == QDialog::Accepted) {
+    if (result == QDialog::Accepted)
         dialog.GetSelection(setting);
-        CShadowManager::GetInstance().RemoveAll();
-    }
     return result;
 }

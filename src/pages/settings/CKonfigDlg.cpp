@@ -6,7 +6,7 @@
 #include "ModuleTranslation.h"
 #include "ScaleHelper.h"
 #include "TranslateWindow.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 #include "settings/SettingsFields.h"
 
 #include "CProElex.h"

@@ -4,7 +4,6 @@
 #include "settings/SettingsFields.h"
 
 #include "CQnDocument.h"
-#include "CShadowManager.h"
 #include "ControlIds.h"
 #include "DataChanges.h"
 #include "DataExchange.h"
@@ -128,10 +127,9 @@ void KXKonfigPage::DoDataExchange(DataExchange& exchange)
 
 void KXKonfigPage::Store(KXGebDaten& building)
 {
-    // New steps make every shading series stale; the precision, like the rest, needs no recalculation.
+    // New steps give new shading series; the precision, like the rest, needs no recalculation.
     if (m_shadingSteps != building.m_shadingStepsPerHour) {
         building.m_shadingStepsPerHour = m_shadingSteps;
-        CShadowManager::GetInstance().RemoveAll();
         MarkProjectModified();
         m_modified = true;
     }

@@ -35,7 +35,7 @@ template <class Values> void FillDay(CLinearInterpolation& table, const Values& 
         table.Add(double(k + 1), values[k] * factor);
 }
 
-std::vector<float> HourlyValues(temperature& setpoint)
+std::vector<float> HourlyValues(const temperature& setpoint)
 {
     std::vector<float> values;
     setpoint.GetHourlyValues(values);

@@ -1,6 +1,6 @@
 #include "calculation/HumidCoolingLoad.h"
 
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 
 #include "LogRegistry.h"
 

@@ -1,12 +1,11 @@
 #include "calculation/RoomCalculation.h"
 
-#include "loads/RoomLoads.h"
-#include "records/KXAusPageInfo.h"
+#include "records/RoomLoads.h"
+#include "settings/KXAusPageInfo.h"
 
+#include "ShadowConfig.h"
 #include "calculation/WindowShading.h"
 #include "calculation/ZoneSetup.h"
-
-#include "CShadowManager.h"
 
 #include "../records/ConstantDesignDay.h"
 #include "../records/RecordBuilding.h"
@@ -18,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -299,7 +299,6 @@ TEST(RoomCalculation, ShadesConfiguredWindowsAndWarnsOfShadingInAFlatRoof)
     ASSERT_EQ(shaded.m_hourlyShading.size(), 24u);
     for (float fraction : shaded.m_hourlyShading)
         EXPECT_TRUE(fraction >= 0.0f && fraction <= 1.0f) << fraction;
-    CShadowManager::DestroyInstance();
     EXPECT_EQ(unshaded.m_glazing.m_shadingConfigNumber, -1);
     EXPECT_TRUE(unshaded.m_hourlyShading.empty());
     const auto& entries = test.project.Document().Messages().Entries();
@@ -310,36 +309,39 @@ TEST(RoomCalculation, ShadesConfiguredWindowsAndWarnsOfShadingInAFlatRoof)
     EXPECT_EQ(test.element.GetWarningCount(), 1);
 }
 
-TEST(RoomCalculation, StoresTheNormalisedElementsOfAShadedWindow)
+// The calculation reads the shading elements as the user stored them: elements that the scene must
+// normalise shade as their normalised form does, and the project does not change.
+TEST(RoomCalculation, ShadesAsTheNormalisedElementsWithoutChangingTheStoredOnes)
 {
-    WallRoom test;
-    verschattungsKonfig& fins = test.project.Building().m_shadingConfigs.AddNew();
-    fins.revealDepth = 0.2f;
-    fins.elements.assign(2, verschattungsElement());
-    fins.elements[0].depth1 = fins.elements[0].depth2 = -0.1f;
-    fins.elements[0].wallDistance = -0.5f;
-    fins.elements[1].depth1 = 0.3f;
-    fins.elements[1].depth2 = -0.05f;
-    fins.elements[1].wallDistance = 0.1f;
-    CQnBauteil& wall = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
-    CQnBauteil& window = test.project.AddComponent(wall, ComponentType::OuterWindow, 2.0, 1.5);
-    RecordBuilding::ComponentRecord(window).m_glazing.m_shadingConfigNumber = fins.number;
+    const auto shaded = [](bool normalised) {
+        WallRoom test;
+        verschattungsKonfig& fins = test.project.Building().m_shadingConfigs.AddNew();
+        fins.revealDepth = 0.2f;
+        fins.elements.assign(2, verschattungsElement());
+        fins.elements[0].depth1 = fins.elements[0].depth2 = normalised ? 0.1f : -0.1f;
+        fins.elements[0].wallDistance = normalised ? -0.2f : -0.5f;
+        fins.elements[1].depth1 = normalised ? 0.4f : 0.3f;
+        fins.elements[1].depth2 = normalised ? 0.05f : -0.05f;
+        fins.elements[1].wallDistance = 0.1f;
+        CQnBauteil& wall = test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        CQnBauteil& window = test.project.AddComponent(wall, ComponentType::OuterWindow, 2.0, 1.5);
+        RecordBuilding::ComponentRecord(window).m_glazing.m_shadingConfigNumber = fins.number;
 
-    ShadowConfig key;
-    FillFromWindow(key, window);
-    EXPECT_TRUE(key.Matches({2.0, 1.5, 90.0, 180.0, fins.number, {}}));
-
-    test.calculation.TransferComponents(test.element);
-    CShadowManager::DestroyInstance();
-    // A negative depth turns round: the other end grows by twice its value.
-    EXPECT_FLOAT_EQ(fins.elements[0].depth1, 0.1f);
-    EXPECT_FLOAT_EQ(fins.elements[0].depth2, 0.1f);
-    // No element reaches behind the pane, which lies 0.2 m inside the wall.
-    EXPECT_FLOAT_EQ(fins.elements[0].wallDistance, -0.2f);
-    EXPECT_FLOAT_EQ(fins.elements[1].depth1, 0.4f);
-    EXPECT_FLOAT_EQ(fins.elements[1].depth2, 0.05f);
-    EXPECT_FLOAT_EQ(fins.elements[1].wallDistance, 0.1f);
-    EXPECT_EQ(RecordBuilding::ComponentRecord(window).m_hourlyShading.size(), 24u);
+        ShadowConfig key;
+        FillFromWindow(key, window);
+        EXPECT_TRUE(key.Matches({2.0, 1.5, 90.0, 180.0, fins.number, {}}));
+        const std::vector<verschattungsElement> stored = fins.elements;
+        test.calculation.TransferComponents(test.element);
+        EXPECT_EQ(fins.elements, stored);
+        return RecordBuilding::ComponentRecord(window).m_hourlyShading;
+    };
+    const std::vector<float> asStored = shaded(false);
+    ASSERT_EQ(asStored.size(), 24u);
+    EXPECT_GT(*std::max_element(asStored.begin(), asStored.end()), 0.0f);
+    const std::vector<float> normalised = shaded(true);
+    ASSERT_EQ(normalised.size(), 24u);
+    for (std::size_t h = 0; h < 24; ++h)
+        EXPECT_NEAR(asStored[h], normalised[h], 1e-6f) << h;
 }
 
 TEST(RoomCalculation, ShowsEachFailureWhereItIsMended)
@@ -420,7 +422,6 @@ float PeakWithSouthWindow(bool withOverhang)
     RecordBuilding::ComponentRecord(window).m_glazing.m_shadingConfigNumber =
         withOverhang ? overhang.number : -1;
     test.Calculate();
-    CShadowManager::DestroyInstance();
     EXPECT_TRUE(test.room.m_hasResults);
     return test.room.m_results.GetPeakCoolingLoad();
 }
@@ -430,4 +431,47 @@ float PeakWithSouthWindow(bool withOverhang)
 TEST(RoomCalculation, AnOverhangLowersTheCoolingLoadOfASouthWindow)
 {
     EXPECT_LT(PeakWithSouthWindow(true), PeakWithSouthWindow(false) - 1.0f);
+}
+
+TEST(RoomCalculation, GivesTheSameResultsAndMessagesOnOneThreadAsOnMany)
+{
+    // Rooms of several walls, set points and areas, one without a floor area, which is posted.
+    const auto build = [](WallRoom& test) {
+        test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        for (int i = 0; i < 9; ++i) {
+            Raum& element = test.project.AddRoom(i == 4 ? 0.0 : 10.0 + i);
+            element.CoolingDesignTemperature() = CTemperatur(21.0 + 0.5 * i);
+            for (int wall = 0; wall <= i % 3; ++wall)
+                test.AddWallTo(element, ComponentType::OuterWall, int(Medium::OutsideAir))
+                    .SetOrientation(90.0 * wall);
+        }
+    };
+    struct Outcome
+    {
+        std::vector<float> peaks;
+        std::vector<std::string> messages;
+    };
+    const auto calculate = [&](int threads) {
+        WallRoom test;
+        build(test);
+        QnHost::Instance().Settings().threads = threads;
+        test.project.Document().Calculate();
+        QnHost::Instance().Settings().threads = 0;
+        Outcome outcome;
+        for (CProElement* room : test.project.Document().GetElementsOfType(ElementType::Room))
+            outcome.peaks.push_back(
+                RecordBuilding::RoomRecord(static_cast<Raum&>(*room)).m_results.GetPeakCoolingLoad());
+        for (const MessageEntry& entry : test.project.Document().Messages().Entries())
+            outcome.messages.push_back(std::to_string(entry.elementId) + " " + entry.text);
+        return outcome;
+    };
+    const Outcome one = calculate(1);
+    ASSERT_EQ(one.peaks.size(), 10u);
+    EXPECT_GT(*std::min_element(one.peaks.begin(), one.peaks.end()), 0.0f);
+    ASSERT_FALSE(one.messages.empty());
+    for (const int threads : {2, 4, 16}) {
+        const Outcome many = calculate(threads);
+        EXPECT_EQ(many.peaks, one.peaks) << threads << " threads";
+        EXPECT_EQ(many.messages, one.messages) << threads << " threads";
+    }
 }

@@ -1,6 +1,6 @@
 #include "calculation/ZoneSetup.h"
 
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 
 #include "../records/RecordBuilding.h"
 #include "zone/WdZone.h"

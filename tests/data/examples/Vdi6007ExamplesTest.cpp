@@ -289,7 +289,7 @@ TEST(Vdi6007Examples, RecalculatingExample6WithoutAChangeSettlesWithinThreeDays)
     ASSERT_TRUE(document.Calculate());
     KXRaumDaten& room = RecordBuilding::RoomRecord(*document.GetElementsOfType(ElementType::Room).front());
     const float peak = room.m_results.GetPeakCoolingLoad();
-    room.m_calculation.GetZone().m_maxDays = kWarmStartDays; // a slower start fails to converge
+    room.GetZone().m_maxDays = kWarmStartDays; // a slower start fails to converge
     EXPECT_TRUE(document.Calculate());
     EXPECT_TRUE(document.Messages().Entries().empty());
     ASSERT_TRUE(room.m_hasResults);

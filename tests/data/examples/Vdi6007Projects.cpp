@@ -3,7 +3,7 @@
 
 #include "Vdi6007Projects.h"
 
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 
 #include <array>
 #include <cstdio>

@@ -20,7 +20,8 @@ public:
     void SetUsageProfile(const operatingTime& profile) override { usage = profile; }
     bool IsUsageProfileEditable() override { return usageEditable; }
     bool ResolvesUsageSourceTo(int mode) override { return mode == resolvesTo; }
-    temperature& GetCoolingSetpoint() override { return cooling; }
+    temperature GetCoolingSetpoint() override { return cooling; }
+    temperature& EditCoolingSetpoint() override { return cooling; }
     int GetSetpointSource() override { return setpointSource; }
     bool IsSetpointEditable() override { return setpointEditable; }
     bool ResolvesSetpointSourceTo(int mode) override { return mode == resolvesTo; }

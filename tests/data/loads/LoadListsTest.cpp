@@ -1,6 +1,6 @@
 #include "LoadFixtures.h"
 
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "DataTree.h"
 

@@ -1,4 +1,4 @@
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 
 #include "../records/RecordBuilding.h"
 

@@ -2,7 +2,7 @@
 
 #include "TestDialogs.h"
 
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "conduction/WdWallContainer.h"
 
@@ -178,7 +178,7 @@ TEST(KXBauteilDaten, AdjacentTemperatureOfALevelIsThatLevelsSetPoint)
     KXBauteilDaten& record = Project::Record(wall);
     record.m_adjacentMode = int(AdjacentTemperatureMode::Storey);
     // The storey answers with the set point of its own source, the project's.
-    EXPECT_EQ(&record.GetAdjacentTemperatureProfile(), &project.building.Building().m_coolingSetpoint);
+    EXPECT_EQ(&record.EditAdjacentTemperatureProfile(), &project.building.Building().m_coolingSetpoint);
     EXPECT_FALSE(record.ResolvesAdjacentTemperatureSourceTo(int(SettingSource::Storey)));
     project.building.StoreyRecord().m_setpointSource = int(SettingSource::Storey);
     project.building.StoreyRecord().m_coolingSetpoint.SetConstant(22.0f);
@@ -188,7 +188,7 @@ TEST(KXBauteilDaten, AdjacentTemperatureOfALevelIsThatLevelsSetPoint)
     // An inserted door takes what lies behind its wall.
     CQnBauteil& door = project.building.AddComponent(wall, ComponentType::InnerDoor);
     Project::Record(door).m_adjacentMode = int(AdjacentTemperatureMode::Individual);
-    EXPECT_EQ(&Project::Record(door).GetAdjacentTemperatureProfile(),
+    EXPECT_EQ(&Project::Record(door).EditAdjacentTemperatureProfile(),
               &project.building.StoreyRecord().m_coolingSetpoint);
     EXPECT_EQ(Project::Record(door).GetEffectiveAdjacentTemperatureMode(),
               int(AdjacentTemperatureMode::Storey));
@@ -277,7 +277,6 @@ TEST(KXBauteilDaten, UValuesOfTheLayersWithFilmsAndWithSurfaceResistances)
         EXPECT_NEAR(u2, c.withResistances, 1e-9);
     }
     EXPECT_TRUE(project.building.Document().Messages().Entries().empty());
-    WdWallContainer::DestroyInstance();
 }
 
 TEST(KXBauteilDaten, InputsOfEachComponentType)

@@ -3,7 +3,7 @@
 #include "TestDialogs.h"
 
 #include "QnHost.h"
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "RecordBuilding.h"
 
+#include "records/CalculationContext.h"
+
 #include "TestDialogs.h"
 
 #include "conduction/WdWall.h"
@@ -132,19 +134,17 @@ TEST(KXGebDaten, SetPointsAreConstantUnlessTheLimitIsExtended)
     EXPECT_EQ(constant, 24.0f);
 }
 
-TEST(KXGebDaten, TheProjectTakesTheSharedWallConstructionsWithIt)
+TEST(KXGebDaten, EveryCalculationBeginsWithWallsOfItsOwn)
 {
-    {
-        RecordBuilding project;
-        WdWall wall;
-        wall.AddLayer(0.2, 0.5, 0.25, 1000.0);
-        EXPECT_EQ(WdWallContainer::GetInstance().FindOrAddWall(wall), 0);
-    }
-    EXPECT_EQ(WdWallContainer::GetInstance().GetWallCount(), 0);
-    WdWallContainer::DestroyInstance();
-    {
-        RecordBuilding withoutWalls;
-    }
-    EXPECT_EQ(WdWallContainer::GetInstance().GetWallCount(), 0);
-    WdWallContainer::DestroyInstance();
+    RecordBuilding project;
+    WdWall wall;
+    wall.AddLayer(0.2, 0.5, 0.25, 1000.0);
+    const std::shared_ptr<WdWallContainer> first = project.Building().GetCalculationContext().walls;
+    EXPECT_EQ(first->FindOrAddWall(wall), 0);
+    EXPECT_EQ(project.Building().GetCalculationContext().walls, first); // the same calculation
+    project.Building().BeginCalculation();
+    const std::shared_ptr<WdWallContainer> next = project.Building().GetCalculationContext().walls;
+    EXPECT_NE(next, first);
+    EXPECT_EQ(next->GetWallCount(), 0);
+    EXPECT_EQ(first->GetWallCount(), 1); // a zone that still holds the old walls keeps them
 }

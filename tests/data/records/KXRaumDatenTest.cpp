@@ -124,15 +124,21 @@ TEST(KXRaumDaten, OwnSetPointMirrorsTheHostRoomsDesignTemperature)
     Raum& element = project.AddRoom();
     KXRaumDaten& room = RecordBuilding::RoomRecord(element);
     element.CoolingDesignTemperature().SetCelsius(23.0);
+    const temperature own = room.m_coolingSetpoint;
     EXPECT_EQ(Constant(room.GetCoolingSetpoint()), 23.0f);
-
-    // Editing goes through the getter's object; the setter writes it back to the host room.
-    room.GetCoolingSetpoint().SetConstant(25.5f);
+    // Reading leaves the room's own set point alone; the host room is the set point's one home.
+    EXPECT_EQ(room.m_coolingSetpoint, own);
+    // An editor's object starts from the host's value; the setter writes what it is given there.
+    temperature& edited = room.EditCoolingSetpoint();
+    EXPECT_EQ(Constant(edited), 23.0f);
+    edited.SetConstant(25.5f);
+    room.SetCoolingSetpoint(edited);
+    EXPECT_EQ(element.CoolingDesignTemperature().GetCelsius(), 25.5);
     temperature other;
     other.SetConstant(30.0f);
     room.SetCoolingSetpoint(other);
-    EXPECT_EQ(element.CoolingDesignTemperature().GetCelsius(), 25.5);
-    EXPECT_EQ(Constant(room.m_coolingSetpoint), 25.5f);
+    EXPECT_EQ(element.CoolingDesignTemperature().GetCelsius(), 30.0);
+    EXPECT_EQ(Constant(room.GetCoolingSetpoint()), 30.0f);
 
     element.HeatingDesignTemperature().SetCelsius(19.0);
     room.m_heatingLimitExtended = 1;
@@ -145,7 +151,7 @@ TEST(KXRaumDaten, HourlyOwnSetPointIsMadeConstantBeforeItIsWrittenBack)
     RecordBuilding project;
     Raum& element = project.AddRoom();
     KXRaumDaten& room = RecordBuilding::RoomRecord(element);
-    room.GetCoolingSetpoint().SetHour(3, 21.0f);
+    room.EditCoolingSetpoint().SetHour(3, 21.0f);
     ExpectSupportReports expected;
     room.SetCoolingSetpoint(room.m_coolingSetpoint);
     EXPECT_EQ(Dialogs().reports.size(), 1u);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <stdexcept>
 
 namespace {
@@ -138,20 +140,30 @@ TEST(KXZoneDaten, OneStepResolversUseTheNamedLevelsOwnSettings)
     EXPECT_EQ(Constant(project.Building().m_coolingSetpoint), 24.0f);
 }
 
-TEST(KXZoneDaten, ASetPointThatIsNotExtendedAtItsLevelIsMadeConstantThere)
+// Reading a set point changes no record: a level whose limit is not extended gives a constant, and
+// the hours that it stores come back when the limit is extended again.
+TEST(KXZoneDaten, ASetPointThatIsNotExtendedAtItsLevelReadsAsAConstantAndStaysStored)
 {
     RecordBuilding project;
     KXRaumDaten& room = RecordBuilding::RoomRecord(project.AddRoom());
     KXAbschnittDaten& section = project.SectionRecord();
     section.m_coolingSetpoint.SetHour(15, 28.0f);
+    const temperature stored = section.m_coolingSetpoint;
     room.m_setpointSource = int(SettingSource::Section);
     EXPECT_TRUE(room.GetCoolingSetpoint().IsConstant());
-    EXPECT_TRUE(section.m_coolingSetpoint.IsConstant());
+    EXPECT_TRUE(std::as_const(section).GetCoolingSetpoint().IsConstant());
+    EXPECT_EQ(section.m_coolingSetpoint, stored);
 
-    section.m_coolingSetpoint.SetHour(15, 28.0f);
     room.SetCoolingSetpointExtended(1);
     EXPECT_EQ(section.m_coolingLimitExtended, 1);
-    EXPECT_FALSE(room.GetCoolingSetpoint().IsConstant());
+    EXPECT_EQ(room.GetCoolingSetpoint().GetHourValue(15).GetCelsius(), 28.0);
+
+    KXGebDaten& building = project.Building();
+    building.m_heatingSetpoint.SetHour(2, 17.0f);
+    const temperature buildingStored = building.m_heatingSetpoint;
+    room.m_setpointSource = int(SettingSource::Building);
+    EXPECT_TRUE(room.GetHeatingSetpoint().IsConstant());
+    EXPECT_EQ(building.m_heatingSetpoint, buildingStored);
 }
 
 // The flag is written where it is read: a room that takes the section's set points, while the section

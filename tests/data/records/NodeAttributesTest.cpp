@@ -1,6 +1,6 @@
 #include "records/NodeAttributes.h"
 
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "CProElex.h"
 #include "DataTree.h"

@@ -7,12 +7,12 @@
 #include "../InputFixtures.h"
 
 #include "elements/Adjacency.h"
-#include "records/KXAusPageInfo.h"
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
-#include "records/RecordKeys.h"
 #include "records/ZoneLevels.h"
+#include "settings/KXAusPageInfo.h"
+#include "settings/RecordKeys.h"
 
 #include "ControlIds.h"
 #include "HelpKey.h"
@@ -487,7 +487,7 @@ TEST(FacesDlg, TheAdjacentTemperatureTipNamesTheHoursWhileTheyFitFiftyCharacters
     };
     for (const auto& [warm, shown] : cases) {
         SCOPED_TRACE(shown);
-        temperature& profile = record.GetAdjacentTemperatureProfile();
+        temperature& profile = record.EditAdjacentTemperatureProfile();
         profile.SetAllHours(19.0f);
         for (std::size_t band = 0; band < warm.size(); band += 2)
             for (int hour = warm[band]; hour <= warm[band + 1]; ++hour)

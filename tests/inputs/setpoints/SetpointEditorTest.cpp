@@ -40,8 +40,8 @@ public:
             &document->GetProjectElement().SetRecord(std::make_unique<KXGebDaten>()));
         building->m_heatingLimitActive = 1;
         building->m_dialogsDocked = 0;
-        building->GetCoolingSetpoint().SetConstant(24.0f);
-        building->GetHeatingSetpoint().SetConstant(19.0f);
+        building->EditCoolingSetpoint().SetConstant(24.0f);
+        building->EditHeatingSetpoint().SetConstant(19.0f);
         document->GetElementsOfType(ElementType::Section)
             .front()
             ->SetRecord(std::make_unique<KXAbschnittDaten>());
@@ -193,7 +193,7 @@ TEST(SetpointEditor, AModalCurveEditIsKeptWhenTheCloseBoxEndsTheDialogAtOnce)
     SetpointProject project;
     project.wall->m_adjacentMode = int(AdjacentTemperatureMode::Individual);
     project.wall->SetAdjacentTemperatureExtended(true);
-    temperature& profile = project.wall->GetAdjacentTemperatureProfile();
+    temperature& profile = project.wall->EditAdjacentTemperatureProfile();
     profile.SetAllHours(22.0f);
     const float lowest = float(profile.GetLowerBound().GetCelsius());
     ASSERT_LT(lowest, 22.0f);

@@ -10,7 +10,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/RecordClasses.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 #include "settings/veKonfigContainer.h"
 
 #include "CCheckBox.h"

@@ -8,7 +8,7 @@
 #include "records/KXBauteilDaten.h"
 #include "records/KXGebDaten.h"
 #include "records/RecordClasses.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 #include "settings/veKonfigContainer.h"
 
 #include "CProElement.h"
@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +289,84 @@ TEST(ShadowViewDlg, ARemovedConfigurationLeavesNoCachedShadingBehind)
     ASSERT_EQ(shading.dialog.GetSelectedNumber(), 1);
     ASSERT_TRUE(project.Document().Calculate());
     EXPECT_EQ(*std::max_element(record.m_hourlyShading.begin(), record.m_hourlyShading.end()), 0.0f);
+}
+
+// The building's shading cache is keyed by what decides a fraction: every edit of the dialog shows in
+// the next calculation without anyone clearing the cache.
+TEST(ShadowViewDlg, EveryEditOfAConfigurationShowsInTheNextCalculation)
+{
+    OpenedProject project;
+    auto& window = dynamic_cast<CQnBauteil&>(*project.Document().FindElement(kSouthWindowId));
+    auto& record = dynamic_cast<KXBauteilDaten&>(*window.GetRecord(KX_BT_DATEN));
+    ShadingDialog shading(project);
+    verschattungsKonfig& configuration = shading.AddConfiguration(1);
+    const int number = configuration.number;
+    record.m_glazing.m_shadingConfigNumber = number;
+    const auto calculated = [&] {
+        EXPECT_TRUE(project.Document().Calculate());
+        return record.m_hourlyShading;
+    };
+    const auto fresh = [&] {
+        CShadowManager cache;
+        ShadowConfig key;
+        FillFromWindow(key, window);
+        std::vector<float> series;
+        cache.AssignWindowShading(ProjectShading(project.Building()), key, &series);
+        return series;
+    };
+    struct Edit
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const auto typeReveal = [&](const char* text) {
+        QLineEdit& reveal = shading.Edit(kShadowRevealDepthEdit);
+        reveal.setFocus();
+        reveal.selectAll();
+        QTest::keyClicks(&reveal, text);
+        shading.Edit(kShadowNameEdit).setFocus();
+    };
+    const Edit edits[] = {
+        {"depth typed", [&] { shading.Type(Column(ShadingColumn::Depth1), 0, "80"); }},
+        {"tilt typed", [&] { shading.Type(Column(ShadingColumn::Tilt), 0, "30"); }},
+        {"reveal", [&] { typeReveal("25"); }},
+        {"element inserted", [&] { QTest::keyClick(&GridView(shading.Grid()), Qt::Key_F5); }},
+        {"element pasted",
+         [&] {
+             ClickCell(shading.Grid(), 0, 0);
+             QTest::keyClick(&GridView(shading.Grid()), Qt::Key_C, Qt::ControlModifier);
+             ClickCell(shading.Grid(), 0, 1);
+             QTest::keyClick(&GridView(shading.Grid()), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"element deleted",
+         [&] {
+             ClickCell(shading.Grid(), 0, 0);
+             QTest::keyClick(&GridView(shading.Grid()), Qt::Key_F6);
+         }},
+        {"removed and added again with its number",
+         [&] {
+             shading.Click(kShadowRemoveButton);
+             shading.Click(kShadowAddButton);
+         }},
+    };
+    const CShadowManager& cache = project.Building().GetShadingCache();
+    const std::vector<float> unedited = calculated();
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const std::size_t count = cache.GetCount();
+        edit.apply();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shading.dialog.GetSelectedNumber(), number);
+        EXPECT_EQ(calculated(), fresh());
+        EXPECT_EQ(cache.GetCount(), count + 1); // the edited configuration is a new key
+    }
+    EXPECT_NE(record.m_hourlyShading, unedited);
+    // An edit that changes nothing keeps what the cache holds.
+    const std::vector<float> before = record.m_hourlyShading;
+    const std::size_t count = cache.GetCount();
+    typeReveal("0");
+    EXPECT_EQ(calculated(), before);
+    EXPECT_EQ(cache.GetCount(), count);
 }
 
 TEST(ShadowViewDlg, TheModalDialogReturnsItsChoiceHoweverItIsClosed)

@@ -16,8 +16,7 @@ std::unique_ptr<WdBaseObject> Stack(std::initializer_list<WdSlab> layers)
 class WallContainer : public testing::Test
 {
 protected:
-    void TearDown() override { WdWallContainer::DestroyInstance(); }
-    WdWallContainer& container = WdWallContainer::GetInstance();
+    WdWallContainer container;
 };
 
 } // namespace

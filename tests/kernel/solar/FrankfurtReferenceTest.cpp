@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -15,6 +17,13 @@
 #include <vector>
 
 namespace {
+
+/// The calculator of the running test; each test starts with a new one.
+std::unique_ptr<WdRadiation> g_sun = std::make_unique<WdRadiation>();
+WdRadiation& Sun()
+{
+    return *g_sun;
+}
 
 constexpr double kTolerance = 0.6; // W/m² and degrees
 
@@ -66,7 +75,7 @@ struct Computed
 
 Computed Compute(const Day& day, int orientation)
 {
-    WdRadiation& sun = WdRadiation::GetInstance();
+    WdRadiation& sun = Sun();
     sun.SetConfig(static_cast<int>(SolarTimeMode::AtHourEnd), static_cast<int>(SolarModel::Ashrae2013Tau), 6);
     sun.PrepareData(DegreesToRadians(50.033), DegreesToRadians(8.6), day.month, 21, 1.0, day.tauDiffuse,
                     day.tauBeam, 0.2);
@@ -100,7 +109,7 @@ void ExpectRow(const Day& day, int orientation, Series series, const std::vector
 class FrankfurtReference : public testing::Test
 {
 protected:
-    void TearDown() override { WdRadiation::DestroyInstance(); }
+    void TearDown() override { g_sun = std::make_unique<WdRadiation>(); }
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +15,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The calculator of the running test; each test starts with a new one.
+std::unique_ptr<WdRadiation> g_sun = std::make_unique<WdRadiation>();
+WdRadiation& Sun()
+{
+    return *g_sun;
+}
 
 constexpr const char* kChannel = "SOL";
 
@@ -28,14 +37,14 @@ protected:
     void TearDown() override
     {
         LogRegistry().CloseLog(kChannel);
-        WdRadiation::DestroyInstance();
+        g_sun = std::make_unique<WdRadiation>();
         fs::remove_all(m_folder);
     }
 
     /// Runs one surface of 21 July at Frankfurt with the debug output on and returns the log.
     std::string Run(SolarTimeMode mode, SolarModel model, bool detailed, bool tracking = false)
     {
-        WdRadiation& sun = WdRadiation::GetInstance();
+        WdRadiation& sun = Sun();
         const fs::path file = m_folder / "Solare Strahlungsberechnung detailliert.txt";
         sun.SetDebugOutput(true, detailed, kChannel, file);
         sun.SetConfig(static_cast<int>(mode), static_cast<int>(model), 6);
@@ -105,7 +114,7 @@ TEST_F(RadiationLog, DetailsThe2005ModelAndTheAveragingModes)
 
 TEST_F(RadiationLog, NamesTheStepsItCalculates)
 {
-    WdRadiation& sun = WdRadiation::GetInstance();
+    WdRadiation& sun = Sun();
     const fs::path file = m_folder / "steps.txt";
     sun.SetDebugOutput(true, false, kChannel, file);
     sun.SetConfig(static_cast<int>(SolarTimeMode::MeanOfHourBefore), 0, 0);
@@ -127,7 +136,7 @@ TEST_F(RadiationLog, NamesASurfaceThatFollowsTheSun)
 
 TEST_F(RadiationLog, SwitchingOffWritesNothingMore)
 {
-    WdRadiation& sun = WdRadiation::GetInstance();
+    WdRadiation& sun = Sun();
     const fs::path file = m_folder / "off.txt";
     sun.SetDebugOutput(true, false, kChannel, file);
     sun.SetDebugOutput(false, false, kChannel, file);

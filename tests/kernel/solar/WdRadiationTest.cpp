@@ -3,10 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <numbers>
 
 namespace {
+
+/// The calculator of the running test; each test starts with a new one.
+std::unique_ptr<WdRadiation> g_sun = std::make_unique<WdRadiation>();
+WdRadiation& Sun()
+{
+    return *g_sun;
+}
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kJuly = 7;
@@ -21,27 +30,26 @@ struct Surface
 class Radiation : public testing::Test
 {
 protected:
-    void TearDown() override { WdRadiation::DestroyInstance(); }
+    void TearDown() override { g_sun = std::make_unique<WdRadiation>(); }
 
     static void Configure(SolarTimeMode mode, SolarModel model = SolarModel::Ashrae2013Tau, int subSteps = 6)
     {
-        WdRadiation::GetInstance().SetConfig(static_cast<int>(mode), static_cast<int>(model), subSteps);
+        Sun().SetConfig(static_cast<int>(mode), static_cast<int>(model), subSteps);
     }
     /// Frankfurt in July.
     static void Prepare(double longitudeDegrees = 8.6, double groundReflectance = 0.2)
     {
-        WdRadiation::GetInstance().PrepareData(DegreesToRadians(50.033), DegreesToRadians(longitudeDegrees),
-                                               kJuly, kDay, 1.0, 1.949, 0.467, groundReflectance);
+        Sun().PrepareData(DegreesToRadians(50.033), DegreesToRadians(longitudeDegrees), kJuly, kDay, 1.0,
+                          1.949, 0.467, groundReflectance);
     }
     static Surface Calc(double azimuthDegrees, double tiltDegrees)
     {
         Surface s;
-        WdRadiation::GetInstance().CalcSurfaceIrradiance(kJuly, kDay, DegreesToRadians(azimuthDegrees),
-                                                         DegreesToRadians(tiltDegrees), s.direct, s.diffuse,
-                                                         s.ground, s.angle);
+        Sun().CalcSurfaceIrradiance(kJuly, kDay, DegreesToRadians(azimuthDegrees),
+                                    DegreesToRadians(tiltDegrees), s.direct, s.diffuse, s.ground, s.angle);
         return s;
     }
-    static const radiationData& Day() { return *WdRadiation::GetInstance().GetPreparedDay(kDayOfYear); }
+    static const radiationData& Day() { return *Sun().GetPreparedDay(kDayOfYear); }
 };
 
 } // namespace
@@ -51,7 +59,7 @@ TEST_F(Radiation, HorizontalSurfaceTakesTheBeamTimesTheSineOfAltitudeAndNoGround
     Configure(SolarTimeMode::AtHourEnd);
     Prepare();
     const Surface horizontal = Calc(0, 0);
-    WdRadiation::GetInstance().trackTheSun = true;
+    Sun().trackTheSun = true;
     const Surface normal = Calc(0, 90);
     for (std::size_t h = 0; h < kHoursPerDay; ++h) {
         const double altitude = Day().altitude[h];
@@ -61,8 +69,7 @@ TEST_F(Radiation, HorizontalSurfaceTakesTheBeamTimesTheSineOfAltitudeAndNoGround
         EXPECT_EQ(normal.angle[h], 0) << h;
         if (altitude > 0) {
             double beam = 0, diffuseHorizontal = 0;
-            WdRadiation::GetInstance().CalcClearSkyIrradiance(kDayOfYear, altitude, 0.467, 1.949, beam,
-                                                              diffuseHorizontal, false);
+            Sun().CalcClearSkyIrradiance(kDayOfYear, altitude, 0.467, 1.949, beam, diffuseHorizontal, false);
             EXPECT_DOUBLE_EQ(normal.direct[h], beam) << "a surface facing the sun takes the beam normal";
             EXPECT_NEAR(horizontal.diffuse[h], diffuseHorizontal, 1e-9) << h;
         }
@@ -156,7 +163,7 @@ TEST_F(Radiation, TimesTheStepsOfEachMode)
 
 TEST_F(Radiation, KeepsPreparedDaysForTheSameSiteAndConfiguration)
 {
-    WdRadiation& sun = WdRadiation::GetInstance();
+    WdRadiation& sun = Sun();
     Configure(SolarTimeMode::AtHourEnd);
     Prepare();
     sun.PrepareData(DegreesToRadians(50.033), DegreesToRadians(8.6), 1, 21, 1.0, 2.25, 0.338, 0.2);
@@ -181,12 +188,11 @@ TEST_F(Radiation, LeavesTheArraysOfADayThatWasNotPreparedAlone)
     Configure(SolarTimeMode::AtHourEnd);
     Surface s;
     s.direct.fill(7);
-    WdRadiation::GetInstance().CalcSurfaceIrradiance(kJuly, kDay, 0, kPi / 2, s.direct, s.diffuse, s.ground,
-                                                     s.angle);
+    Sun().CalcSurfaceIrradiance(kJuly, kDay, 0, kPi / 2, s.direct, s.diffuse, s.ground, s.angle);
     EXPECT_EQ(s.direct[12], 7);
     HourlyFloats direct, diffuse, ground, angle;
     direct.fill(7);
-    GetSurfaceIrradiance(kJuly, kDay, 0, kPi / 2, direct, diffuse, ground, angle);
+    GetSurfaceIrradiance(Sun(), kJuly, kDay, 0, kPi / 2, direct, diffuse, ground, angle);
     EXPECT_EQ(direct[12], 0) << "the zone's entry starts from zeros";
 }
 
@@ -196,8 +202,8 @@ TEST_F(Radiation, HandsTheZoneFloats)
     Prepare();
     const Surface wall = Calc(30, 90);
     HourlyFloats direct, diffuse, ground, angle;
-    GetSurfaceIrradiance(kJuly, kDay, DegreesToRadians(30), DegreesToRadians(90), direct, diffuse, ground,
-                         angle);
+    GetSurfaceIrradiance(Sun(), kJuly, kDay, DegreesToRadians(30), DegreesToRadians(90), direct, diffuse,
+                         ground, angle);
     for (std::size_t h = 0; h < kHoursPerDay; ++h) {
         EXPECT_EQ(direct[h], static_cast<float>(wall.direct[h]));
         EXPECT_EQ(diffuse[h], static_cast<float>(wall.diffuse[h]));
@@ -208,7 +214,7 @@ TEST_F(Radiation, HandsTheZoneFloats)
 
 TEST_F(Radiation, AnUnknownModelGivesNoIrradianceButTheAngles)
 {
-    WdRadiation::GetInstance().SetConfig(0, 5, 6);
+    Sun().SetConfig(0, 5, 6);
     Prepare();
     const Surface wall = Calc(0, 90);
     EXPECT_EQ(wall.direct[12] + wall.diffuse[12] + wall.ground[12], 0);
@@ -228,7 +234,7 @@ TEST_F(Radiation, FewerThanOneSubStepCountsAsOne)
 // The 2005 model by hand: 21 July, A = 1093 W/m², B = 0.186, C = 0.138, the sun 60° high.
 TEST_F(Radiation, Ashrae2005StepFollowsTheHandbook)
 {
-    const WdRadiation& sun = WdRadiation::GetInstance();
+    const WdRadiation& sun = Sun();
     const double altitude = DegreesToRadians(60);
     const double beamNormal = 1093 * std::exp(-0.186 / std::sin(altitude));
     const StepIrradiance flat = sun.CalcStepIrradiance2005(kDayOfYear, altitude, 0, 0, 0.2, false);
@@ -253,7 +259,7 @@ TEST_F(Radiation, Ashrae2005StepFollowsTheHandbook)
 
 TEST_F(Radiation, TauModelIsContinuousAtAVerticalTilt)
 {
-    const WdRadiation& sun = WdRadiation::GetInstance();
+    const WdRadiation& sun = Sun();
     const double altitude = DegreesToRadians(40);
     const StepIrradiance vertical =
         sun.CalcStepIrradianceTau(kDayOfYear, altitude, 1.0, kPi / 2, 0.2, 0.467, 1.949, false);

@@ -14,15 +14,7 @@
 namespace {
 
 class OfficeRegression : public testing::Test
-{
-protected:
-    void SetUp() override { WdRadiation::GetInstance().SetConfig(0, int(SolarModel::Ashrae2013Tau), 1); }
-    void TearDown() override
-    {
-        WdWallContainer::DestroyInstance();
-        WdRadiation::DestroyInstance();
-    }
-};
+{};
 
 /// W, hour 0 to 23.
 constexpr double kPinnedLoads[24] = {

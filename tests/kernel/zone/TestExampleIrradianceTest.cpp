@@ -54,7 +54,6 @@ TEST(TestExampleIrradiance, AppliesOnlyInDiagnosticModeToARoomSoNamed)
         room.zone->m_month = 12; // a winter day: the sun's west wall gets far less than the example's
         ASSERT_EQ(room.zone->Calculate(), ResultCode::Success);
         EXPECT_EQ(wall.irradianceDirect[14] == 685 - 191, diagnostic);
-        WdWallContainer::DestroyInstance();
     }
     for (const char* log :
          {"Ausgabe Berechnungsvorgang detailliert.txt", "Ausgabe Berechnung Leitfähigkeitsmatrix.txt"})

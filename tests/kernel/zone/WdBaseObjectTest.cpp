@@ -1,4 +1,4 @@
-#include "zone/WdBaseObject.h"
+#include "conduction/WdBaseObject.h"
 
 #include "ModuleTranslation.h"
 #include "TestDialogs.h"

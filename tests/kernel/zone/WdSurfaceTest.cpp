@@ -75,12 +75,11 @@ TEST(Surface, StacksItsLayersFromTheInsideFace)
 TEST(Surface, RegistersItsLayersAsAWall)
 {
     WdSurface surface;
-    WdWallContainer& container = WdWallContainer::GetInstance();
+    WdWallContainer container;
     EXPECT_FALSE(container.RegisterSurface(&surface));
     EXPECT_EQ(surface.wallIndex, -1);
     surface.AddSlab(0.2, 0.5, 0.25, 1000);
     EXPECT_TRUE(container.RegisterSurface(&surface));
     EXPECT_EQ(surface.wallIndex, 0);
     EXPECT_FALSE(container.RegisterSurface<WdSurface>(nullptr));
-    WdWallContainer::DestroyInstance();
 }

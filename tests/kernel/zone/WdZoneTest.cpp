@@ -12,8 +12,6 @@ namespace {
 class Zone : public testing::Test
 {
 protected:
-    void TearDown() override { WdWallContainer::DestroyInstance(); }
-
     static double DailyMean(const Hourly<double>& values)
     {
         return std::accumulate(values.begin(), values.end(), 0.0) / 24;

@@ -17,7 +17,6 @@ class WindowGain : public testing::Test
 protected:
     void TearDown() override
     {
-        WdWallContainer::DestroyInstance();
         for (const char* log :
              {"Ausgabe Berechnungsvorgang detailliert.txt", "Ausgabe Berechnung Leitfähigkeitsmatrix.txt"})
             std::filesystem::remove(std::filesystem::temp_directory_path() /

@@ -15,7 +15,6 @@ namespace {
 class ZoneBalance : public testing::Test
 {
 protected:
-    void TearDown() override { WdWallContainer::DestroyInstance(); }
 };
 
 /// Black-body emission, W/m², written out with the SI constant.

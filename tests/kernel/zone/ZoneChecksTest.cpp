@@ -17,7 +17,6 @@ namespace {
 class ZoneChecks : public testing::Test
 {
 protected:
-    void TearDown() override { WdWallContainer::DestroyInstance(); }
 };
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -26,7 +25,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F(ZoneChecks, RefusesItsInputsWithTheirCodes)
 {
-    WdRadiation::GetInstance().SetConfig(0, int(SolarModel::Ashrae2013Tau), 1);
     struct Case
     {
         const char* what;
@@ -74,7 +72,6 @@ TEST_F(ZoneChecks, RefusesItsInputsWithTheirCodes)
         c.spoil(*room.zone);
         EXPECT_EQ(room.zone->Calculate(), c.expected);
         EXPECT_FALSE(room.zone->m_hasResults);
-        WdWallContainer::DestroyInstance();
     }
 }
 

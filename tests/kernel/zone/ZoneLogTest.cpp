@@ -56,6 +56,5 @@ TEST(ZoneLog, NarratesTheCalculationInDiagnosticMode)
           "\n...CTF Zuteilung...\n", "\n...Beginne Berechnungsvorgang... siehe ggf. \"",
           "Iterationsdurchgängen...\n", "Surf  5:   20.00 |"})
         EXPECT_NE(narrative.find(line), std::string::npos) << line;
-    WdWallContainer::DestroyInstance();
     std::filesystem::remove_all(folder);
 }

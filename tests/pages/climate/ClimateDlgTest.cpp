@@ -5,7 +5,6 @@
 #include "climate/EditProjectClimate.h"
 #include "climate/WeatherDownload.h"
 
-#include "CShadowManager.h"
 #include "TestDialogs.h"
 
 #include <QFontMetrics>
@@ -112,7 +111,6 @@ TEST(ClimateDialog, OkHandsBackTheChosenMonthlyDayAndCancelLeavesTheSetting)
     ClimateData data;
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Abbrechen");
-        CShadowManager::GetInstance().RemoveAll();
         WhenModal<CClimateDlg>([&](CClimateDlg& dialog) {
             PickFile(*chicago);
             ClickControl(dialog.GetDlgItem(Dlg::kLoadButton));

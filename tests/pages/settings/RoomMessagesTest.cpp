@@ -5,7 +5,7 @@
 
 #include "CQnDocument.h"
 #include "KXRaumPage.h"
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include <gtest/gtest.h>
 

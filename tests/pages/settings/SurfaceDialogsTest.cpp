@@ -55,7 +55,7 @@ class RevealOnly : public ShadingProject
 public:
     ShadingSite GetSite() const override { return {}; }
     int GetSubSteps() const override { return 6; }
-    ShadingConfiguration* FindConfiguration(int number) const override
+    const ShadingConfiguration* FindConfiguration(int number) const override
     {
         return number == m_reveal.number ? &m_reveal : nullptr;
     }
@@ -64,11 +64,18 @@ private:
     mutable ShadingConfiguration m_reveal{4, 0.1, {}};
 };
 
-/// One window in the shading cache.
-void FillShadingCache()
+/// A window's series from the building's shading cache, with the building's sub-steps.
+std::vector<float> ShadingSeries(KXGebDaten& building)
 {
+    struct WithSteps : RevealOnly
+    {
+        int steps = 6;
+        int GetSubSteps() const override { return steps; }
+    } project;
+    project.steps = building.m_shadingStepsPerHour;
     std::vector<float> series;
-    CShadowManager::GetInstance().AssignWindowShading(RevealOnly(), {1.2, 1.5, 90.0, 180.0, 4, {}}, &series);
+    building.GetShadingCache().AssignWindowShading(project, {1.2, 1.5, 90.0, 180.0, 4, {}}, &series);
+    return series;
 }
 
 } // namespace
@@ -160,15 +167,18 @@ TEST(OptionsPage, StoresEachValueAsItIsLeft)
     KXGebDaten& building = project.Building();
     EXPECT_EQ(shown.page.windowTitle(), "Kühllast dynamisch");
 
-    FillShadingCache();
-    ASSERT_EQ(CShadowManager::GetInstance().GetCount(), 1u);
+    ShadingSeries(building);
+    const CShadowManager& cache = building.GetShadingCache();
+    ASSERT_EQ(cache.GetCount(), 1u);
     TypeAndTab(Edit(shown.page, KXKonfigPage::kPrecisionEdit), "4");
     EXPECT_EQ(building.m_precision, 4);
-    EXPECT_EQ(CShadowManager::GetInstance().GetCount(), 1u); // the precision leaves the shading alone
+    ShadingSeries(building);
+    EXPECT_EQ(cache.GetCount(), 1u); // the precision leaves the shading alone
     EXPECT_FALSE(project.Document().IsRecalculationRequested());
     TypeAndPress(Edit(shown.page, KXKonfigPage::kShadingStepsEdit), "12", Qt::Key_Return);
     EXPECT_EQ(building.m_shadingStepsPerHour, 12);
-    EXPECT_EQ(CShadowManager::GetInstance().GetCount(), 0u);
+    ShadingSeries(building); // new steps, a new series, without a word to the cache
+    EXPECT_EQ(cache.GetCount(), 2u);
 
     TypeAndTab(Edit(shown.page, KXKonfigPage::kTransparencyEdit), "51");
     EXPECT_EQ(building.m_dialogTransparency, 0);
@@ -178,7 +188,6 @@ TEST(OptionsPage, StoresEachValueAsItIsLeft)
     ClickOn(Button(shown.page, KXKonfigPage::kTooltipsBox));
     EXPECT_EQ(building.m_tooltips, 1);
     EXPECT_TRUE(shown.page.IsModified());
-    CShadowManager::DestroyInstance();
 }
 
 TEST(OptionsPage, TheCoefficientDialogChangesTheProjectOnlyWhenItsValuesChanged)

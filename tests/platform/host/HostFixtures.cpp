@@ -1,5 +1,7 @@
 #include "HostFixtures.h"
 
+#include <mutex>
+
 #include "TestLocale.h"
 
 #include <clocale>
@@ -42,6 +44,8 @@ std::unique_ptr<CProNodeBase> NamedRecord::WriteToNode() const
 
 bool NamedRecord::Calculate(CalculationPhase phase)
 {
+    static std::mutex mutex; // the rooms calculate side by side
+    const std::lock_guard lock(mutex);
     RecordLog().push_back("calc " + std::to_string(int(phase)) + " " + std::to_string(GetElement()->GetId()));
     return true;
 }

@@ -3,7 +3,7 @@
 #include "catalogues/ExtData.h"
 #include "elements/ModuleFolders.h"
 #include "records/KXGebDaten.h"
-#include "records/RecordKeys.h"
+#include "settings/RecordKeys.h"
 
 #include "ControlIds.h"
 #include "HostRegistry.h"

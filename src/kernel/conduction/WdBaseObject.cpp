@@ -1,4 +1,4 @@
-#include "zone/WdBaseObject.h"
+#include "conduction/WdBaseObject.h"
 
 #include "Checks.h"
 #include "ModuleTranslation.h"

@@ -1,4 +1,4 @@
-#include "records/KXAusPageInfo.h"
+#include "settings/KXAusPageInfo.h"
 
 #include "CQnDocument.h"
 

@@ -27,7 +27,7 @@ void KXBauteilDaten::ComputeUValues(double& layersOnly, double& withConvection, 
     double inside = 0.0;
     double outside = 0.0;
     building->m_surfaceResistances.GetForComponent(component->GetComponentType(), inside, outside);
-    WdWallContainer& walls = WdWallContainer::GetInstance();
+    WdWallContainer& walls = scratch.Walls(); // its own: the U-value needs no transfer functions
     if (!walls.RegisterSurface(surface)) {
         layersOnly = withConvection = withResistances = 0.0;
         return;

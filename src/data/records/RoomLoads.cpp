@@ -1,4 +1,4 @@
-#include "loads/RoomLoads.h"
+#include "records/RoomLoads.h"
 
 #include "records/KXGebDaten.h"
 #include "records/KXRaumDaten.h"
@@ -41,9 +41,14 @@ bool ZoneLevelSettings::ResolvesUsageSourceTo(int mode)
     return level->ResolvesUsageSourceTo(mode);
 }
 
-temperature& ZoneLevelSettings::GetCoolingSetpoint()
+temperature ZoneLevelSettings::GetCoolingSetpoint()
 {
     return level->GetCoolingSetpoint();
+}
+
+temperature& ZoneLevelSettings::EditCoolingSetpoint()
+{
+    return level->EditCoolingSetpoint();
 }
 
 int ZoneLevelSettings::GetSetpointSource()
@@ -88,9 +93,14 @@ bool BuildingSettings::IsUsageProfileEditable()
     return building->m_usageProfileEditableBelow != 0;
 }
 
-temperature& BuildingSettings::GetCoolingSetpoint()
+temperature BuildingSettings::GetCoolingSetpoint()
 {
     return building->GetEffectiveCoolingSetpoint();
+}
+
+temperature& BuildingSettings::EditCoolingSetpoint()
+{
+    return building->EditCoolingSetpoint();
 }
 
 bool BuildingSettings::IsSetpointEditable()

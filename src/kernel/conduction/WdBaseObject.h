@@ -2,7 +2,7 @@
 // The base of every object of the heat-balance kernel: a tree of owned children with a parent pointer
 // and a kind, two calculation entry points that return a result code, and the texts of those codes.
 
-#include "zone/ResultCode.h"
+#include "conduction/ResultCode.h"
 
 #include <cstddef>
 #include <cstdint>

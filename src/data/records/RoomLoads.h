@@ -21,7 +21,8 @@ public:
     void SetUsageProfile(const operatingTime& profile) override;
     bool IsUsageProfileEditable() override;
     bool ResolvesUsageSourceTo(int mode) override;
-    temperature& GetCoolingSetpoint() override;
+    temperature GetCoolingSetpoint() override;
+    temperature& EditCoolingSetpoint() override;
     int GetSetpointSource() override;
     bool IsSetpointEditable() override;
     bool ResolvesSetpointSourceTo(int mode) override;
@@ -39,7 +40,8 @@ public:
     void SetUsageProfile(const operatingTime& profile) override;
     bool IsUsageProfileEditable() override;
     bool ResolvesUsageSourceTo(int mode) override { return mode == int(SettingSource::Building); }
-    temperature& GetCoolingSetpoint() override;
+    temperature GetCoolingSetpoint() override;
+    temperature& EditCoolingSetpoint() override;
     int GetSetpointSource() override { return int(SettingSource::Building); }
     bool IsSetpointEditable() override;
     bool ResolvesSetpointSourceTo(int mode) override { return mode == int(SettingSource::Building); }

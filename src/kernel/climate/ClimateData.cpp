@@ -278,6 +278,12 @@ std::string HourText(const ClimateDay& day, int hour, int line)
                       {day.GetDay(), day.GetMonth(), hour + 1, line});
 }
 
+/// The line of an hour's record; for an hour without one, the line of the day's last record.
+int LineOfHour(const EpwDayHours& given, int hour)
+{
+    return given.lines[hour] ? given.lines[hour] : given.line;
+}
+
 /// "21.07. (ab Zeile 4705)": a day and the line of its first record.
 std::string DayText(const ClimateDay& day, const EpwDayHours& given)
 {
@@ -364,7 +370,7 @@ void ClimateData::MendDays(std::vector<EpwDayHours>& hours)
         }
         std::vector<float> dry = day.GetDryBulbs();
         for (const int h : FillFromNeighbours(dry, given.dryBulb))
-            dryBulbs.Add(HourText(day, h, given.lines[h] ? given.lines[h] : given.line));
+            dryBulbs.Add(HourText(day, h, LineOfHour(given, h)));
         day.SetDryBulbProfile(dry);
         if (ClimateDay::kHours - int(given.dewPoint.count()) > kMostMendedHours) {
             noDewPoints.Add(DayText(day, given));
@@ -372,10 +378,10 @@ void ClimateData::MendDays(std::vector<EpwDayHours>& hours)
         } else {
             std::vector<float> dew = day.GetDewPoints();
             for (const int h : FillFromNeighbours(dew, given.dewPoint))
-                dewPoints.Add(HourText(day, h, given.lines[h] ? given.lines[h] : given.line));
+                dewPoints.Add(HourText(day, h, LineOfHour(given, h)));
             for (int h = 0; h < ClimateDay::kHours; ++h)
                 if (!IsPossibleDewPoint(dry[h], dew[h])) {
-                    lowered.Add(HourText(day, h, given.lines[h]));
+                    lowered.Add(HourText(day, h, LineOfHour(given, h)));
                     dew[h] = dry[h];
                 }
             day.SetDewPointProfile(dew);

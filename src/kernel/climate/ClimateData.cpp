@@ -251,6 +251,9 @@ ClimateFileError ClimateData::ReadHourlyRecords(std::span<const std::string> lin
             days.emplace_back();
             hours.emplace_back();
         }
+        // A second record of an hour would silently replace the first.
+        if (hours.back().lines[*hour - 1] != 0)
+            return refuse(ClimateFileError::RepeatedHour, i, kHourField);
         hours.back().line = int(i) + 1;
         days.back().AddEpwHourRecord(record, hours.back());
     }

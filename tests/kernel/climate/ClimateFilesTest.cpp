@@ -370,6 +370,14 @@ std::vector<DamagedFile> DamagedFiles()
                  f.epw.push_back(f.epw[f.RecordIndex(7, 21, hour)]);
          },
          E::InvalidDate, "Zeile " + std::to_string(year.epw.size() + 1) + ", Feld 3"},
+        {"an hour given twice",
+         [](WeatherFiles& f) {
+             const auto hour = f.epw.begin() + f.RecordIndex(7, 21, 15);
+             std::string again = *hour;
+             WeatherFiles::SetField(again, 7, "45.0");
+             f.epw.insert(hour + 1, again);
+         },
+         E::RepeatedHour, "Zeile " + std::to_string(year.RecordIndex(7, 21, 15) + 2) + ", Feld 4"},
         {"a missing day",
          [](WeatherFiles& f) {
              const auto first = f.epw.begin() + f.RecordIndex(5, 4, 1);

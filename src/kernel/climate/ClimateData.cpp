@@ -251,6 +251,9 @@ ClimateFileError ClimateData::ReadHourlyRecords(std::span<const std::string> lin
             days.emplace_back();
             hours.emplace_back();
         }
+        // A second record of an hour would silently replace the first.
+        if (hours.back().lines[*hour - 1] != 0)
+            return refuse(ClimateFileError::RepeatedHour, i, kHourField);
         hours.back().line = int(i) + 1;
         days.back().AddEpwHourRecord(record, hours.back());
     }
@@ -276,6 +279,12 @@ std::string HourText(const ClimateDay& day, int hour, int line)
 {
     return FormatText(TranslateText("%02d.%02d., Stunde %d (Zeile %d)"),
                       {day.GetDay(), day.GetMonth(), hour + 1, line});
+}
+
+/// The line of an hour's record; for an hour without one, the line of the day's last record.
+int LineOfHour(const EpwDayHours& given, int hour)
+{
+    return given.lines[hour] ? given.lines[hour] : given.line;
 }
 
 /// "21.07. (ab Zeile 4705)": a day and the line of its first record.
@@ -364,7 +373,7 @@ void ClimateData::MendDays(std::vector<EpwDayHours>& hours)
         }
         std::vector<float> dry = day.GetDryBulbs();
         for (const int h : FillFromNeighbours(dry, given.dryBulb))
-            dryBulbs.Add(HourText(day, h, given.lines[h] ? given.lines[h] : given.line));
+            dryBulbs.Add(HourText(day, h, LineOfHour(given, h)));
         day.SetDryBulbProfile(dry);
         if (ClimateDay::kHours - int(given.dewPoint.count()) > kMostMendedHours) {
             noDewPoints.Add(DayText(day, given));
@@ -372,10 +381,10 @@ void ClimateData::MendDays(std::vector<EpwDayHours>& hours)
         } else {
             std::vector<float> dew = day.GetDewPoints();
             for (const int h : FillFromNeighbours(dew, given.dewPoint))
-                dewPoints.Add(HourText(day, h, given.lines[h] ? given.lines[h] : given.line));
+                dewPoints.Add(HourText(day, h, LineOfHour(given, h)));
             for (int h = 0; h < ClimateDay::kHours; ++h)
                 if (!IsPossibleDewPoint(dry[h], dew[h])) {
-                    lowered.Add(HourText(day, h, given.lines[h]));
+                    lowered.Add(HourText(day, h, LineOfHour(given, h)));
                     dew[h] = dry[h];
                 }
             day.SetDewPointProfile(dew);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 28> kTexts = {
+constexpr std::array<std::string_view, 29> kTexts = {
     "kein Fehler",
     "Ungültiger Dateipfad.",
     "\"epw\"-Datei konnte nicht gefunden werden.",
@@ -35,6 +35,7 @@ constexpr std::array<std::string_view, 28> kTexts = {
     "fehlt in der Datei.",
     "Die atmosphärischen Trübungswerte müssen größer als 0 sein.",
     "Ungültiger Wert im Abschnitt \"DESIGN CONDITIONS\".",
+    "Die Stunde eines Stundenwerts kommt an ihrem Tag zweimal vor.",
 };
 
 } // namespace

@@ -34,6 +34,7 @@ enum class ClimateFileError : int
     SiteWithoutPosition = 25,  ///< 0° latitude and longitude, yet a time zone other than 0
     InvalidOpticalDepths = 26, ///< an optical depth not above 0
     InvalidDesignValue = 27,   ///< a design temperature or range outside what the air can have
+    RepeatedHour = 28,         ///< an hour given twice in its day
 };
 
 /// The German text of a code, the key of its translation; empty for a code outside the table.

@@ -138,7 +138,7 @@ ClimateFileError ClimateDesignConditions::ParseEpwDesignConditions(const TextFie
     // Temperatures within the format's limits; a daily range is not below 0.
     const auto possible = [&](int number, double lowest) {
         const std::optional<double> value = record.Number(field(number));
-        return value && *value >= lowest && std::abs(*value) < kDesignTemperatureLimit;
+        return value && *value >= lowest && std::abs(*value) <= kDesignTemperatureLimit;
     };
     if (!possible(kDailyRangeField, 0.0))
         return ClimateFileError::InvalidDesignValue;

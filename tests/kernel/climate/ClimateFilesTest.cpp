@@ -370,6 +370,14 @@ std::vector<DamagedFile> DamagedFiles()
                  f.epw.push_back(f.epw[f.RecordIndex(7, 21, hour)]);
          },
          E::InvalidDate, "Zeile " + std::to_string(year.epw.size() + 1) + ", Feld 3"},
+        {"an hour given twice",
+         [](WeatherFiles& f) {
+             const auto hour = f.epw.begin() + f.RecordIndex(7, 21, 15);
+             std::string again = *hour;
+             WeatherFiles::SetField(again, 7, "45.0");
+             f.epw.insert(hour + 1, again);
+         },
+         E::RepeatedHour, "Zeile " + std::to_string(year.RecordIndex(7, 21, 15) + 2) + ", Feld 4"},
         {"a missing day",
          [](WeatherFiles& f) {
              const auto first = f.epw.begin() + f.RecordIndex(5, 4, 1);
@@ -456,4 +464,24 @@ TEST_F(ClimateFiles, OneOrTwoMissingHoursLieBetweenTheirNeighbours)
     EXPECT_THAT(data.GetRepairs()[0],
                 testing::HasSubstr("Trockentemperaturen aus den Nachbarstunden ergänzt: 3, "
                                    "zuerst am 21.07., Stunde 15 "));
+}
+
+TEST_F(ClimateFiles, AnHourWithoutRecordIsNamedAtOnePlaceByEveryRepair)
+{
+    // Hour 15 has no record; hour 16 lacks its dry bulb and gives a dew point that its mended
+    // neighbour cannot have, so hour 15 is mended twice and its dew point lowered.
+    for (const int hour : {14, 17}) {
+        WeatherFiles::SetField(files.epw[files.RecordIndex(7, 21, hour)], 7, "20.0");
+        WeatherFiles::SetField(files.epw[files.RecordIndex(7, 21, hour)], 8, "20.0");
+    }
+    WeatherFiles::SetField(files.epw[files.RecordIndex(7, 21, 16)], 7, "99.9");
+    WeatherFiles::SetField(files.epw[files.RecordIndex(7, 21, 16)], 8, "60.0");
+    files.epw.erase(files.epw.begin() + files.RecordIndex(7, 21, 15));
+    ASSERT_EQ(Load(files), ClimateFileError::None);
+    ASSERT_EQ(data.GetRepairs().size(), 3u);
+    const std::string& first = data.GetRepairs()[0];
+    const std::string place = first.substr(first.find("21.07., Stunde 15 (Zeile "));
+    EXPECT_EQ(place.find("(Zeile 0)"), std::string::npos) << first;
+    for (const std::string& repair : data.GetRepairs())
+        EXPECT_THAT(repair, testing::EndsWith(place));
 }

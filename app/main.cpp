@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -64,23 +65,34 @@ int Calc(QnHost& host, const Options& options, const ConsoleDialogs& dialogs)
     return int(failed ? ExitStatus::CalculationFailed : ExitStatus::Done);
 }
 
-/// The threads of the rooms phase in the program's settings ("Calculation/Threads"); 0, for one per
-/// core, when none or no usable number is set.
-int ThreadsOfProfile()
+/// The threads of the rooms phase in the program's settings ("Calculation/Threads"): 0, for one per
+/// core, when none is set; nothing when what is set is no whole number from 1 to 1024.
+std::optional<int> ThreadsOfProfile()
 {
     const HostSettings& host = QnHost::Instance().Settings();
     const QSettings profile(QString::fromStdString(host.companyKey),
                             QString::fromStdString(host.applicationKey));
+    const QVariant value = profile.value("Calculation/Threads");
+    if (!value.isValid())
+        return 0;
     bool number = false;
-    const int threads = profile.value("Calculation/Threads").toInt(&number);
-    return number && threads > 0 && threads <= 1024 ? threads : 0;
+    const int threads = value.toString().trimmed().toInt(&number);
+    if (!number || threads < 1 || threads > 1024)
+        return std::nullopt;
+    return threads;
 }
 
 int Run(const Options& options, const ConsoleDialogs& dialogs)
 {
     QnHost& host = QnHost::Instance();
     host.Settings().diagnostic = options.diagnostic;
-    host.Settings().threads = options.threads.value_or(ThreadsOfProfile());
+    if (options.threads)
+        host.Settings().threads = *options.threads;
+    else if (const auto threads = ThreadsOfProfile())
+        host.Settings().threads = *threads;
+    else
+        return Fail("Calculation/Threads in coolload.conf needs a whole number from 1 to 1024, or none for "
+                    "one thread per core");
     host.Settings().dataFolder = options.dataFolder.value_or(DefaultDataFolder());
     host.Settings().resourceFolder = ResourceFolder();
     host.Settings().iconFolder = host.Settings().resourceFolder / "icons";

@@ -253,8 +253,15 @@ void HostWindow::GoToMessage(const MessageEntry& entry)
         DataChanged();
 }
 
+// A close asked for while the rooms calculate (the window manager's, which the repaint lets through)
+// comes again once they are done: the document must outlive the calculation.
 void HostWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_repaintingInCalculation) {
+        event->ignore();
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
     if (!MayDiscardChanges()) {
         event->ignore();
         return;

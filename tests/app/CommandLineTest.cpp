@@ -279,6 +279,31 @@ TEST_F(Coolload, TheWindowWithoutADisplaySaysWhatToDoInstead)
     EXPECT_EQ(LinesWith(run.err, "coolload calc PROJECT"), 1) << run.err;
 }
 
+// The thread setting of coolload.conf: a usable number calculates, anything else is refused by name
+// and with the status of unusable input; --threads holds over it.
+TEST_F(Coolload, TheThreadSettingIsCheckedLikeTheOption)
+{
+    struct Case
+    {
+        const char* setting;
+        std::vector<std::string> options;
+        int status;
+    };
+    for (const Case& c : {Case{"3", {}, 0}, Case{"0", {}, 2}, Case{"many", {}, 2}, Case{"2000", {}, 2},
+                          Case{"many", {"--threads", "2"}, 0}}) {
+        std::filesystem::create_directories(folder / "config" / "coolload");
+        std::ofstream(folder / "config" / "coolload" / "coolload.conf")
+            << "[Calculation]\nThreads=" << c.setting << "\n";
+        std::vector<std::string> arguments{"calc", kExample.string(), "--data-dir",
+                                           (folder / "data").string()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ProgramRun run =
+            RunProgram(BuiltProgram(), arguments, {{"XDG_CONFIG_HOME", (folder / "config").string()}});
+        EXPECT_EQ(run.status, c.status) << c.setting << ": " << run.err;
+        EXPECT_EQ(LinesWith(run.err, "Calculation/Threads"), c.status == 2 ? 1 : 0) << c.setting << run.err;
+    }
+}
+
 TEST_F(Coolload, ADataFolderThatCannotBeMadeIsUnusable)
 {
     std::ofstream(folder / "plain") << "a file";

@@ -8,12 +8,14 @@
 #include "MessageListView.h"
 #include "OptionsSheet.h"
 #include "PageFrame.h"
+#include "QnHost.h"
 #include "RoomDialog.h"
 #include "StandIns.h"
 #include "WindowDialogs.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeView>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -308,6 +313,24 @@ TEST_F(WindowTest, F1ShowsTheHelpTextOfTheFocusedControlBesideIt)
     QTest::keyClick(help, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(shownHelp(), nullptr);
+}
+
+// After a second the status bar tells how far the rooms are; a close asked for meanwhile waits until
+// they are done, so that the document outlives the calculation.
+TEST_F(WindowTest, ALongCalculationShowsItsProgressAndACloseWaitsForIt)
+{
+    const auto& progress = QnHost::Instance().GetProgressListener();
+    ASSERT_TRUE(progress);
+    progress(0, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    QCoreApplication::postEvent(window.get(), new QCloseEvent);
+    progress(1, 5);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Berechnung: 1 von 5 Räumen berechnet");
+    EXPECT_TRUE(window->isVisible());
+    progress(5, 5);
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
 }
 
 } // namespace

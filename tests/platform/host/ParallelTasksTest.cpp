@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 TEST(ParallelTasks, RunsEveryTaskOnceWhateverTheThreads)
@@ -22,6 +24,8 @@ TEST(ParallelTasks, RunsEveryTaskOnceWhateverTheThreads)
         }
 }
 
+// The other tasks take a while, as a room does: were they empty, the other threads could run all of
+// them while the failing one still unwinds, and the test would fail now and then without a fault.
 TEST(ParallelTasks, ThrowsTheFailureOfATaskOnTheCallingThreadAndStartsNoMore)
 {
     for (const int threads : {1, 4}) {
@@ -31,6 +35,7 @@ TEST(ParallelTasks, ThrowsTheFailureOfATaskOnTheCallingThreadAndStartsNoMore)
                                   ++started;
                                   if (i == 3)
                                       throw std::runtime_error("task 3");
+                                  std::this_thread::sleep_for(std::chrono::microseconds(200));
                               }),
                      std::runtime_error);
         EXPECT_LT(started, 10000) << threads << " threads";

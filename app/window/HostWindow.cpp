@@ -135,10 +135,6 @@ void HostWindow::OnDocumentUpdate()
     m_updatePending = true;
     QTimer::singleShot(0, this, [this] {
         m_updatePending = false;
-        if (m_repaintingInCalculation) { // after the calculation
-            OnDocumentUpdate();
-            return;
-        }
         if (GetDocument()->IsRecalculationRequested())
             Recalculate();
         else
@@ -146,8 +142,8 @@ void HostWindow::OnDocumentUpdate()
     });
 }
 
-// Only painting and timers are handled meanwhile: what the user types or clicks waits until the
-// calculation ends, and an update that comes meanwhile is handled after it.
+// The rooms write their results meanwhile, so only the status bar is painted: no event is handled,
+// no timer runs and no view reads a result until the calculation ends.
 void HostWindow::ShowCalculationProgress(int done, int total)
 {
     constexpr qint64 kQuietMilliseconds = 1000;
@@ -167,9 +163,7 @@ void HostWindow::ShowCalculationProgress(int done, int total)
         return;
     m_progressClock.start();
     statusBar()->showMessage(Tr("Berechnung: %1 von %2 Räumen berechnet").arg(done).arg(total));
-    m_repaintingInCalculation = true;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_repaintingInCalculation = false;
+    statusBar()->repaint();
 }
 
 void HostWindow::DataChanged()
@@ -253,15 +247,8 @@ void HostWindow::GoToMessage(const MessageEntry& entry)
         DataChanged();
 }
 
-// A close asked for while the rooms calculate (the window manager's, which the repaint lets through)
-// comes again once they are done: the document must outlive the calculation.
 void HostWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_repaintingInCalculation) {
-        event->ignore();
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
-    }
     if (!MayDiscardChanges()) {
         event->ignore();
         return;

@@ -120,9 +120,8 @@ private:
     QMenu* m_printMenu = nullptr;
     QLabel* m_helpLine;
     bool m_updatePending = false;
-    bool m_repaintingInCalculation = false; ///< the window repaints while the rooms calculate
-    QElapsedTimer m_calculationClock;       ///< since the first room of the calculation ended
-    QElapsedTimer m_progressClock;          ///< since the status bar last said how far it is
+    QElapsedTimer m_calculationClock; ///< since the first room of the calculation ended
+    QElapsedTimer m_progressClock;    ///< since the status bar last said how far it is
     int m_roomsDone = 0;
 
     struct Actions

@@ -15,7 +15,6 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include <chrono>
@@ -315,18 +315,22 @@ TEST_F(WindowTest, F1ShowsTheHelpTextOfTheFocusedControlBesideIt)
     EXPECT_EQ(shownHelp(), nullptr);
 }
 
-// After a second the status bar tells how far the rooms are; a close asked for meanwhile waits until
-// they are done, so that the document outlives the calculation.
+// After a second the status bar tells how far the rooms are. Nothing else runs meanwhile: a close
+// asked for waits until they are done, so that the document outlives the calculation, and no timer
+// reads results that the rooms are writing.
 TEST_F(WindowTest, ALongCalculationShowsItsProgressAndACloseWaitsForIt)
 {
     const auto& progress = QnHost::Instance().GetProgressListener();
     ASSERT_TRUE(progress);
     progress(0, 5);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    QCoreApplication::postEvent(window.get(), new QCloseEvent);
+    QMetaObject::invokeMethod(window.get(), &QWidget::close, Qt::QueuedConnection);
+    bool timerRan = false; // a view's timer would read results that the rooms are writing
+    QTimer::singleShot(0, window.get(), [&timerRan] { timerRan = true; });
     progress(1, 5);
     EXPECT_EQ(window->statusBar()->currentMessage(), "Berechnung: 1 von 5 Räumen berechnet");
     EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(timerRan);
     progress(5, 5);
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     QApplication::processEvents();

@@ -1,9 +1,14 @@
 #include "ClimateFixtures.h"
 
 #include "WeatherFiles.h"
+#include "calculation/WindowShading.h"
 #include "climate/CCustomDDDataDlg.h"
 #include "climate/EditProjectClimate.h"
 #include "climate/WeatherDownload.h"
+#include "records/KXGebDaten.h"
+#include "settings/verschattungsKonfig.h"
+
+#include "CShadowManager.h"
 
 #include "TestDialogs.h"
 
@@ -105,10 +110,22 @@ TEST(ClimateDialog, PhoenixLoadedAfterChicagoNamesPhoenixEverywhere)
 TEST(ClimateDialog, OkHandsBackTheChosenMonthlyDayAndCancelLeavesTheSetting)
 {
     REQUIRE_WEATHER_FILE(chicago, kChicago);
-    ClimateSetting setting;
+    KXGebDaten building;
+    ClimateSetting& setting = building.GetClimateSetting();
     setting.m_site.m_ownName = "Büro";
     const ClimateSetting before = setting;
     ClimateData data;
+    // A window under an overhang: the building's shading cache gives the new site's fractions.
+    verschattungsKonfig& overhang = building.m_shadingConfigs.AddNew();
+    overhang.elements.assign(1, verschattungsElement());
+    overhang.elements[0].depth1 = overhang.elements[0].depth2 = 0.8f;
+    const auto shading = [&](CShadowManager& cache) {
+        std::vector<float> series;
+        cache.AssignWindowShading(ProjectShading(building), {1.2, 1.5, 90.0, 180.0, overhang.number, {}},
+                                  &series);
+        return series;
+    };
+    const std::vector<float> shadedBefore = shading(building.GetShadingCache());
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Abbrechen");
         WhenModal<CClimateDlg>([&](CClimateDlg& dialog) {
@@ -130,6 +147,10 @@ TEST(ClimateDialog, OkHandsBackTheChosenMonthlyDayAndCancelLeavesTheSetting)
         ASSERT_EQ(data.m_monthlyDesignDays.m_days.size(), 12u);
         EXPECT_EQ(setting.m_designDay, data.m_monthlyDesignDays.m_days[6]);
         EXPECT_EQ(setting.m_designDay.GetMonth(), 7);
+        CShadowManager fresh;
+        const std::vector<float> shaded = shading(building.GetShadingCache());
+        EXPECT_EQ(shaded, shading(fresh));
+        EXPECT_NE(shaded, shadedBefore);
     }
 }
 

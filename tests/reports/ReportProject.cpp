@@ -12,7 +12,7 @@ ReportProject::ReportProject(const std::filesystem::path& file, const std::vecto
         AddModule(module);
     QnHost& host = QnHost::Instance();
     host.Settings().dataFolder = m_data.Root();
-    EXPECT_FALSE(PrepareDataFolder(m_data.Root(), COOLLOAD_SOURCE_DIR "/resources").has_value());
+    EXPECT_EQ(PrepareDataFolder(m_data.Root(), COOLLOAD_SOURCE_DIR "/resources"), std::nullopt);
     std::unique_ptr<CQnDocument> document;
     if (file.empty()) {
         document = std::make_unique<CQnDocument>(m_registry);

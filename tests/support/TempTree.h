@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +18,8 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "coolload-test-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             m_root = pattern;
-        EXPECT_FALSE(m_root.empty()) << "no temporary folder";
+        EXPECT_FALSE(m_root.empty()) << "no temporary folder in " << std::filesystem::temp_directory_path()
+                                     << ": " << std::strerror(errno);
     }
     ~TempTree()
     {

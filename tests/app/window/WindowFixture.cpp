@@ -14,7 +14,7 @@ void LoadBuiltModule(QnHost& host, const std::filesystem::path& dataFolder)
 {
     host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";
     host.Settings().dataFolder = dataFolder;
-    ASSERT_FALSE(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder));
+    ASSERT_EQ(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder), std::nullopt);
     const auto loaded = LoadModule(COOLLOAD_BINARY_DIR "/bin/" + std::string(kModuleFileName));
     ASSERT_TRUE(std::holds_alternative<CQnExtensionModule*>(loaded));
     CQnExtensionModule& module = *std::get<CQnExtensionModule*>(loaded);

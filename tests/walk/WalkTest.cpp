@@ -181,7 +181,8 @@ protected:
         QnHost& host = QnHost::Instance();
         host.Settings().resourceFolder = COOLLOAD_SOURCE_DIR "/resources";
         host.Settings().dataFolder = folder / "data";
-        ASSERT_EQ(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder), std::nullopt);
+        ASSERT_EQ(PrepareDataFolder(host.Settings().dataFolder, host.Settings().resourceFolder),
+                  std::nullopt);
         for (const std::string_view name : kCatalogueFiles) {
             shipped[name] = Bytes(host.Settings().resourceFolder / "catalogues" / name);
             ASSERT_FALSE(shipped[name].empty()) << "the program has no catalogue " << name;

@@ -103,8 +103,9 @@ void RoomCalculation::Prepare()
         return;
     m_room.m_procedure = building->m_procedure;
     // The calculation's walls, and a solar calculator of the room's own for this calculation.
-    m_zone->UseWalls(building->GetCalculationContext().walls);
-    m_zone->UseSun(std::make_shared<WdRadiation>());
+    CalculationContext& context = building->GetCalculationContext();
+    m_zone->UseWalls(context.walls);
+    m_zone->UseSun(std::make_shared<WdRadiation>(context.sunPositions));
     if (m_room.m_diagnostic)
         OpenPreparationLog();
     m_loads.Validate();

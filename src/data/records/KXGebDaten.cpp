@@ -14,7 +14,8 @@
 
 KXGebDaten::KXGebDaten()
     : m_diagnostic(QN_GLOBAL_DATA::CheckBetaCode() ? 1 : 0),
-      m_shadingCache(std::make_unique<CShadowManager>())
+      m_shadingCache(std::make_unique<CShadowManager>()),
+      m_transferFunctions(std::make_shared<KnownTransferFunctions>())
 {
     SetKey(std::string(KX_BUILDING));
     SetModuleId(kCoolingLoadModuleId);
@@ -24,13 +25,13 @@ KXGebDaten::~KXGebDaten() = default;
 
 void KXGebDaten::BeginCalculation()
 {
-    m_context = std::make_unique<CalculationContext>();
+    m_context = std::make_unique<CalculationContext>(m_transferFunctions);
 }
 
 CalculationContext& KXGebDaten::GetCalculationContext()
 {
     if (!m_context)
-        m_context = std::make_unique<CalculationContext>();
+        m_context = std::make_unique<CalculationContext>(m_transferFunctions);
     return *m_context;
 }
 

@@ -31,6 +31,7 @@
 class CQnDocument;
 class CShadowManager;
 struct CalculationContext;
+class KnownTransferFunctions;
 
 /// The calculation procedure (GD 32).
 enum class CalculationProcedure : int
@@ -169,6 +170,8 @@ private:
     mutable std::string m_prompt;
     std::unique_ptr<CShadowManager> m_shadingCache;
     std::unique_ptr<CalculationContext> m_context;
+    /// The transfer functions of every construction that a calculation of this document computed.
+    std::shared_ptr<KnownTransferFunctions> m_transferFunctions;
 };
 
 /// Names of the building's stored attributes.

@@ -60,7 +60,7 @@ ResultCode WdWallContainer::GetWallCTF(int index, CTFRows& rows, bool steady)
     if (wall.ctfFailed)
         return ResultCode::NoTransferFunctions;
     if (wall.ctf.empty()) {
-        const ResultCode code = CalcWallCTF(wall);
+        const ResultCode code = m_known ? m_known->Compute(wall) : CalcWallCTF(wall);
         wall.ctfFailed = code == ResultCode::NoTransferFunctions;
         if (code != ResultCode::Success)
             return code;

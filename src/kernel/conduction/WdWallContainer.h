@@ -3,14 +3,19 @@
 // the transfer functions of a construction are computed once and serve every surface that shares its
 // layers. The zones of a calculation share one container from several threads: every member locks.
 
+#include "conduction/KnownTransferFunctions.h"
 #include "conduction/WdWall.h"
 
+#include <memory>
 #include <mutex>
 
 class WdWallContainer final : public WdBaseObject
 {
 public:
-    WdWallContainer() : WdBaseObject(KernelType::WallContainer) {}
+    /// The transfer functions are taken from `known` where it has them, and kept there.
+    explicit WdWallContainer(std::shared_ptr<KnownTransferFunctions> known = nullptr)
+        : WdBaseObject(KernelType::WallContainer), m_known(std::move(known))
+    {}
 
     /// The index of the construction with the same layers as the stack, added when new; -1 for a
     /// stack without layers.
@@ -39,5 +44,6 @@ private:
     int FindOrAddWallLocked(const WdBaseObject& layers);
     WdWall& WallLocked(int index) { return static_cast<WdWall&>(*GetChild(std::size_t(index))); }
 
+    std::shared_ptr<KnownTransferFunctions> m_known;
     mutable std::mutex m_mutex;
 };

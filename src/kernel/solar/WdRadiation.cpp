@@ -3,6 +3,7 @@
 #include "solar/SurfaceIrradiance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -13,7 +14,22 @@ void radiationData::SetStepCount(int count)
         series->assign(size, 0.0);
 }
 
-WdRadiation::WdRadiation() = default;
+void SolarDayPositions::Fill(const Key& key, radiationData& entry,
+                             const std::function<void(radiationData&)>& compute)
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto known = m_days.find(key); known != m_days.end()) {
+        entry.altitude = known->second.altitude;
+        entry.azimuth = known->second.azimuth;
+        entry.time = known->second.time;
+        return;
+    }
+    compute(entry);
+    m_days.emplace(key, Positions{entry.altitude, entry.azimuth, entry.time});
+}
+
+WdRadiation::WdRadiation(std::shared_ptr<SolarDayPositions> sharedDays) : m_sharedDays(std::move(sharedDays))
+{}
 
 WdRadiation::~WdRadiation()
 {
@@ -125,7 +141,14 @@ void WdRadiation::PrepareData(double latitude, double longitude, int month, int 
         entry->tauDiffuse = tauDiffuse;
         entry->tauBeam = tauBeam;
         entry->groundReflectance = groundReflectance;
-        ComputePositions(*entry);
+        if (m_sharedDays)
+            m_sharedDays->Fill({std::bit_cast<std::uint64_t>(m_latitude),
+                                std::bit_cast<std::uint64_t>(m_longitude),
+                                std::bit_cast<std::uint64_t>(m_timeZone), std::uint64_t(m_dayOfYear),
+                                std::uint64_t(m_timeMode), std::uint64_t(m_subSteps)},
+                               *entry, [this](radiationData& day) { ComputePositions(day); });
+        else
+            ComputePositions(*entry);
     }
     if (m_debugOn)
         LogPreparedDay();

@@ -10,8 +10,12 @@
 #include "solar/SolarGeometry.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,31 @@ struct radiationData
     void SetStepCount(int count);
 };
 
+/// The sun's positions of the days that the solar calculators of one calculation prepare: the first
+/// calculator that prepares a day for a site and a timing computes it, the others get copies of the
+/// very same numbers. The rooms of a calculation reach it from several threads: every member locks.
+class SolarDayPositions
+{
+public:
+    /// The bits of the latitude, longitude and time zone, the day of the year, the time mode and the
+    /// sub-steps: everything that the positions depend on.
+    using Key = std::array<std::uint64_t, 6>;
+
+    /// Sets the entry's times, altitudes and azimuths: those of the key's day when it was prepared
+    /// before, else those that `compute` sets, which are kept.
+    void Fill(const Key& key, radiationData& entry, const std::function<void(radiationData&)>& compute);
+
+private:
+    struct Positions
+    {
+        std::vector<double> altitude;
+        std::vector<double> azimuth;
+        std::vector<double> time;
+    };
+    std::mutex m_mutex;
+    std::map<Key, Positions> m_days;
+};
+
 /// One surface's irradiance of one calculation step, W/m².
 struct StepIrradiance
 {
@@ -59,7 +88,9 @@ struct StepIrradiance
 class WdRadiation
 {
 public:
-    WdRadiation();
+    /// With shared positions, a day that another calculator of the calculation prepared is copied
+    /// from there, not computed again.
+    explicit WdRadiation(std::shared_ptr<SolarDayPositions> sharedDays = nullptr);
     virtual ~WdRadiation();
     WdRadiation(const WdRadiation&) = delete;
     WdRadiation& operator=(const WdRadiation&) = delete;
@@ -148,6 +179,7 @@ private:
     bool m_debugDetailed = false;
     std::string m_channelName = "SOL";
     std::array<std::unique_ptr<radiationData>, kDaysPerYear> m_dayCache;
+    std::shared_ptr<SolarDayPositions> m_sharedDays;
     double m_latitude = 0;
     double m_longitude = 0;
     int m_dayOfYear = 0;

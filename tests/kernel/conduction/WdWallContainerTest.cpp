@@ -94,3 +94,38 @@ TEST(WallConstruction, ChecksLayersAndTheirMass)
     massless.AddLayer(0.1, 0.04, 0, 0);
     EXPECT_EQ(massless.CheckCapacities(), ResultCode::NoCapacity);
 }
+
+// A recalculation's new container takes the rows of the last one from the document's known transfer
+// functions: the same rows, bit for bit, for exactly the same layers only.
+TEST(KnownTransferFunctions, GiveTheRowsOfExactlyTheSameLayersToTheNextCalculation)
+{
+    const auto known = std::make_shared<KnownTransferFunctions>();
+    const auto layers = Stack({{0.2, 0.5, 0.25, 1000}, {0.1, 0.04, 0.25, 30}});
+    const auto within = Stack({{0.2 + 1e-9, 0.5, 0.25, 1000}, {0.1, 0.04, 0.25, 30}});
+    const auto failing = Stack({{0.2, 0.8, 0.25, 1800}, {0.1, 0.04, 0.25, 10}});
+    CTFRows alone;
+    {
+        WdWallContainer container; // computes without known rows
+        ASSERT_EQ(container.GetWallCTF(container.FindOrAddWall(*layers), alone, false), ResultCode::Success);
+    }
+    for (int calculation = 0; calculation < 2; ++calculation) {
+        WdWallContainer container(known);
+        CTFRows rows;
+        ASSERT_EQ(container.GetWallCTF(container.FindOrAddWall(*layers), rows, false), ResultCode::Success);
+        ASSERT_EQ(rows.size(), alone.size());
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            EXPECT_EQ(rows[j].m_Uoutside, alone[j].m_Uoutside);
+            EXPECT_EQ(rows[j].m_Ucross, alone[j].m_Ucross);
+            EXPECT_EQ(rows[j].m_Uinside, alone[j].m_Uinside);
+            EXPECT_EQ(rows[j].m_phi, alone[j].m_phi);
+        }
+        EXPECT_EQ(container.GetWallCTF(container.FindOrAddWall(*failing), rows, false),
+                  ResultCode::NoTransferFunctions);
+        EXPECT_EQ(known->GetCount(), 2u) << "computed once, in the first calculation";
+    }
+    // Equal within the epsilon shares one wall within a calculation, but is not the same construction.
+    WdWallContainer next(known);
+    CTFRows rows;
+    ASSERT_EQ(next.GetWallCTF(next.FindOrAddWall(*within), rows, false), ResultCode::Success);
+    EXPECT_EQ(known->GetCount(), 3u);
+}

@@ -283,3 +283,52 @@ TEST(SurfaceIrradiance, SkyRatioYHasItsFloorAt045)
     EXPECT_NEAR(getY(kPi / 2), 0.55, 1e-12);
     EXPECT_EQ(getY(kPi), 0.45);
 }
+
+// The rooms of a calculation share the sun's positions: a calculator that finds its day prepared by
+// another gets the same numbers as one that computes them itself, for the day and timing it asks.
+TEST(SharedSolarDays, GiveEachCalculatorThePositionsItWouldComputeItself)
+{
+    const auto shared = std::make_shared<SolarDayPositions>();
+    const auto prepared = [&](bool share, SolarTimeMode mode, double latitude) {
+        auto sun = std::make_unique<WdRadiation>(share ? shared : nullptr);
+        sun->SetConfig(int(mode), int(SolarModel::Ashrae2013Tau), 4);
+        sun->PrepareData(DegreesToRadians(latitude), DegreesToRadians(8.6), kJuly, kDay, 1.0, 1.949, 0.467,
+                         0.2);
+        return sun;
+    };
+    for (const SolarTimeMode mode : {SolarTimeMode::AtHourEnd, SolarTimeMode::MeanAroundHourEnd})
+        for (const double latitude : {50.033, -33.9}) {
+            const auto own = prepared(false, mode, latitude);
+            const auto first = prepared(true, mode, latitude);
+            const auto second = prepared(true, mode, latitude);
+            const radiationData& expected = *own->GetPreparedDay(kDayOfYear);
+            for (const auto* sun : {first.get(), second.get()}) {
+                const radiationData& day = *sun->GetPreparedDay(kDayOfYear);
+                EXPECT_EQ(day.time, expected.time);
+                EXPECT_EQ(day.altitude, expected.altitude);
+                EXPECT_EQ(day.azimuth, expected.azimuth);
+                EXPECT_EQ(day.tauBeam, expected.tauBeam);
+            }
+        }
+}
+
+TEST(SharedSolarDays, ComputeADayOnceForEachSiteAndTiming)
+{
+    SolarDayPositions shared;
+    int computed = 0;
+    const auto fill = [&](SolarDayPositions::Key key) {
+        radiationData day;
+        shared.Fill(key, day, [&](radiationData& entry) {
+            ++computed;
+            entry.SetStepCount(2);
+            entry.altitude = {0.5, 0.25};
+        });
+        return day.altitude;
+    };
+    EXPECT_EQ(fill({1, 2, 3, 202, 0, 6}), (std::vector<double>{0.5, 0.25}));
+    EXPECT_EQ(fill({1, 2, 3, 202, 0, 6}), (std::vector<double>{0.5, 0.25}));
+    EXPECT_EQ(computed, 1);
+    fill({1, 2, 3, 202, 3, 6});
+    fill({1, 2, 3, 203, 0, 6});
+    EXPECT_EQ(computed, 3);
+}

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -171,6 +172,341 @@ private:
     Dom m_dom;
 };
 
+/// Reads a valid JSON text straight from the buffer into the tree that LocaleFreeDomParser builds
+/// of it. It stops at anything that it does not read itself - a syntax fault, a repeated key, a
+/// number out of range, an escaped surrogate, a whole number beyond 64 bits, a byte order mark, deep
+/// nesting - and leaves that text to the library's parser, which tells where and why; so only a
+/// faulty text costs the slower reading.
+class PlainReader
+{
+public:
+    explicit PlainReader(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    /// False when the text is left to the library's parser.
+    bool Read(Json& result)
+    {
+        SkipSpace();
+        if (!Value(result, 0))
+            return false;
+        SkipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    static constexpr int kMaxNesting = 512; ///< deeper nesting is left to the library, which does not recurse
+
+    /// What a byte may be: space between tokens, or a byte that stands in a string as it is.
+    enum ByteClass : unsigned char
+    {
+        kOther = 0,
+        kSpace = 1,
+        kPlain = 2
+    };
+    static constexpr std::array<unsigned char, 256> kByteClasses = [] {
+        std::array<unsigned char, 256> classes{};
+        for (int byte = 0x20; byte < 0x80; ++byte)
+            classes[byte] = kPlain;
+        classes['"'] = classes['\\'] = kOther;
+        classes[' '] |= kSpace;
+        classes['\n'] = classes['\r'] = classes['\t'] = kSpace;
+        return classes;
+    }();
+    static bool Is(char byte, ByteClass what)
+    {
+        return kByteClasses[static_cast<unsigned char>(byte)] & what;
+    }
+
+    void SkipSpace()
+    {
+        for (;;) {
+            while (m_end - m_at >= 8 && std::memcmp(m_at, "        ", 8) == 0) // the indentation
+                m_at += 8;
+            if (m_at == m_end || !Is(*m_at, kSpace))
+                return;
+            ++m_at;
+        }
+    }
+
+    bool Value(Json& value, int nesting)
+    {
+        if (m_at == m_end)
+            return false;
+        switch (*m_at) {
+        case '{':
+            return nesting < kMaxNesting && Object(value, nesting + 1);
+        case '[':
+            return nesting < kMaxNesting && Array(value, nesting + 1);
+        case '"':
+            if (!String())
+                return false;
+            value = m_text;
+            return true;
+        case 't':
+            value = true;
+            return Literal("true");
+        case 'f':
+            value = false;
+            return Literal("false");
+        case 'n':
+            return Literal("null");
+        default:
+            return Number(value);
+        }
+    }
+
+    bool Object(Json& value, int nesting)
+    {
+        ++m_at;
+        value = Json::object();
+        auto& members = *value.get_ptr<Json::object_t*>();
+        SkipSpace();
+        if (m_at != m_end && *m_at == '}') {
+            ++m_at;
+            return true;
+        }
+        for (;;) {
+            if (m_at == m_end || *m_at != '"' || !String())
+                return false;
+            const auto [member, added] = members.emplace(m_text, Json());
+            if (!added)
+                return false;
+            SkipSpace();
+            if (m_at == m_end || *m_at != ':')
+                return false;
+            ++m_at;
+            SkipSpace();
+            if (!Value(member->second, nesting))
+                return false;
+            SkipSpace();
+            if (m_at == m_end)
+                return false;
+            if (*m_at == '}') {
+                ++m_at;
+                return true;
+            }
+            if (*m_at != ',')
+                return false;
+            ++m_at;
+            SkipSpace();
+        }
+    }
+
+    bool Array(Json& value, int nesting)
+    {
+        ++m_at;
+        value = Json::array();
+        auto& items = *value.get_ptr<Json::array_t*>();
+        SkipSpace();
+        if (m_at != m_end && *m_at == ']') {
+            ++m_at;
+            return true;
+        }
+        for (;;) {
+            if (!Value(items.emplace_back(), nesting))
+                return false;
+            SkipSpace();
+            if (m_at == m_end)
+                return false;
+            if (*m_at == ']') {
+                ++m_at;
+                return true;
+            }
+            if (*m_at != ',')
+                return false;
+            ++m_at;
+            SkipSpace();
+        }
+    }
+
+    bool Literal(std::string_view word)
+    {
+        if (std::size_t(m_end - m_at) < word.size() || std::string_view(m_at, word.size()) != word)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+
+    /// Reads the string that starts at the quote into m_text.
+    bool String()
+    {
+        ++m_at;
+        m_text.clear();
+        for (;;) {
+            const char* run = m_at;
+            while (m_at != m_end && Is(*m_at, kPlain))
+                ++m_at;
+            m_text.append(run, m_at);
+            if (m_at == m_end)
+                return false;
+            const auto byte = static_cast<unsigned char>(*m_at);
+            if (byte == '"') {
+                ++m_at;
+                return true;
+            }
+            if (byte < 0x20)
+                return false;
+            if (byte == '\\') {
+                if (!Escape())
+                    return false;
+            } else if (!Utf8Sequence()) {
+                return false;
+            }
+        }
+    }
+
+    bool Escape()
+    {
+        if (++m_at == m_end)
+            return false;
+        const char code = *m_at++;
+        switch (code) {
+        case '"':
+        case '\\':
+        case '/':
+            m_text.push_back(code);
+            return true;
+        case 'b':
+            m_text.push_back('\b');
+            return true;
+        case 'f':
+            m_text.push_back('\f');
+            return true;
+        case 'n':
+            m_text.push_back('\n');
+            return true;
+        case 'r':
+            m_text.push_back('\r');
+            return true;
+        case 't':
+            m_text.push_back('\t');
+            return true;
+        case 'u':
+            return CodePoint();
+        default:
+            return false;
+        }
+    }
+
+    /// \uXXXX outside the surrogates, written as UTF-8.
+    bool CodePoint()
+    {
+        if (m_end - m_at < 4)
+            return false;
+        unsigned value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char digit = *m_at++;
+            value <<= 4;
+            if (digit >= '0' && digit <= '9')
+                value |= unsigned(digit - '0');
+            else if (digit >= 'a' && digit <= 'f')
+                value |= unsigned(digit - 'a' + 10);
+            else if (digit >= 'A' && digit <= 'F')
+                value |= unsigned(digit - 'A' + 10);
+            else
+                return false;
+        }
+        if (value >= 0xD800 && value <= 0xDFFF)
+            return false;
+        if (value < 0x80) {
+            m_text.push_back(char(value));
+        } else if (value < 0x800) {
+            m_text.push_back(char(0xC0 | (value >> 6)));
+            m_text.push_back(char(0x80 | (value & 0x3F)));
+        } else {
+            m_text.push_back(char(0xE0 | (value >> 12)));
+            m_text.push_back(char(0x80 | ((value >> 6) & 0x3F)));
+            m_text.push_back(char(0x80 | (value & 0x3F)));
+        }
+        return true;
+    }
+
+    /// One well-formed UTF-8 sequence of two to four bytes, copied as it stands.
+    bool Utf8Sequence()
+    {
+        const auto lead = static_cast<unsigned char>(*m_at);
+        int continuations = 0;
+        unsigned char low = 0x80, high = 0xBF; // the range of the first continuation byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            continuations = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuations = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuations = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (m_end - m_at <= continuations)
+            return false;
+        for (int i = 1; i <= continuations; ++i) {
+            const auto byte = static_cast<unsigned char>(m_at[i]);
+            if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF))
+                return false;
+        }
+        m_text.append(m_at, m_at + continuations + 1);
+        m_at += continuations + 1;
+        return true;
+    }
+
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    /// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, each kind of number as the library stores it.
+    bool Number(Json& value)
+    {
+        const char* start = m_at;
+        if (m_at != m_end && *m_at == '-')
+            ++m_at;
+        if (m_at == m_end || !IsDigit(*m_at))
+            return false;
+        if (*m_at++ != '0')
+            while (m_at != m_end && IsDigit(*m_at))
+                ++m_at;
+        bool whole = true;
+        if (m_at != m_end && *m_at == '.') {
+            whole = false;
+            if (++m_at == m_end || !IsDigit(*m_at))
+                return false;
+            while (m_at != m_end && IsDigit(*m_at))
+                ++m_at;
+        }
+        if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+            whole = false;
+            if (++m_at != m_end && (*m_at == '+' || *m_at == '-'))
+                ++m_at;
+            if (m_at == m_end || !IsDigit(*m_at))
+                return false;
+            while (m_at != m_end && IsDigit(*m_at))
+                ++m_at;
+        }
+        if (!whole)
+            return Store<Json::number_float_t>(start, value) && std::isfinite(value.get<double>());
+        if (*start == '-')
+            return Store<Json::number_integer_t>(start, value);
+        return Store<Json::number_unsigned_t>(start, value);
+    }
+
+    template <typename Number> bool Store(const char* start, Json& value) const
+    {
+        Number number{};
+        const auto read = std::from_chars(start, m_at, number);
+        if (read.ec != std::errc() || read.ptr != m_at)
+            return false;
+        value = number;
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    Json::string_t m_text; ///< the last string read
+};
+
 /// Line and column (both from 1) of a byte offset; the column counts bytes.
 std::pair<int, int> LineAndColumn(std::string_view text, std::size_t offset)
 {
@@ -216,6 +552,8 @@ bool KeepsUnreadAttributes(ElementType type)
 
 std::variant<Json, JsonSyntaxError> ParseJson(std::string_view text)
 {
+    if (Json result; PlainReader(text).Read(result))
+        return result;
     Json result;
     const char* lastRead = text.data();
     LocaleFreeDomParser parser(result, lastRead);

@@ -37,6 +37,8 @@ std::string Escape(std::string_view text)
 
 std::string Unescape(std::string_view text)
 {
+    if (text.find(kEscape) == std::string_view::npos)
+        return std::string(text);
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -256,15 +256,9 @@ private:
 
     bool Object(Json& value, int nesting)
     {
-        ++m_at;
         value = Json::object();
         auto& members = *value.get_ptr<Json::object_t*>();
-        SkipSpace();
-        if (m_at != m_end && *m_at == '}') {
-            ++m_at;
-            return true;
-        }
-        for (;;) {
+        for (bool closed = Opens('}'); !closed;) {
             if (m_at == m_end || *m_at != '"' || !String())
                 return false;
             const auto [member, added] = members.emplace(m_text, Json());
@@ -275,47 +269,42 @@ private:
                 return false;
             ++m_at;
             SkipSpace();
-            if (!Value(member->second, nesting))
+            if (!Value(member->second, nesting) || !Follows('}', closed))
                 return false;
-            SkipSpace();
-            if (m_at == m_end)
-                return false;
-            if (*m_at == '}') {
-                ++m_at;
-                return true;
-            }
-            if (*m_at != ',')
-                return false;
-            ++m_at;
-            SkipSpace();
         }
+        return true;
     }
 
     bool Array(Json& value, int nesting)
     {
-        ++m_at;
         value = Json::array();
         auto& items = *value.get_ptr<Json::array_t*>();
+        for (bool closed = Opens(']'); !closed;)
+            if (!Value(items.emplace_back(), nesting) || !Follows(']', closed))
+                return false;
+        return true;
+    }
+
+    /// Past the opening bracket; true when the closing one follows at once.
+    bool Opens(char close)
+    {
+        ++m_at;
         SkipSpace();
-        if (m_at != m_end && *m_at == ']') {
+        const bool closes = m_at != m_end && *m_at == close;
+        if (closes)
             ++m_at;
-            return true;
-        }
-        for (;;) {
-            if (!Value(items.emplace_back(), nesting))
-                return false;
-            SkipSpace();
-            if (m_at == m_end)
-                return false;
-            if (*m_at == ']') {
-                ++m_at;
-                return true;
-            }
-            if (*m_at != ',')
-                return false;
-            ++m_at;
-            SkipSpace();
-        }
+        return closes;
+    }
+
+    /// Past the comma or the closing bracket after an item; false when neither follows.
+    bool Follows(char close, bool& closed)
+    {
+        SkipSpace();
+        if (m_at == m_end || (*m_at != close && *m_at != ','))
+            return false;
+        closed = *m_at++ == close;
+        SkipSpace();
+        return true;
     }
 
     bool Literal(std::string_view word)

@@ -348,32 +348,15 @@ private:
         if (++m_at == m_end)
             return false;
         const char code = *m_at++;
-        switch (code) {
-        case '"':
-        case '\\':
-        case '/':
-            m_text.push_back(code);
-            return true;
-        case 'b':
-            m_text.push_back('\b');
-            return true;
-        case 'f':
-            m_text.push_back('\f');
-            return true;
-        case 'n':
-            m_text.push_back('\n');
-            return true;
-        case 'r':
-            m_text.push_back('\r');
-            return true;
-        case 't':
-            m_text.push_back('\t');
-            return true;
-        case 'u':
+        if (code == 'u')
             return CodePoint();
-        default:
+        static constexpr std::string_view kCodes = "\"\\/bfnrt";
+        static constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
+        const std::size_t at = kCodes.find(code);
+        if (at == std::string_view::npos)
             return false;
-        }
+        m_text.push_back(kMeant[at]);
+        return true;
     }
 
     /// \uXXXX outside the surrogates, written as UTF-8.

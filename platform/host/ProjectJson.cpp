@@ -395,26 +395,25 @@ private:
     /// One well-formed UTF-8 sequence of two to four bytes, copied as it stands.
     bool Utf8Sequence()
     {
+        struct Lead
+        {
+            unsigned char first, last; ///< the lead bytes of the row
+            unsigned char low, high;   ///< what the first continuation byte may be
+            int continuations;
+        };
+        static constexpr Lead kLeads[] = {
+            {0xC2, 0xDF, 0x80, 0xBF, 1}, {0xE0, 0xE0, 0xA0, 0xBF, 2}, {0xE1, 0xEC, 0x80, 0xBF, 2},
+            {0xED, 0xED, 0x80, 0x9F, 2}, {0xEE, 0xEF, 0x80, 0xBF, 2}, {0xF0, 0xF0, 0x90, 0xBF, 3},
+            {0xF1, 0xF3, 0x80, 0xBF, 3}, {0xF4, 0xF4, 0x80, 0x8F, 3},
+        };
         const auto lead = static_cast<unsigned char>(*m_at);
-        int continuations = 0;
-        unsigned char low = 0x80, high = 0xBF; // the range of the first continuation byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            continuations = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            continuations = 2;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            continuations = 3;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
+        const auto row = std::find_if(std::begin(kLeads), std::end(kLeads), [lead](const Lead& known) {
+            return lead >= known.first && lead <= known.last;
+        });
+        if (row == std::end(kLeads))
             return false;
-        }
+        const int continuations = row->continuations;
+        const unsigned char low = row->low, high = row->high;
         if (m_end - m_at <= continuations)
             return false;
         for (int i = 1; i <= continuations; ++i) {

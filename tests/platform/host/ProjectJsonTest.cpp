@@ -93,6 +93,13 @@ TEST(ProjectJson, NamesTheFaultAndItsPlace)
         EXPECT_EQ(error.column, fault.column) << fault.text;
         EXPECT_NE(error.message.find(fault.words), std::string::npos) << fault.text << ": " << error.message;
     }
+    // overlong, a surrogate, beyond U+10FFFF, a stray continuation, cut short
+    for (const std::string bytes : {"\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF",
+                                    "\xF5\x80\x80\x80", "\x80", "\xE2\x82"}) {
+        const auto read = ParseJson("[\"" + bytes + "\"]");
+        ASSERT_TRUE(std::holds_alternative<JsonSyntaxError>(read)) << bytes;
+        EXPECT_NE(std::get<JsonSyntaxError>(read).message.find("ill-formed UTF-8"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The whole program on generated buildings: `coolload calc` of 1,000 and of 10,000 rooms as a
-// process, loading included, with its wall time and its peak resident memory; and the recalculation
-// of 1,000 rooms after one edit, in this process. Each room has 10 components and 4 loads.
+// process, loading included, with its wall time and its peak resident memory; the loading of their
+// project files and the recalculation of 1,000 rooms after one edit, in this process. Each room has
+// 10 components and 4 loads.
 //
 // Aims: 1,000 rooms in at most 2 s and 300 MB; 10,000 rooms in at most 12 times the time of 1,000;
 // the recalculation after one edit in at most 0.5 s.
@@ -91,6 +92,28 @@ void CalcOfAGeneratedBuilding(benchmark::State& state)
 }
 BENCHMARK(CalcOfAGeneratedBuilding)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(CalcOfAGeneratedBuilding)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void LoadOfAGeneratedBuilding(benchmark::State& state)
+{
+    const auto& file = BuildingFile(int(state.range(0)));
+    if (file.empty()) {
+        state.SkipWithError("the building could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        auto loaded = LoadProject(file, BuilderRegistry());
+        if (!std::holds_alternative<std::unique_ptr<CQnDocument>>(loaded)) {
+            state.SkipWithError("the building could not be loaded");
+            return;
+        }
+        state.PauseTiming(); // the document's destruction is not the load's
+        loaded = ProjectFileError{};
+        state.ResumeTiming();
+    }
+    state.counters["rooms"] = double(state.range(0));
+}
+BENCHMARK(LoadOfAGeneratedBuilding)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadOfAGeneratedBuilding)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A wall of the middle room, made 10 cm wider and narrower by turns.
 void EditOneWall(CQnDocument& document, int iteration)

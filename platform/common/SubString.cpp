@@ -37,6 +37,8 @@ std::string Escape(std::string_view text)
 
 std::string Unescape(std::string_view text)
 {
+    if (text.find(kEscape) == std::string_view::npos)
+        return std::string(text);
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -111,13 +113,24 @@ void SubStringReader::Reset(std::string_view value)
 
 std::optional<std::string> SubStringReader::Next()
 {
-    if (AtEnd())
+    std::string field;
+    if (!NextInto(field))
         return std::nullopt;
-    const std::size_t end = FieldEnd(m_value, m_position);
-    std::string field =
-        tevSubStrUtil::Unescape(std::string_view(m_value).substr(m_position, end - m_position));
-    m_position = end + 1;
     return field;
+}
+
+bool SubStringReader::NextInto(std::string& field)
+{
+    if (AtEnd())
+        return false;
+    const std::size_t end = FieldEnd(m_value, m_position);
+    const std::string_view stored = std::string_view(m_value).substr(m_position, end - m_position);
+    if (stored.find(kEscape) == std::string_view::npos)
+        field.assign(stored); // in the room that the text has already
+    else
+        field = tevSubStrUtil::Unescape(stored);
+    m_position = end + 1;
+    return true;
 }
 
 template <class T> bool SubStringReader::GetNumber(T& value, bool zeroPastEnd)
@@ -166,12 +179,9 @@ bool SubStringReader::Get(bool& value, bool zeroPastEnd)
 
 bool SubStringReader::Get(std::string& text, bool zeroPastEnd)
 {
-    std::optional<std::string> field = Next();
-    if (!field) {
-        if (zeroPastEnd)
-            text.clear();
-        return false;
-    }
-    text = std::move(*field);
-    return true;
+    if (NextInto(text))
+        return true;
+    if (zeroPastEnd)
+        text.clear();
+    return false;
 }

@@ -68,6 +68,7 @@ public:
 
 private:
     std::optional<std::string> Next();
+    bool NextInto(std::string& field); ///< false past the end, leaving the field as it was
     template <class T> bool GetNumber(T& value, bool zeroPastEnd);
 
     std::string m_value;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -171,6 +172,312 @@ private:
     Dom m_dom;
 };
 
+/// Reads a valid JSON text straight from the buffer into the tree that LocaleFreeDomParser builds
+/// of it. It stops at anything that it does not read itself - a syntax fault, a repeated key, a
+/// number out of range, an escaped surrogate, a whole number beyond 64 bits, a byte order mark, deep
+/// nesting - and leaves that text to the library's parser, which tells where and why; so only a
+/// faulty text costs the slower reading.
+class PlainReader
+{
+public:
+    explicit PlainReader(std::string_view text) : m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    /// False when the text is left to the library's parser.
+    bool Read(Json& result)
+    {
+        SkipSpace();
+        if (!Value(result, 0))
+            return false;
+        SkipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    static constexpr int kMaxNesting = 512; ///< deeper nesting is left to the library, which does not recurse
+
+    /// What a byte may be: space between tokens, or a byte that stands in a string as it is.
+    enum ByteClass : unsigned char
+    {
+        kOther = 0,
+        kSpace = 1,
+        kPlain = 2
+    };
+    static constexpr std::array<unsigned char, 256> kByteClasses = [] {
+        std::array<unsigned char, 256> classes{};
+        for (int byte = 0x20; byte < 0x80; ++byte)
+            classes[byte] = kPlain;
+        classes['"'] = classes['\\'] = kOther;
+        classes[' '] |= kSpace;
+        classes['\n'] = classes['\r'] = classes['\t'] = kSpace;
+        return classes;
+    }();
+    static bool Is(char byte, ByteClass what)
+    {
+        return kByteClasses[static_cast<unsigned char>(byte)] & what;
+    }
+
+    void SkipSpace()
+    {
+        for (;;) {
+            while (m_end - m_at >= 8 && std::memcmp(m_at, "        ", 8) == 0) // the indentation
+                m_at += 8;
+            if (m_at == m_end || !Is(*m_at, kSpace))
+                return;
+            ++m_at;
+        }
+    }
+
+    bool Value(Json& value, int nesting)
+    {
+        if (m_at == m_end)
+            return false;
+        switch (*m_at) {
+        case '{':
+            return nesting < kMaxNesting && Object(value, nesting + 1);
+        case '[':
+            return nesting < kMaxNesting && Array(value, nesting + 1);
+        case '"':
+            if (!String())
+                return false;
+            value = m_text;
+            return true;
+        case 't':
+            value = true;
+            return Literal("true");
+        case 'f':
+            value = false;
+            return Literal("false");
+        case 'n':
+            return Literal("null");
+        default:
+            return Number(value);
+        }
+    }
+
+    bool Object(Json& value, int nesting)
+    {
+        value = Json::object();
+        auto& members = *value.get_ptr<Json::object_t*>();
+        for (bool closed = Opens('}'); !closed;) {
+            if (m_at == m_end || *m_at != '"' || !String())
+                return false;
+            const auto [member, added] = members.emplace(m_text, Json());
+            if (!added)
+                return false;
+            SkipSpace();
+            if (m_at == m_end || *m_at != ':')
+                return false;
+            ++m_at;
+            SkipSpace();
+            if (!Value(member->second, nesting) || !Follows('}', closed))
+                return false;
+        }
+        return true;
+    }
+
+    bool Array(Json& value, int nesting)
+    {
+        value = Json::array();
+        auto& items = *value.get_ptr<Json::array_t*>();
+        for (bool closed = Opens(']'); !closed;)
+            if (!Value(items.emplace_back(), nesting) || !Follows(']', closed))
+                return false;
+        return true;
+    }
+
+    /// Past the opening bracket; true when the closing one follows at once.
+    bool Opens(char close)
+    {
+        ++m_at;
+        SkipSpace();
+        const bool closes = m_at != m_end && *m_at == close;
+        if (closes)
+            ++m_at;
+        return closes;
+    }
+
+    /// Past the comma or the closing bracket after an item; false when neither follows.
+    bool Follows(char close, bool& closed)
+    {
+        SkipSpace();
+        if (m_at == m_end || (*m_at != close && *m_at != ','))
+            return false;
+        closed = *m_at++ == close;
+        SkipSpace();
+        return true;
+    }
+
+    bool Literal(std::string_view word)
+    {
+        if (std::size_t(m_end - m_at) < word.size() || std::string_view(m_at, word.size()) != word)
+            return false;
+        m_at += word.size();
+        return true;
+    }
+
+    /// Reads the string that starts at the quote into m_text.
+    bool String()
+    {
+        ++m_at;
+        m_text.clear();
+        for (;;) {
+            const char* run = m_at;
+            while (m_at != m_end && Is(*m_at, kPlain))
+                ++m_at;
+            m_text.append(run, m_at);
+            if (m_at == m_end)
+                return false;
+            const auto byte = static_cast<unsigned char>(*m_at);
+            if (byte == '"') {
+                ++m_at;
+                return true;
+            }
+            if (byte < 0x20)
+                return false;
+            if (byte == '\\') {
+                if (!Escape())
+                    return false;
+            } else if (!Utf8Sequence()) {
+                return false;
+            }
+        }
+    }
+
+    bool Escape()
+    {
+        if (++m_at == m_end)
+            return false;
+        const char code = *m_at++;
+        if (code == 'u')
+            return CodePoint();
+        static constexpr std::string_view kCodes = "\"\\/bfnrt";
+        static constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
+        const std::size_t at = kCodes.find(code);
+        if (at == std::string_view::npos)
+            return false;
+        m_text.push_back(kMeant[at]);
+        return true;
+    }
+
+    /// \uXXXX outside the surrogates, written as UTF-8.
+    bool CodePoint()
+    {
+        if (m_end - m_at < 4)
+            return false;
+        unsigned value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char digit = *m_at++;
+            value <<= 4;
+            if (digit >= '0' && digit <= '9')
+                value |= unsigned(digit - '0');
+            else if (digit >= 'a' && digit <= 'f')
+                value |= unsigned(digit - 'a' + 10);
+            else if (digit >= 'A' && digit <= 'F')
+                value |= unsigned(digit - 'A' + 10);
+            else
+                return false;
+        }
+        if (value >= 0xD800 && value <= 0xDFFF)
+            return false;
+        if (value < 0x80) {
+            m_text.push_back(char(value));
+        } else if (value < 0x800) {
+            m_text.push_back(char(0xC0 | (value >> 6)));
+            m_text.push_back(char(0x80 | (value & 0x3F)));
+        } else {
+            m_text.push_back(char(0xE0 | (value >> 12)));
+            m_text.push_back(char(0x80 | ((value >> 6) & 0x3F)));
+            m_text.push_back(char(0x80 | (value & 0x3F)));
+        }
+        return true;
+    }
+
+    /// One well-formed UTF-8 sequence of two to four bytes, copied as it stands.
+    bool Utf8Sequence()
+    {
+        struct Lead
+        {
+            unsigned char first, last; ///< the lead bytes of the row
+            unsigned char low, high;   ///< what the first continuation byte may be
+            int continuations;
+        };
+        static constexpr Lead kLeads[] = {
+            {0xC2, 0xDF, 0x80, 0xBF, 1}, {0xE0, 0xE0, 0xA0, 0xBF, 2}, {0xE1, 0xEC, 0x80, 0xBF, 2},
+            {0xED, 0xED, 0x80, 0x9F, 2}, {0xEE, 0xEF, 0x80, 0xBF, 2}, {0xF0, 0xF0, 0x90, 0xBF, 3},
+            {0xF1, 0xF3, 0x80, 0xBF, 3}, {0xF4, 0xF4, 0x80, 0x8F, 3},
+        };
+        const auto lead = static_cast<unsigned char>(*m_at);
+        const auto row = std::find_if(std::begin(kLeads), std::end(kLeads), [lead](const Lead& known) {
+            return lead >= known.first && lead <= known.last;
+        });
+        if (row == std::end(kLeads))
+            return false;
+        const int continuations = row->continuations;
+        const unsigned char low = row->low, high = row->high;
+        if (m_end - m_at <= continuations)
+            return false;
+        for (int i = 1; i <= continuations; ++i) {
+            const auto byte = static_cast<unsigned char>(m_at[i]);
+            if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF))
+                return false;
+        }
+        m_text.append(m_at, m_at + continuations + 1);
+        m_at += continuations + 1;
+        return true;
+    }
+
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    /// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, each kind of number as the library stores it.
+    bool Number(Json& value)
+    {
+        const char* start = m_at;
+        if (m_at != m_end && *m_at == '-')
+            ++m_at;
+        if (m_at == m_end || !IsDigit(*m_at))
+            return false;
+        if (*m_at++ != '0')
+            while (m_at != m_end && IsDigit(*m_at))
+                ++m_at;
+        bool whole = true;
+        if (m_at != m_end && *m_at == '.') {
+            whole = false;
+            if (++m_at == m_end || !IsDigit(*m_at))
+                return false;
+            while (m_at != m_end && IsDigit(*m_at))
+                ++m_at;
+        }
+        if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+            whole = false;
+            if (++m_at != m_end && (*m_at == '+' || *m_at == '-'))
+                ++m_at;
+            if (m_at == m_end || !IsDigit(*m_at))
+                return false;
+            while (m_at != m_end && IsDigit(*m_at))
+                ++m_at;
+        }
+        if (!whole)
+            return Store<Json::number_float_t>(start, value) && std::isfinite(value.get<double>());
+        if (*start == '-')
+            return Store<Json::number_integer_t>(start, value);
+        return Store<Json::number_unsigned_t>(start, value);
+    }
+
+    template <typename Number> bool Store(const char* start, Json& value) const
+    {
+        Number number{};
+        const auto read = std::from_chars(start, m_at, number);
+        if (read.ec != std::errc() || read.ptr != m_at)
+            return false;
+        value = number;
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    Json::string_t m_text; ///< the last string read
+};
+
 /// Line and column (both from 1) of a byte offset; the column counts bytes.
 std::pair<int, int> LineAndColumn(std::string_view text, std::size_t offset)
 {
@@ -216,6 +523,8 @@ bool KeepsUnreadAttributes(ElementType type)
 
 std::variant<Json, JsonSyntaxError> ParseJson(std::string_view text)
 {
+    if (Json result; PlainReader(text).Read(result))
+        return result;
     Json result;
     const char* lastRead = text.data();
     LocaleFreeDomParser parser(result, lastRead);

@@ -43,8 +43,8 @@ template <class T> T LeadingNumber(const std::string& text)
 /// The points after the diffuse value, up to the first empty value text.
 void ReadPoints(SubStringReader& reader, SHGCCurve& curve)
 {
+    std::string angle, value;
     for (std::size_t i = 0; i < kMaxStoredPoints; ++i) {
-        std::string angle, value;
         reader.Get(angle, true);
         reader.Get(value, true);
         if (value.empty())

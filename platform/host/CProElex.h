@@ -40,9 +40,9 @@ public:
     virtual bool GetValue(int columnId, double& value) const;
     /// Before the first phase of every calculation: makes what the records of the calculation share.
     virtual void BeginCalculation() {}
-    /// One phase of the calculation; false when the record could not do it. In the preparation and
-    /// the rooms phase the records of several rooms calculate at the same time: a record then changes only
-    /// its own element's data, and its messages are posted in the order of the tree once the phase is done.
+    /// One phase of the calculation; false when the record could not do it. In every phase the records
+    /// of several rooms calculate at the same time: a record then changes only its own element's data,
+    /// and its messages are posted in the order of the tree once the phase is done.
     virtual bool Calculate(CalculationPhase phase);
     /// After a phase in which the rooms calculated side by side, on the calling thread in the order of
     /// the tree: what of the phase must follow that order. The element's messages of the phase are

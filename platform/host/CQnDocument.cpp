@@ -274,7 +274,7 @@ bool CQnDocument::Calculate()
     bool succeeded = true;
     CalculateRoomsSideBySide(CalculationPhase::Prepare, succeeded);
     CalculateRoomsSideBySide(CalculationPhase::Rooms, succeeded);
-    CalculatePhase(*m_project, CalculationPhase::Sums, succeeded);
+    CalculateRoomsSideBySide(CalculationPhase::Sums, succeeded);
     return succeeded;
 }
 

@@ -111,9 +111,8 @@ public:
     void SetUpdateListener(UpdateListener listener) { m_updateListener = std::move(listener); }
 
     /// Clears messages and counts and runs the three phases over every record of every element,
-    /// children before parents; the preparation and the rooms phase run the rooms on the host's
-    /// threads. The messages come in the same order whatever the number of threads. Returns false
-    /// when a record failed a phase.
+    /// children before parents; each phase runs the rooms on the host's threads. The messages come in the
+    /// same order whatever the number of threads. Returns false when a record failed a phase.
     bool Calculate();
 
 private:

@@ -342,11 +342,11 @@ void RoomCalculation::StoreResults()
         Log(m_room.m_logChannel, "\n\n...Werte der Hüllflächen nach der Berechnung:\n");
         if (m_room.m_diagnostic) {
             m_zone->LogSurfaceTable(m_room.m_logChannel);
-            LogRegistry().OpenLog(kHumidityLogChannel, m_room.MakeLogFileName(kHumidityLogTitle));
+            LogRegistry().OpenLog(HumidityLogChannel(m_room), m_room.MakeLogFileName(kHumidityLogTitle));
         }
         CalcHumidLoad(m_room, m_loads);
         if (m_room.m_diagnostic)
-            LogRegistry().CloseLog(kHumidityLogChannel);
+            LogRegistry().CloseLog(HumidityLogChannel(m_room));
     }
     CloseLogs();
 }

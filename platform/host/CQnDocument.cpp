@@ -235,8 +235,7 @@ void CalculateInTreeOrder(CProElement& element, CalculationPhase phase)
 {
     for (const auto& child : element.GetChildren())
         CalculateInTreeOrder(*child, phase);
-    for (CProElex* record : element.GetRecords())
-        record->CalculateInTreeOrder(phase);
+    element.ForEachRecord([phase](CProElex& record) { record.CalculateInTreeOrder(phase); });
 }
 
 } // namespace
@@ -269,8 +268,7 @@ bool CQnDocument::Calculate()
         element->ResetCounts();
     m_recalculationRequested = false;
     for (CProElement* element : elements)
-        for (CProElex* record : element->GetRecords())
-            record->BeginCalculation();
+        element->ForEachRecord([](CProElex& record) { record.BeginCalculation(); });
     bool succeeded = true;
     CalculateRoomsSideBySide(CalculationPhase::Prepare, succeeded);
     CalculateRoomsSideBySide(CalculationPhase::Rooms, succeeded);
@@ -318,8 +316,8 @@ void CQnDocument::CalculateRoomsSideBySide(CalculationPhase phase, bool& succeed
     auto outcome = outcomes.begin();
     for (CProElement* element : order) {
         if (element->GetType() != ElementType::Room) {
-            for (CProElex* record : element->GetRecords())
-                succeeded = record->Calculate(phase) && succeeded;
+            element->ForEachRecord(
+                [&](CProElex& record) { succeeded = record.Calculate(phase) && succeeded; });
             continue;
         }
         for (MessageEntry& entry : outcome->messages)
@@ -336,8 +334,7 @@ void CQnDocument::CalculatePhase(CProElement& element, CalculationPhase phase, b
 {
     for (const auto& child : element.GetChildren())
         CalculatePhase(*child, phase, succeeded);
-    for (CProElex* record : element.GetRecords())
-        succeeded = record->Calculate(phase) && succeeded;
+    element.ForEachRecord([&](CProElex& record) { succeeded = record.Calculate(phase) && succeeded; });
 }
 
 bool CQnDocument::IsModulePresent(int moduleId) const

@@ -25,15 +25,24 @@ std::vector<CProElement*> CProElement::GetChildrenOfType(ElementType type) const
     return found;
 }
 
+namespace {
+
+void AppendDescendantsOfType(const std::vector<std::unique_ptr<CProElement>>& children, ElementType type,
+                             std::vector<CProElement*>& found)
+{
+    for (const auto& child : children) {
+        if (type == ElementType::All || child->GetType() == type)
+            found.push_back(child.get());
+        AppendDescendantsOfType(child->GetChildren(), type, found);
+    }
+}
+
+} // namespace
+
 std::vector<CProElement*> CProElement::GetDescendantsOfType(ElementType type) const
 {
     std::vector<CProElement*> found;
-    for (const auto& child : m_children) {
-        if (type == ElementType::All || child->GetType() == type)
-            found.push_back(child.get());
-        const auto below = child->GetDescendantsOfType(type);
-        found.insert(found.end(), below.begin(), below.end());
-    }
+    AppendDescendantsOfType(m_children, type, found);
     return found;
 }
 

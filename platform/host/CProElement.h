@@ -57,6 +57,12 @@ public:
     /// Takes a record, makes this its element and replaces one of the same key.
     CProElex& SetRecord(std::unique_ptr<CProElex> record);
     std::vector<CProElex*> GetRecords() const;
+    /// Calls f(record) for each record, as GetRecords lists them, without making the list.
+    template <class F> void ForEachRecord(F&& f) const
+    {
+        for (const auto& record : m_records)
+            f(*record);
+    }
 
     /// Nodes as they were loaded: other modules' nodes and what a record left unread. Saved again
     /// beside the records' new nodes.

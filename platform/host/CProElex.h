@@ -40,10 +40,14 @@ public:
     virtual bool GetValue(int columnId, double& value) const;
     /// Before the first phase of every calculation: makes what the records of the calculation share.
     virtual void BeginCalculation() {}
-    /// One phase of the calculation; false when the record could not do it. In the rooms phase the
-    /// records of several elements calculate at the same time: a record then changes only its own
-    /// element's data, and its messages are posted in the order of the tree once the phase is done.
+    /// One phase of the calculation; false when the record could not do it. In every phase the records
+    /// of several rooms calculate at the same time: a record then changes only its own element's data,
+    /// and its messages are posted in the order of the tree once the phase is done.
     virtual bool Calculate(CalculationPhase phase);
+    /// After a phase in which the rooms calculated side by side, on the calling thread in the order of
+    /// the tree: what of the phase must follow that order. The element's messages of the phase are
+    /// posted before.
+    virtual void CalculateInTreeOrder(CalculationPhase /*phase*/) {}
     /// The question shown when the user switches the module on or off for the element.
     virtual const std::string& GetActivationPrompt() const;
     /// The summary that a record of the project element gives after a calculation; null for none.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -220,18 +221,21 @@ public:
     PendingMessages& operator=(const PendingMessages&) = delete;
 };
 
-/// The rooms of the tree in its order, and every other element that is not inside a room, children
-/// before parents.
-void CollectForRoomsPhase(CProElement& element, std::vector<CProElement*>& rooms,
-                          std::vector<CProElement*>& others)
+/// The elements of the tree, children before parents, with a room standing for itself and all that it
+/// holds.
+void CollectWithRoomsWhole(CProElement& element, std::vector<CProElement*>& order)
 {
-    if (element.GetType() == ElementType::Room) {
-        rooms.push_back(&element);
-        return;
-    }
+    if (element.GetType() != ElementType::Room)
+        for (const auto& child : element.GetChildren())
+            CollectWithRoomsWhole(*child, order);
+    order.push_back(&element);
+}
+
+void CalculateInTreeOrder(CProElement& element, CalculationPhase phase)
+{
     for (const auto& child : element.GetChildren())
-        CollectForRoomsPhase(*child, rooms, others);
-    others.push_back(&element);
+        CalculateInTreeOrder(*child, phase);
+    element.ForEachRecord([phase](CProElex& record) { record.CalculateInTreeOrder(phase); });
 }
 
 } // namespace
@@ -259,27 +263,31 @@ void CQnDocument::Update()
 bool CQnDocument::Calculate()
 {
     m_messages.Clear();
-    for (CProElement* element : GetElementsOfType(ElementType::All))
+    const std::vector<CProElement*> elements = GetElementsOfType(ElementType::All);
+    for (CProElement* element : elements)
         element->ResetCounts();
     m_recalculationRequested = false;
-    for (CProElement* element : GetElementsOfType(ElementType::All))
-        for (CProElex* record : element->GetRecords())
-            record->BeginCalculation();
+    for (CProElement* element : elements)
+        element->ForEachRecord([](CProElex& record) { record.BeginCalculation(); });
     bool succeeded = true;
-    CalculatePhase(*m_project, CalculationPhase::Prepare, succeeded);
-    CalculateRoomsPhase(succeeded);
-    CalculatePhase(*m_project, CalculationPhase::Sums, succeeded);
+    CalculateRoomsSideBySide(CalculationPhase::Prepare, succeeded);
+    CalculateRoomsSideBySide(CalculationPhase::Rooms, succeeded);
+    CalculateRoomsSideBySide(CalculationPhase::Sums, succeeded);
     return succeeded;
 }
 
-// The rooms, each with its components, run side by side; what a room posts waits in its slot, and
-// the slots are posted in the order of the tree. Then the other elements, in the order of the tree, so
-// that a parent still comes after its children.
-void CQnDocument::CalculateRoomsPhase(bool& succeeded)
+// The rooms, each with its components, run side by side; what a room posts waits in its slot. Then
+// the tree is walked as one thread would calculate it, children before parents: a room's slot is
+// posted and what of the room must follow the tree's order runs, and every other element calculates
+// there, so that its messages come between those of the rooms as they would on one thread and a
+// parent still comes after its children.
+void CQnDocument::CalculateRoomsSideBySide(CalculationPhase phase, bool& succeeded)
 {
+    std::vector<CProElement*> order;
+    CollectWithRoomsWhole(*m_project, order);
     std::vector<CProElement*> rooms;
-    std::vector<CProElement*> others;
-    CollectForRoomsPhase(*m_project, rooms, others);
+    std::copy_if(order.begin(), order.end(), std::back_inserter(rooms),
+                 [](const CProElement* element) { return element->GetType() == ElementType::Room; });
     struct Outcome
     {
         bool succeeded = true;
@@ -290,27 +298,35 @@ void CQnDocument::CalculateRoomsPhase(bool& succeeded)
     std::atomic<int> roomsDone{0};
     QnHost& host = QnHost::Instance();
     const int threads = host.Settings().threads > 0 ? host.Settings().threads : DefaultThreadCount();
+    // The status bar counts the rooms of the rooms phase, which takes the time.
     const auto& listener = host.GetProgressListener();
+    std::function<void()> progress;
+    if (listener && phase == CalculationPhase::Rooms)
+        progress = [&] { listener(roomsDone.load(), int(rooms.size())); };
     RunTasks(
         rooms.size(), threads,
         [&](std::size_t i) {
             Outcome& outcome = outcomes[i];
             const PendingMessages pending(outcome.messages);
             const DeferDialogsOfThisThread deferred(outcome.dialogs);
-            CalculatePhase(*rooms[i], CalculationPhase::Rooms, outcome.succeeded);
+            CalculatePhase(*rooms[i], phase, outcome.succeeded);
             ++roomsDone;
         },
-        listener ? std::function<void()>([&] { listener(roomsDone.load(), int(rooms.size())); })
-                 : std::function<void()>());
-    for (Outcome& outcome : outcomes) {
-        for (MessageEntry& entry : outcome.messages)
+        progress);
+    auto outcome = outcomes.begin();
+    for (CProElement* element : order) {
+        if (element->GetType() != ElementType::Room) {
+            element->ForEachRecord(
+                [&](CProElex& record) { succeeded = record.Calculate(phase) && succeeded; });
+            continue;
+        }
+        for (MessageEntry& entry : outcome->messages)
             m_messages.Add(std::move(entry));
-        outcome.dialogs.Replay();
-        succeeded = outcome.succeeded && succeeded;
+        outcome->dialogs.Replay();
+        succeeded = outcome->succeeded && succeeded;
+        ++outcome;
+        CalculateInTreeOrder(*element, phase);
     }
-    for (CProElement* element : others)
-        for (CProElex* record : element->GetRecords())
-            succeeded = record->Calculate(CalculationPhase::Rooms) && succeeded;
 }
 
 // Children before parents, so that every level sums results that are complete.
@@ -318,8 +334,7 @@ void CQnDocument::CalculatePhase(CProElement& element, CalculationPhase phase, b
 {
     for (const auto& child : element.GetChildren())
         CalculatePhase(*child, phase, succeeded);
-    for (CProElex* record : element.GetRecords())
-        succeeded = record->Calculate(phase) && succeeded;
+    element.ForEachRecord([&](CProElex& record) { succeeded = record.Calculate(phase) && succeeded; });
 }
 
 bool CQnDocument::IsModulePresent(int moduleId) const

@@ -111,9 +111,8 @@ public:
     void SetUpdateListener(UpdateListener listener) { m_updateListener = std::move(listener); }
 
     /// Clears messages and counts and runs the three phases over every record of every element,
-    /// children before parents; the rooms phase runs the elements on the host's threads. The messages
-    /// come in the same order whatever the number of threads. Returns false when a record failed a
-    /// phase.
+    /// children before parents; each phase runs the rooms on the host's threads. The messages come in the
+    /// same order whatever the number of threads. Returns false when a record failed a phase.
     bool Calculate();
 
 private:
@@ -123,7 +122,7 @@ private:
     CProElement& Link(CProElement& parent, std::unique_ptr<CProElement> child);
     void Forget(const CProElement& element);
     void CalculatePhase(CProElement& element, CalculationPhase phase, bool& succeeded);
-    void CalculateRoomsPhase(bool& succeeded);
+    void CalculateRoomsSideBySide(CalculationPhase phase, bool& succeeded);
 
     const HostRegistry& m_registry;
     std::unique_ptr<CProElement> m_project;

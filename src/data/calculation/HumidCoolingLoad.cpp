@@ -27,9 +27,9 @@ struct HumidityInputs
     const HourlyLoadResults::Series* roomAir = nullptr; ///< °C
 };
 
-void Log(std::string_view text)
+void Log(const std::string& channel, std::string_view text)
 {
-    LogRegistry().Write(kHumidityLogChannel, text);
+    LogRegistry().Write(channel, text);
 }
 
 /// The air flows of one hour with their count, usage factor and usage profile applied, as for the
@@ -77,35 +77,39 @@ std::vector<float> ShownHours()
     return hours;
 }
 
-void LogInputs(const ClimateLocation& site, double pressure, const HumidityInputs& in)
+void LogInputs(const std::string& channel, const ClimateLocation& site, double pressure,
+               const HumidityInputs& in)
 {
     char header[160];
     std::snprintf(header, sizeof header,
                   "Ortshöhe (Orts-/Klimadaten):\t%.0f m\nresult. Std.-Atmosph.-Druck:\t%.0f mbar\n",
                   double(site.m_elevation), pressure / 100.0);
-    Log(std::string(header) + "\nKumulierte Dampfabgaben aus Maschinen und Personenlasten:\n" +
-        Row("Zeit/h        :", ShownHours(), 5, 0) + Row("Dampf (kg/h)  :", in.release, 1, 4) + "\n" +
-        Row("Raumluft-Temp.:", *in.roomAir, 3, 2) + Row("Taupunkt-Temp.:", in.dewPoints, 3, 2) +
-        "\nAnmerkung: Raumluft Temp. ergeben sich aus der Kühllastberechnung (Infiltration berücksichtigt).\n"
-        "Taupunkt-Temp. kommen aus den Klimadaten.\n");
+    Log(channel, std::string(header) + "\nKumulierte Dampfabgaben aus Maschinen und Personenlasten:\n" +
+                     Row("Zeit/h        :", ShownHours(), 5, 0) + Row("Dampf (kg/h)  :", in.release, 1, 4) +
+                     "\n" + Row("Raumluft-Temp.:", *in.roomAir, 3, 2) +
+                     Row("Taupunkt-Temp.:", in.dewPoints, 3, 2) +
+                     "\nAnmerkung: Raumluft Temp. ergeben sich aus der Kühllastberechnung (Infiltration "
+                     "berücksichtigt).\n"
+                     "Taupunkt-Temp. kommen aus den Klimadaten.\n");
 }
 
 void LogResults(const KXRaumDaten& room)
 {
     const HourlyLoadResults& results = room.m_results;
-    Log("\nErgebnisse der Kühllastberechnung\n" + Row("Zeit/h                 :", ShownHours(), 5, 0) +
-        "\nsich ergebende eingestellte Grenzen:\n" +
-        Row("abs.Feuchte min (g/kg) :", Scaled(room.m_humidityRatioLow, 1000), 2, 3) +
-        Row("abs.Feuchte max (g/kg) :", Scaled(room.m_humidityRatioHigh, 1000), 2, 3) +
-        Row("rel.Feuchte min (Proz) :", Scaled(room.m_relativeHumidityLow, 100), 4, 1) +
-        Row("rel.Feuchte max (Proz) :", Scaled(room.m_relativeHumidityHigh, 100), 4, 1) + "\nErgebnis:\n" +
-        Row("abs.Feuchte Erg (g/kg) :", Scaled(room.m_humidityRatio, 1000), 2, 3) +
-        Row("rel.Feuchte Erg (Proz) :", room.m_relativeHumidity, 4, 1) + "\nErgebnis:\n" +
-        Row("Zeit/h                 :", ShownHours(), 5, 0) +
-        Row("Feuchte Abzuf. (g/h)   :", Scaled(results[ResultArray::MoistureToRemove], 1000), 5, 0) +
-        Row("Feuchte Hinzuf.(g/h)   :", Scaled(results[ResultArray::MoistureToAdd], 1000), 5, 0) +
-        Row("Kühllast Entf. (W)     :", results[ResultArray::LatentDehumidification], 5, 0) +
-        Row("Kühllast Bef.  (W)     :", results[ResultArray::LatentHumidification], 5, 0));
+    Log(HumidityLogChannel(room),
+        "\nErgebnisse der Kühllastberechnung\n" + Row("Zeit/h                 :", ShownHours(), 5, 0) +
+            "\nsich ergebende eingestellte Grenzen:\n" +
+            Row("abs.Feuchte min (g/kg) :", Scaled(room.m_humidityRatioLow, 1000), 2, 3) +
+            Row("abs.Feuchte max (g/kg) :", Scaled(room.m_humidityRatioHigh, 1000), 2, 3) +
+            Row("rel.Feuchte min (Proz) :", Scaled(room.m_relativeHumidityLow, 100), 4, 1) +
+            Row("rel.Feuchte max (Proz) :", Scaled(room.m_relativeHumidityHigh, 100), 4, 1) +
+            "\nErgebnis:\n" + Row("abs.Feuchte Erg (g/kg) :", Scaled(room.m_humidityRatio, 1000), 2, 3) +
+            Row("rel.Feuchte Erg (Proz) :", room.m_relativeHumidity, 4, 1) + "\nErgebnis:\n" +
+            Row("Zeit/h                 :", ShownHours(), 5, 0) +
+            Row("Feuchte Abzuf. (g/h)   :", Scaled(results[ResultArray::MoistureToRemove], 1000), 5, 0) +
+            Row("Feuchte Hinzuf.(g/h)   :", Scaled(results[ResultArray::MoistureToAdd], 1000), 5, 0) +
+            Row("Kühllast Entf. (W)     :", results[ResultArray::LatentDehumidification], 5, 0) +
+            Row("Kühllast Bef.  (W)     :", results[ResultArray::LatentHumidification], 5, 0));
 }
 
 void ResetSeries(KXRaumDaten& room)
@@ -132,6 +136,11 @@ void StoreHour(KXRaumDaten& room, int h, const HumidityBalanceState& state)
 
 } // namespace
 
+std::string HumidityLogChannel(const KXRaumDaten& room)
+{
+    return "FK" + room.m_logChannel;
+}
+
 void CalcHumidLoad(KXRaumDaten& room, RoomLoads& loads)
 {
     ResetSeries(room);
@@ -142,9 +151,11 @@ void CalcHumidLoad(KXRaumDaten& room, RoomLoads& loads)
     const Raum* element = room.GetRoomElement();
     if (!building || !element)
         return;
+    const std::string channel = HumidityLogChannel(room);
     const ClimateSetting& climate = building->GetClimateSetting();
     if (!climate.m_designDay.HasDewPoints())
-        return Log("In den Klimadaten stehen noch keine Feuchtkugel-/Taupunkttemperaturen. Dies führt zum "
+        return Log(channel,
+                   "In den Klimadaten stehen noch keine Feuchtkugel-/Taupunkttemperaturen. Dies führt zum "
                    "Abbruch der Feuchten Kühllastberechnung.");
 
     HumidityInputs in{float(element->GetFloorArea()), float(element->GetVolume()),
@@ -154,10 +165,12 @@ void CalcHumidLoad(KXRaumDaten& room, RoomLoads& loads)
     if (!building->m_peopleOff)
         loads.Get(LoadType::People).AddHourlyVapour(in.floorArea, in.volume, in.release);
     if (building->m_infiltrationOff)
-        return Log("Infiltrationslast deaktiviert. Dies führt zum Abbruch der Feuchten Kühllastberechnung.");
+        return Log(channel,
+                   "Infiltrationslast deaktiviert. Dies führt zum Abbruch der Feuchten Kühllastberechnung.");
     const CInternalLoads& flows = loads.Get(LoadType::Infiltration);
     if (flows.GetCount() == 0)
         return Log(
+            channel,
             "Keine Infiltrationslasten gefunden. Dies führt zum Abbruch der Feuchten Kühllastberechnung.");
 
     const double pressure = StandardAtmospherePressure(climate.m_site.m_elevation); // Pa
@@ -165,7 +178,7 @@ void CalcHumidLoad(KXRaumDaten& room, RoomLoads& loads)
     climate.m_designDay.GetDewPointProfile(in.dewPoints);
     in.roomAir = &room.m_results[ResultArray::AirTemperature];
     if (room.m_diagnostic)
-        LogInputs(climate.m_site, pressure, in);
+        LogInputs(channel, climate.m_site, pressure, in);
     const HumidityLimits limits = LimitsOf(room.GetHumidityKonfig());
     for (int h = 0; h < kHours; ++h) {
         HumidityBalanceState state;

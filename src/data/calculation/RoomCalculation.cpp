@@ -66,6 +66,16 @@ bool KXRaumDaten::Calculate(CalculationPhase phase)
     return m_calculation->Calculate(phase);
 }
 
+void KXRaumDaten::BeginCalculation()
+{
+    m_calculation->AssignShadingInTreeOrder();
+}
+
+void KXRaumDaten::CalculateInTreeOrder(CalculationPhase phase)
+{
+    m_calculation->CalculateInTreeOrder(phase);
+}
+
 bool RoomCalculation::Calculate(CalculationPhase phase)
 {
     if (!m_room.IsActive())
@@ -117,15 +127,16 @@ void RoomCalculation::Prepare()
         PostImpossibleProfile(*room, m_room.GetOperatingProfileConst(), "Betriebsprofil");
     if (m_room.m_ownHumidity != 0)
         PostImpossibleHumidityLimits(*room, m_room.m_ownHumidityKonfig);
+    m_wallsPending = false;
     if (!CheckSetpoints()) {
         m_zone->DeleteSurfaces();
         m_surfaceComponents.clear();
         m_room.m_hasResults = false;
     } else {
         TransferComponents(*room);
-        if (IsHeatBalance(m_room) && BuildSurfaces())
-            m_zone->RegisterWalls();
+        m_wallsPending = IsHeatBalance(m_room) && BuildSurfaces();
     }
+    m_shadingAssigned = false;
     m_room.m_results.Clear();
     for (CQnBauteil* component : room->GetComponents())
         if (auto* record = dynamic_cast<KXBauteilDaten*>(component->GetRecord(KX_BT_DATEN)))
@@ -146,21 +157,35 @@ bool RoomCalculation::BuildSurfaces()
     return false;
 }
 
+void RoomCalculation::CalculateInTreeOrder(CalculationPhase phase)
+{
+    if (phase == CalculationPhase::Prepare && m_wallsPending)
+        m_zone->RegisterWalls();
+    m_wallsPending = false;
+}
+
+bool RoomCalculation::SetpointsCross() const
+{
+    if (!m_room.GetRoomElement() || !m_room.IsHeatingSetpointActive())
+        return false;
+    const temperature cooling = m_room.GetCoolingSetpoint();
+    const temperature heating = m_room.GetHeatingSetpoint();
+    for (int h = 0; h < 24; ++h)
+        if (cooling.GetHourValue(h) < heating.GetHourValue(h))
+            return true;
+    return false;
+}
+
 int RoomCalculation::CheckSetpoints()
 {
-    Raum* room = m_room.GetRoomElement();
-    if (!room || !m_room.IsHeatingSetpointActive())
+    if (!SetpointsCross())
         return 1;
-    for (int h = 0; h < 24; ++h)
-        if (m_room.GetCoolingSetpoint().GetHourValue(h) < m_room.GetHeatingSetpoint().GetHourValue(h)) {
-            PostElementMessage(
-                {MessageKind::Error, *room, *room,
-                 TranslateText("Fehler Solltemperaturen: Die untere Temperaturgrenze darf die obere "
-                               "Temperaturgrenze zu keinem Zeitpunkt überschreiten."),
-                 KXAusPageInfo::Topic::SetTemperatures, kNoControl, -1, -1});
-            return 0;
-        }
-    return 1;
+    Raum& room = *m_room.GetRoomElement();
+    PostElementMessage({MessageKind::Error, room, room,
+                        TranslateText("Fehler Solltemperaturen: Die untere Temperaturgrenze darf die obere "
+                                      "Temperaturgrenze zu keinem Zeitpunkt überschreiten."),
+                        KXAusPageInfo::Topic::SetTemperatures, kNoControl, -1, -1});
+    return 0;
 }
 
 namespace {
@@ -201,6 +226,24 @@ void WarnOfShadingInHorizontalComponent(CQnBauteil& window, CProElement& room)
 
 } // namespace
 
+// The same windows in the same order as TransferComponents, of a room that the preparation will take
+// over.
+void RoomCalculation::AssignShadingInTreeOrder()
+{
+    m_shadingAssigned = false;
+    Raum* room = m_room.GetRoomElement();
+    KXGebDaten* building = m_loads.GetBuilding();
+    if (!m_room.IsActive() || !room || !building || SetpointsCross())
+        return;
+    const std::vector<CQnBauteil*> components = room->GetComponents();
+    for (auto component = components.rbegin(); component != components.rend(); ++component)
+        if (auto* record = dynamic_cast<KXBauteilDaten*>((*component)->GetRecord(KX_BT_DATEN));
+            record && TakesExternalShading(**component) &&
+            !AssignWindowShading(*building, **component, *record))
+            record->m_hourlyShading.clear();
+    m_shadingAssigned = true;
+}
+
 void RoomCalculation::TransferComponents(CProElement& room)
 {
     const std::vector<CQnBauteil*> components = room.GetComponents();
@@ -211,6 +254,8 @@ void RoomCalculation::TransferComponents(CProElement& room)
         if (TakesExternalShading(**component)) {
             if (HoldingKind(**component) == ComponentKind::Horizontal)
                 WarnOfShadingInHorizontalComponent(**component, room);
+            if (m_shadingAssigned)
+                continue;
             KXGebDaten* building = m_loads.GetBuilding();
             if (!building || !AssignWindowShading(*building, **component, *record))
                 record->m_hourlyShading.clear();
@@ -298,11 +343,11 @@ void RoomCalculation::StoreResults()
         Log(m_room.m_logChannel, "\n\n...Werte der Hüllflächen nach der Berechnung:\n");
         if (m_room.m_diagnostic) {
             m_zone->LogSurfaceTable(m_room.m_logChannel);
-            LogRegistry().OpenLog(kHumidityLogChannel, m_room.MakeLogFileName(kHumidityLogTitle));
+            LogRegistry().OpenLog(HumidityLogChannel(m_room), m_room.MakeLogFileName(kHumidityLogTitle));
         }
         CalcHumidLoad(m_room, m_loads);
         if (m_room.m_diagnostic)
-            LogRegistry().CloseLog(kHumidityLogChannel);
+            LogRegistry().CloseLog(HumidityLogChannel(m_room));
     }
     CloseLogs();
 }

@@ -40,11 +40,19 @@ public:
     RoomCalculation& operator=(const RoomCalculation&) = delete;
 
     bool Calculate(CalculationPhase phase);
+    /// Before the preparation, in the order of the tree: the windows that the preparation will take
+    /// over get their hourly external shading from the building's cache now, so that the cache fills
+    /// in the tree's order whichever thread prepares the room.
+    void AssignShadingInTreeOrder();
+    /// After the preparation, in the order of the tree: registers the walls of the zone's surfaces,
+    /// so that of two walls alike the first in the tree is kept.
+    void CalculateInTreeOrder(CalculationPhase phase);
 
     /// 1 when the set points are consistent; 0 after posting the message.
     int CheckSetpoints();
-    /// Takes over the windows' hourly external shading from the shading cache. A window without a
-    /// configuration loses its configuration number.
+    /// Takes over the windows' hourly external shading from the shading cache, unless it was
+    /// assigned in the tree's order before. A window without a configuration loses its configuration
+    /// number.
     void TransferComponents(CProElement& room);
     /// False only when the zone has no surfaces.
     bool RunZoneCalculation();
@@ -63,11 +71,14 @@ private:
     void PostFailure(ResultCode code);
     void TakeZoneResults();
     void CloseLogs();
+    bool SetpointsCross() const;
 
     KXRaumDaten& m_room;
     RoomLoads& m_loads;
     std::unique_ptr<WdZone> m_zone;
     std::vector<KXBauteilDaten*> m_surfaceComponents; ///< the component of each zone surface
+    bool m_shadingAssigned = false; ///< by AssignShadingInTreeOrder, for the next preparation
+    bool m_wallsPending = false;    ///< surfaces built whose walls are not registered yet
 };
 
 /// The text that a room's log channel writes between its steps: 74 slashes.

@@ -51,6 +51,10 @@ public:
     bool GetValue(int id, double& value) const override;
     /// Phase 0 clears the results; the room's calculation driver does the rest of each phase.
     bool Calculate(CalculationPhase phase) override;
+    /// The windows' shading from the building's cache, in the tree's order before the rooms prepare.
+    void BeginCalculation() override;
+    /// The walls of the prepared zone, registered in the tree's order.
+    void CalculateInTreeOrder(CalculationPhase phase) override;
     /// The room's kernel model, which keeps its temperatures between runs.
     WdZone& GetZone();
     const std::string& GetActivationPrompt() const override;

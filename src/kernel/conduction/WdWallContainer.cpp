@@ -30,16 +30,16 @@ int WdWallContainer::FindOrAddWallLocked(const WdBaseObject& layers)
 {
     if (layer_stack::CountLayers(layers) == 0)
         return -1;
+    const int count = int(GetChildCount());
+    for (int i = 0; i < count; ++i)
+        if (WallLocked(i).HasSameLayers(layers))
+            return i;
     auto wall = std::make_unique<WdWall>();
     layer_stack::ForEachLayer(layers, [&](const WdSlab& layer) {
         auto copy = std::make_unique<WdSlab>();
         copy->CopyProperties(layer);
         wall->AddChild(std::move(copy));
     });
-    const int count = int(GetChildCount());
-    for (int i = 0; i < count; ++i)
-        if (WallLocked(i).HasSameLayers(*wall))
-            return i;
     AddChild(std::move(wall));
     return count;
 }

@@ -109,9 +109,9 @@ std::string HumidityLog(HumidRoom& humid)
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("coolload-humidity-" + std::to_string(::getpid()) + ".txt");
     humid.room.m_diagnostic = true;
-    LogRegistry().OpenLog(kHumidityLogChannel, file);
+    LogRegistry().OpenLog(HumidityLogChannel(humid.room), file);
     CalcHumidLoad(humid.room, humid.loads);
-    LogRegistry().CloseLog(kHumidityLogChannel);
+    LogRegistry().CloseLog(HumidityLogChannel(humid.room));
     std::ifstream stream(file);
     std::string text{std::istreambuf_iterator<char>(stream), {}};
     stream.close();

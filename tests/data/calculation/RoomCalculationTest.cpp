@@ -51,8 +51,11 @@ struct WallRoom
 
     void Calculate()
     {
-        for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums})
+        for (const auto phase :
+             {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums}) {
             calculation.Calculate(phase);
+            calculation.CalculateInTreeOrder(phase);
+        }
     }
 
     RecordBuilding project;
@@ -210,6 +213,8 @@ TEST(RoomCalculation, ClosesTheSolarLogOfEveryRoomWhenItsResultsAreStored)
     for (const auto phase : {CalculationPhase::Prepare, CalculationPhase::Rooms, CalculationPhase::Sums}) {
         first.calculation.Calculate(phase);
         second.Calculate(phase);
+        first.calculation.CalculateInTreeOrder(phase);
+        second.CalculateInTreeOrder(phase);
     }
     ASSERT_NE(first.room.m_logChannel, room.m_logChannel);
     for (const KXRaumDaten* each : {&first.room, &room}) {
@@ -474,4 +479,49 @@ TEST(RoomCalculation, GivesTheSameResultsAndMessagesOnOneThreadAsOnMany)
         EXPECT_EQ(many.peaks, one.peaks) << threads << " threads";
         EXPECT_EQ(many.messages, one.messages) << threads << " threads";
     }
+}
+
+TEST(RoomCalculation, PostsThePreparationsMessagesInTheTreesOrderOnAnyNumberOfThreads)
+{
+    // Two dwellings; rooms without a floor area or with an impossible profile post in their
+    // preparation, and so does the first dwelling, after its rooms and before the next dwelling's.
+    struct Posted
+    {
+        std::vector<int> elements;
+        std::vector<std::string> texts;
+    };
+    const auto calculate = [](int threads) {
+        WallRoom test;
+        test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+        CProElement& first = test.project.Dwelling();
+        CProElement& second = test.project.Add(test.project.Storey(), ElementType::Dwelling);
+        std::vector<int> expected;
+        for (int i = 0; i < 8; ++i) {
+            Raum& room = test.project.AddRoomTo(i < 5 ? first : second, i % 2 ? 12.0 : 0.0);
+            test.AddWallTo(room, ComponentType::OuterWall, int(Medium::OutsideAir));
+            if (i % 2 == 0)
+                expected.push_back(room.GetId());
+            if (i % 3 == 0) {
+                RecordBuilding::RoomRecord(room).m_usageProfile.Reset(-20);
+                expected.push_back(room.GetId());
+            }
+            if (i == 4) {
+                test.project.DwellingRecord().m_usageProfile.Reset(-20);
+                expected.push_back(first.GetId());
+            }
+        }
+        QnHost::Instance().Settings().threads = threads;
+        test.project.Document().Calculate();
+        QnHost::Instance().Settings().threads = 0;
+        Posted posted;
+        for (const MessageEntry& entry : test.project.Document().Messages().Entries()) {
+            posted.elements.push_back(entry.elementId);
+            posted.texts.push_back(entry.text);
+        }
+        EXPECT_EQ(posted.elements, expected) << threads << " threads";
+        return posted;
+    };
+    const Posted one = calculate(1);
+    for (const int threads : {2, 8})
+        EXPECT_EQ(calculate(threads).texts, one.texts) << threads << " threads";
 }

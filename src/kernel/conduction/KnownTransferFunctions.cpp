@@ -13,17 +13,14 @@ ResultCode KnownTransferFunctions::Compute(WdWall& wall)
             key.push_back(std::bit_cast<std::uint64_t>(value));
     });
     const std::lock_guard lock(m_mutex);
-    auto known = m_known.find(key);
-    if (known == m_known.end()) {
-        const std::size_t before = wall.ctf.size();
-        const ResultCode code = CalcWallCTF(wall);
-        known = m_known.emplace(std::move(key), Known{code, CTFRows(wall.ctf.begin() + std::ptrdiff_t(before),
-                                                                     wall.ctf.end())})
-                    .first;
-        return code;
+    if (const auto known = m_known.find(key); known != m_known.end()) {
+        wall.ctf.insert(wall.ctf.end(), known->second.rows.begin(), known->second.rows.end());
+        return known->second.code;
     }
-    wall.ctf.insert(wall.ctf.end(), known->second.rows.begin(), known->second.rows.end());
-    return known->second.code;
+    const auto first = std::ptrdiff_t(wall.ctf.size());
+    const ResultCode code = CalcWallCTF(wall);
+    m_known.emplace(std::move(key), Known{code, CTFRows(wall.ctf.begin() + first, wall.ctf.end())});
+    return code;
 }
 
 std::size_t KnownTransferFunctions::GetCount() const

@@ -200,6 +200,7 @@ TEST(ProjectJson, TakesAndRefusesWhatTheLibraryDoes)
         "\"\\ud834\\u0041\"", "\"\\uDBFF\\uDFFF\"", "\"\xF4\x8F\xBF\xBF\"", "\"\xEF\xBF\xBF\"",
         "\"\xED\x9F\xBF\"", "\"\xC2\x80\"", "\"\xC1\xBF\"", "\"\xFF\"", "\"\xE1\x80\"",
         "\"\xF0\x8F\xBF\xBF\"", "\"\xF0\x90\x80\x80\"",
+        "\"\\u007F\\u0080\\u07ff\\u0800\\uD7FF\\uE000\\uFFFF\"",
         // byte order marks
         "\xEF\xBB\xBF[]", "\xEF\xBB[]", "\xEF\xBB\xBF", "[\xEF\xBB\xBF]",
         // objects and lists

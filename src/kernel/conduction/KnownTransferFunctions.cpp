@@ -17,8 +17,9 @@ ResultCode KnownTransferFunctions::Compute(WdWall& wall)
     if (known == m_known.end()) {
         const std::size_t before = wall.ctf.size();
         const ResultCode code = CalcWallCTF(wall);
-        known = m_known.emplace(std::move(key), Known{code, CTFRows(wall.ctf.begin() + std::ptrdiff_t(before),
-                                                                     wall.ctf.end())})
+        known = m_known
+                    .emplace(std::move(key),
+                             Known{code, CTFRows(wall.ctf.begin() + std::ptrdiff_t(before), wall.ctf.end())})
                     .first;
         return code;
     }

@@ -49,7 +49,13 @@ void DeferredDialogs::ShowMessage(std::string_view caption, std::string_view tex
 
 bool DeferredDialogs::ShowSupportReport(const SupportReport& report)
 {
-    m_calls.push_back([report](UserDialogs& dialogs) { dialogs.ShowSupportReport(report); });
+    m_calls.push_back([report](UserDialogs& dialogs) {
+        if (report.stillWanted && !report.stillWanted())
+            return;
+        const bool ticked = dialogs.ShowSupportReport(report);
+        if (report.answered)
+            report.answered(ticked);
+    });
     return false;
 }
 

@@ -22,6 +22,10 @@ struct SupportReport
     std::string caption;
     std::string checkBoxText;
     std::string message;
+    /// For a report that DeferredDialogs keeps: asked when it is replayed whether it is still to be
+    /// shown, and told then whether the user ticked the check box.
+    std::function<bool()> stillWanted = {};
+    std::function<void(bool ticked)> answered = {};
 };
 
 class UserDialogs
@@ -52,7 +56,8 @@ UserDialogs& CurrentUserDialogs();
 void InstallUserDialogs(UserDialogs* dialogs);
 
 /// What a thread that calculates beside the one that shows dialogs says to the user, kept in order to
-/// be said later on that one. A support report counts as closed without the check box.
+/// be said later on that one. A support report counts as closed without the check box; its own
+/// callbacks hear the answer of the replay.
 class DeferredDialogs final : public UserDialogs
 {
 public:

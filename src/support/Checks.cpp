@@ -64,6 +64,10 @@ void ShowSupportInformation(std::string_view message, std::string_view sourceFil
     report.checkBoxText = "Don't show again...";
     report.message = std::string(message) + "\r\n\r\nModule: " + ModuleFilePath().string() +
                      "\r\nSource: " + std::string(sourceFile) + "\r\nLine: " + std::to_string(line);
+    // A report of a calculating thread is shown after the phase: the box ticked on an earlier one
+    // still silences it, and ticked on it silences the rest.
+    report.stillWanted = [] { return !g_silenced; };
+    report.answered = [](bool ticked) { g_silenced = g_silenced || ticked; };
     if (dialogs.ShowSupportReport(report))
         g_silenced = true;
 }

@@ -50,3 +50,25 @@ TEST(Checks, SourceFileNameDropsFolderAndExtension)
     EXPECT_EQ(SourceFileName("C:\\module\\KXKL.cpp"), "KXKL");
     EXPECT_EQ(SourceFileName("Util"), "Util");
 }
+
+TEST(Checks, DontShowAgainOnAReportOfACalculatingThreadSilencesTheReportsKeptBesideIt)
+{
+    // The rooms of a calculation keep their reports until the phase is done; the box ticked on the
+    // first one shown leaves the others unshown and silences the checks after them.
+    ExpectSupportReports expected;
+    DeferredDialogs kept;
+    {
+        const DeferDialogsOfThisThread deferred(kept);
+        ReportFailedCheck(false, "first room");
+        ReportFailedCheck(false, "second room");
+    }
+    EXPECT_TRUE(Dialogs().reports.empty());
+    Dialogs().silenceNextReport = true;
+    kept.Replay();
+    ASSERT_EQ(Dialogs().reports.size(), 1u);
+    EXPECT_EQ(Dialogs().reports.front().message.substr(0, 10), "first room");
+    EXPECT_TRUE(AreChecksSilenced());
+    ReportUnintendedRoutine(false);
+    EXPECT_EQ(Dialogs().reports.size(), 1u);
+    SetChecksSilenced(false);
+}

@@ -79,6 +79,25 @@ TEST(RoomCalculation, ConductsThroughAnOuterWallAsItsUValueSays)
         EXPECT_NEAR(test.room.m_results[ResultArray::CoolingLoad][h], 52.3, 0.05) << h;
 }
 
+TEST(RoomCalculation, RecalculatesAnEditedConstructionWithItsNewLayersAndTheOldOnesAgain)
+{
+    // The document keeps the transfer functions of its constructions between calculations: doubling
+    // the insulation gives U = 1 / (1/2.7 + 0.24/2.035 + 0.124/0.047 + 0.025/0.45 + 1/20) = 0.3094
+    // W/(m²K), and undoing it the first construction's 0.5228 W/(m²K) again, over 10 m² and 10 K.
+    WallRoom test;
+    test.AddWall(ComponentType::OuterWall, int(Medium::OutsideAir));
+    CQnDocument& document = test.project.Document();
+    double& insulation = document.Constructions().back().layers[1].thickness;
+    for (const auto& [thickness, load] : {std::pair{0.062, 52.28}, {0.124, 30.94}, {0.062, 52.28}}) {
+        insulation = thickness;
+        ASSERT_TRUE(document.Calculate());
+        ASSERT_TRUE(test.room.m_hasResults);
+        for (int h = 0; h < 24; ++h)
+            EXPECT_NEAR(test.room.m_results[ResultArray::CoolingLoad][h], load, 0.05)
+                << thickness << " m at " << h << " h";
+    }
+}
+
 TEST(RoomCalculation, TakesTheHeatOfAWarmerNeighbour)
 {
     // The neighbour's wall conducts 1 / (1/2.7 + 1.4926 + 1/2.7) = 0.4478 W/(m²K) over 10 m² and 4 K.

@@ -3,8 +3,9 @@
 // project files and the recalculation of 1,000 rooms after one edit, in this process. Each room has
 // 10 components and 4 loads.
 //
-// Aims: 1,000 rooms in at most 2 s and 300 MB; 10,000 rooms in at most 12 times the time of 1,000;
-// the recalculation after one edit in at most 0.5 s.
+// Aims, with 8 threads: 1,000 rooms in at most 1 s and 300 MB; 10,000 rooms in at most 10 s; the
+// recalculation after one edit in at most 0.1 s. With one thread, each within 5 % of the program
+// before the rooms ran side by side.
 
 #include "ChildRun.h"
 #include "GeneratedBuilding.h"

@@ -20,11 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 int StandInModule::printRuns = 0;
 int StandInPage::summaryLines = 0;
 std::vector<bool> StandInModule::waitCursorSeen;
 
 namespace {
+
+std::mutex g_seenMutex; ///< over waitCursorSeen while the rooms calculate
 
 /// The stand-in's room record: an activation prompt, and a peak load from the floor area.
 class StandInRoomRecord final : public CProElex
@@ -54,8 +58,11 @@ public:
             m_calculated = false;
         if (phase != CalculationPhase::Rooms || !IsActiveFor(kStandInModuleId))
             return true;
+        // The rooms calculate side by side, on threads of their own.
         const QCursor* cursor = QApplication::overrideCursor();
-        StandInModule::waitCursorSeen.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+        const bool waiting = cursor && cursor->shape() == Qt::WaitCursor;
+        const std::lock_guard lock(g_seenMutex);
+        StandInModule::waitCursorSeen.push_back(waiting);
         if (static_cast<const Raum&>(*GetElement()).GetFloorArea() <= 0.0)
             GetElement()->GetDocument().AddWarning(*GetElement(), kStandInModuleId,
                                                    "Raum hat noch keine Fläche!", kUnhandledMessageControl,
